@@ -1,0 +1,108 @@
+#include "platform/Animator.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Graphic.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiRect.h"
+
+namespace orb {
+
+namespace {
+
+void SetAlpha(SceneObject& o, float alpha) {
+  bool any = false;
+  for (const auto& c : o.Components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      g->color.a = alpha;
+      any = true;
+    }
+  if (!any)
+    if (auto* rect = o.Get<UiRect>()) rect->alpha = alpha;
+}
+
+void SetChannel(SceneObject& o, TrackProperty p, float v) {
+  for (const auto& c : o.Components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      if (p == TrackProperty::Red) g->color.r = v;
+      if (p == TrackProperty::Green) g->color.g = v;
+      if (p == TrackProperty::Blue) g->color.b = v;
+    }
+}
+
+void SetFrame(SceneObject& o, const std::string& sprite) {
+  if (auto* s = o.Get<SpriteRenderer>()) s->sprite = sprite;
+  if (auto* i = o.Get<Image>()) i->sprite = sprite;
+}
+
+}  // namespace
+
+void Animator::AddState(const std::string& state, ClipPtr clip) { states_[state] = std::move(clip); }
+
+void Animator::Play(const std::string& state) {
+  const auto it = states_.find(state);
+  if (it == states_.end())
+    throw ConfigError("animation state \"" + state + "\" is missing on object \"" + Owner().Name() + "\"");
+  if (!playing_ || clip_ != it->second) baseOffset_ = Owner().LocalPosition().xy();
+  current_ = state;
+  clip_ = it->second;
+  elapsed_ = 0;
+  playing_ = true;
+  Apply(*clip_, 0);
+}
+
+void Animator::Stop() { playing_ = false; }
+
+void Animator::OnDisable() { playing_ = false; }
+
+void Animator::Update(float deltaTime) {
+  if (!playing_ || !clip_) return;
+  const float dt = unscaled ? GetEngine().GetTime().unscaledDeltaTime : deltaTime;
+  elapsed_ += dt;
+  const ClipPtr clip = clip_;
+  if (clip->loop) {
+    if (clip->duration > 0) elapsed_ = std::fmod(elapsed_, clip->duration);
+    Apply(*clip, elapsed_);
+    return;
+  }
+  if (elapsed_ < clip->duration) {
+    Apply(*clip, elapsed_);
+    return;
+  }
+  elapsed_ = clip->duration;
+  playing_ = false;
+  Apply(*clip, clip->duration);
+  if (!clip->endHook.empty()) Owner().SendMessage(clip->endHook);
+}
+
+void Animator::Apply(const AnimationClip& clip, float t) {
+  SceneObject& o = Owner();
+  for (const Track& track : clip.tracks) {
+    const float v = track.Sample(t);
+    Vec3 p = o.LocalPosition();
+    Vec3 s = o.LocalScale();
+    switch (track.property) {
+      case TrackProperty::Alpha: SetAlpha(o, v); break;
+      case TrackProperty::Red:
+      case TrackProperty::Green:
+      case TrackProperty::Blue: SetChannel(o, track.property, v); break;
+      case TrackProperty::ScaleX: o.SetLocalScale({v, s.y, s.z}); break;
+      case TrackProperty::ScaleY: o.SetLocalScale({s.x, v, s.z}); break;
+      case TrackProperty::Scale: o.SetLocalScale({v, v, s.z}); break;
+      case TrackProperty::OffsetX: o.SetLocalPosition({baseOffset_.x + v, p.y, p.z}); break;
+      case TrackProperty::OffsetY: o.SetLocalPosition({p.x, baseOffset_.y + v, p.z}); break;
+      case TrackProperty::Rotation: o.SetLocalRotation(v); break;
+      case TrackProperty::SpriteFrame: {
+        const int index = static_cast<int>(v);
+        if (index >= 0 && index < static_cast<int>(clip.frames.size())) SetFrame(o, clip.frames[index]);
+        break;
+      }
+      case TrackProperty::Active: o.SetActive(v >= 0.5f); break;
+    }
+  }
+}
+
+}  // namespace orb

@@ -1,0 +1,38 @@
+// Named animation states on an object; plays one clip at a time, by game time or unscaled time.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/AnimationClip.h"
+#include "platform/Component.h"
+
+namespace orb {
+
+class Animator : public Component {
+ public:
+  void AddState(const std::string& state, ClipPtr clip);
+  bool HasState(const std::string& state) const { return states_.count(state) > 0; }
+  // Starts the state from its beginning (again if it is playing). An unknown state is a configuration error.
+  void Play(const std::string& state);
+  void Stop();
+  const std::string& State() const { return current_; }
+  bool IsPlaying() const { return playing_; }
+  float StateTime() const { return elapsed_; }
+  // Unscaled animations run while the time scale is 0 (paused windows).
+  bool unscaled = false;
+
+  void Update(float deltaTime) override;
+  void OnDisable() override;
+
+ private:
+  void Apply(const AnimationClip& clip, float t);
+  std::map<std::string, ClipPtr> states_;
+  std::string current_;
+  ClipPtr clip_;
+  float elapsed_ = 0;
+  bool playing_ = false;
+  Vec2 baseOffset_;
+};
+
+}  // namespace orb

@@ -1,0 +1,85 @@
+// The narrow boundary between the engine and a back end: drawing, text metrics, sound voices and input events.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace orb {
+
+// One input event; every back end turns what it sees into these, so a session can be recorded and replayed.
+struct InputEvent {
+  enum class Kind { Press, Move, Release, Key, Text, Resize, Quit };
+  Kind kind = Kind::Press;
+  Vec2 position;       // screen pixels, for Press/Move/Release; width/height for Resize
+  std::string text;    // key name for Key, UTF-8 text for Text
+};
+
+// Glyph metrics in pixels at a given font pixel size. The line breaker measures with these.
+class FontMetrics {
+ public:
+  virtual ~FontMetrics() = default;
+  virtual float Advance(char32_t codepoint, int pixelSize) = 0;
+  virtual float LineHeight(int pixelSize) = 0;
+  virtual float Ascent(int pixelSize) = 0;
+};
+
+// Draws one frame in screen pixels. Sprites are named; the renderer rasterises their SVG at the size it is asked for.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void BeginFrame(Color clear) = 0;
+  // dst is the unrotated box in screen pixels; the sprite is rotated by rotationDegrees (counter-clockwise) about
+  // its centre and tinted by tint (alpha included).
+  virtual void DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) = 0;
+  virtual void FillRect(const Rect& dst, Color color) = 0;
+  // Draws UTF-8 text with its top-left at (x, y) at the given pixel size.
+  virtual void DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) = 0;
+  virtual void PushClip(const Rect& clip) = 0;
+  virtual void PopClip() = 0;
+  virtual void EndFrame() = 0;
+  // Writes the last finished frame as a PNG; false (with a log line) when it cannot.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+// Plays PCM clips on voices. A voice plays one clip at a time; starting a clip replaces what it was playing.
+struct PcmClip {
+  int sampleRate = 44100;
+  std::vector<int16_t> samples;  // mono
+  float Seconds() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f; }
+};
+
+class Mixer {
+ public:
+  virtual ~Mixer() = default;
+  virtual void AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) = 0;
+  virtual int CreateVoice() = 0;
+  virtual void DestroyVoice(int voice) = 0;
+  virtual void Play(int voice, const std::string& clip, float volume, bool loop) = 0;
+  virtual void SetVolume(int voice, float volume) = 0;
+  virtual void Stop(int voice) = 0;
+  virtual bool IsPlaying(int voice) = 0;
+  // Called once a frame with the real (unscaled) frame time; a silent mixer uses it to end clips on time.
+  virtual void Advance(float seconds) = 0;
+};
+
+// A whole back end: screen, events, drawing, text metrics and sound.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Vec2 ScreenSize() const = 0;
+  // Appends the events that arrived since the last call.
+  virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+  // The renderer for this frame, or null when nothing needs drawing (a headless frame without a screenshot).
+  virtual Renderer* FrameRenderer() = 0;
+  virtual FontMetrics& Metrics() = 0;
+  virtual Mixer& Audio() = 0;
+  // Shows the drawn frame; a window waits for vsync here.
+  virtual void Present() = 0;
+  virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace orb

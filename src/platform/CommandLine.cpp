@@ -1,0 +1,106 @@
+#include "platform/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace orb {
+
+namespace {
+
+bool ParseScreen(const std::string& text, Vec2& out) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (std::from_chars(begin, begin + x, w).ptr != begin + x) return false;
+  if (std::from_chars(begin + x + 1, end, h).ptr != end) return false;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  out = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& out) {
+  const char* end = text.data() + text.size();
+  return !text.empty() && std::from_chars(text.data(), end, out).ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "用法: orbsiege [选项]\n"
+         "  --help              显示本帮助\n"
+         "  --version           显示版本号\n"
+         "  --headless          无窗口、无声音运行（测试、截图、自动对局）\n"
+         "  --script FILE       按脚本逐行执行命令（FILE 为 - 时读标准输入），隐含 --headless\n"
+         "  --seed N            随机种子\n"
+         "  --store PATH        存档文件路径（:memory: 表示不保存）；也可用环境变量 ORBSIEGE_STORE\n"
+         "  --screen WxH        屏幕尺寸（像素），无窗口时默认 1080x1920，窗口默认 540x960\n"
+         "  --screenshot FILE   无窗口渲染一帧并保存为 PNG，隐含 --headless\n"
+         "  --record FILE       把窗口中的操作录成脚本，可用 --script 重放\n"
+         "  --step SECONDS      无窗口时每帧的时长，默认 1/60 秒\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "选项 " + a + " 需要一个参数";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--script") {
+      if (!value(cl.script)) return std::nullopt;
+      cl.headless = true;
+    } else if (a == "--seed") {
+      uint64_t seed = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseSeed(v, seed)) {
+        error = "随机种子必须是非负整数: " + v;
+        return std::nullopt;
+      }
+      cl.seed = seed;
+    } else if (a == "--store") {
+      if (!value(cl.store)) return std::nullopt;
+    } else if (a == "--screen") {
+      Vec2 size;
+      if (!value(v)) return std::nullopt;
+      if (!ParseScreen(v, size)) {
+        error = "屏幕尺寸应写成 宽x高，例如 1080x1920: " + v;
+        return std::nullopt;
+      }
+      cl.screen = size;
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshot)) return std::nullopt;
+      cl.headless = true;
+    } else if (a == "--record") {
+      if (!value(cl.record)) return std::nullopt;
+    } else if (a == "--step") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const float step = std::strtof(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || !std::isfinite(step) || step <= 0 || step > 1) {
+        error = "每帧时长应在 0 到 1 秒之间: " + v;
+        return std::nullopt;
+      }
+      cl.frameStep = step;
+    } else {
+      error = "未知选项: " + a;
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+}  // namespace orb

@@ -1,0 +1,208 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "BuildInfo.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+#include "platform/SoundSynth.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiSystem.h"
+#include "platform/World.h"
+
+namespace orb {
+
+Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<Clock> clock, EngineOptions options)
+    : backend_(backend),
+      store_(std::move(store)),
+      clock_(std::move(clock)),
+      options_(std::move(options)),
+      random_(options_.seed),
+      world_(std::make_unique<World>(*this)),
+      physics_(std::make_unique<Physics>()),
+      ui_(std::make_unique<UiSystem>(*this)) {
+  LoadAssets();
+}
+
+Engine::~Engine() {
+  // Objects go first: their colliders and sound channels unregister from the services below.
+  world_.reset();
+}
+
+std::string Engine::VersionText() { return build::kVersion; }
+
+void Engine::LoadAssets() {
+  namespace fs = std::filesystem;
+  const fs::path root(options_.assetDir);
+  if (!fs::is_directory(root)) throw ConfigError("asset folder not found: " + root.string());
+  if (fs::is_directory(root / "sprites"))
+    for (const auto& entry : fs::directory_iterator(root / "sprites"))
+      if (entry.path().extension() == ".svg") sprites_.push_back(entry.path().stem().string());
+  std::sort(sprites_.begin(), sprites_.end());
+  if (fs::is_directory(root / "sounds"))
+    for (const auto& entry : fs::directory_iterator(root / "sounds"))
+      if (entry.path().extension() == ".snd") clips_.push_back(entry.path().stem().string());
+  std::sort(clips_.begin(), clips_.end());
+  if (options_.preloadSounds)
+    for (const std::string& clip : clips_) LoadClip(clip);
+}
+
+void Engine::LoadClip(const std::string& name) {
+  RequireClip(name);
+  if (std::find(loadedClips_.begin(), loadedClips_.end(), name) != loadedClips_.end()) return;
+  const std::string path = options_.assetDir + "/sounds/" + name + ".snd";
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  try {
+    backend_.Audio().AddClip(name, std::make_shared<const PcmClip>(SynthesiseSound(text.str(), path)));
+  } catch (const SoundDefinitionError& e) {
+    throw ConfigError(e.what());
+  }
+  loadedClips_.push_back(name);
+}
+
+void Engine::RegisterTemplate(const std::string& name, Builder builder) { templates_[name] = std::move(builder); }
+
+bool Engine::HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+
+const Engine::Builder& Engine::TemplateBuilder(const std::string& name) const {
+  const auto it = templates_.find(name);
+  if (it == templates_.end()) throw ConfigError("template \"" + name + "\" is missing");
+  return it->second;
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::LoadSceneNow(const std::string& name) {
+  const auto it = scenes_.find(name);
+  if (it == scenes_.end()) throw ConfigError("scene \"" + name + "\" is missing");
+  pendingScene_.clear();
+  world_->Clear();
+  activeScene_ = name;
+  camera_ = Camera{};
+  it->second(*this);
+}
+
+bool Engine::HasSprite(const std::string& name) const {
+  return std::binary_search(sprites_.begin(), sprites_.end(), name);
+}
+
+void Engine::RequireSprite(const std::string& name) const {
+  if (!HasSprite(name)) throw ConfigError("sprite \"" + name + "\" is missing (assets/sprites/" + name + ".svg)");
+}
+
+bool Engine::HasClip(const std::string& name) const {
+  return std::binary_search(clips_.begin(), clips_.end(), name);
+}
+
+void Engine::RequireClip(const std::string& name) const {
+  if (!HasClip(name)) throw ConfigError("sound clip \"" + name + "\" is missing (assets/sounds/" + name + ".snd)");
+}
+
+void Engine::Simulate(float seconds) {
+  time_.unscaledDeltaTime = seconds;
+  time_.deltaTime = seconds * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += seconds;
+  ++time_.frame;
+  input_.BeginFrame();
+  HandleEvents();
+  world_->UpdatePass(time_.deltaTime);
+  physics_->Step(time_.deltaTime);
+  world_->RunDueRoutines(time_.time, time_.frame);
+  FinishFrame();
+  backend_.Audio().Advance(seconds);
+}
+
+void Engine::HandleEvents() {
+  std::vector<InputEvent> events;
+  events.swap(pendingEvents_);
+  for (const InputEvent& e : events) {
+    switch (e.kind) {
+      case InputEvent::Kind::Press: input_.Press(e.position, ui_->HandleTouch(e)); break;
+      case InputEvent::Kind::Move:
+        ui_->HandleTouch(e);
+        input_.Move(e.position);
+        break;
+      case InputEvent::Kind::Release:
+        ui_->HandleTouch(e);
+        input_.Release(e.position);
+        break;
+      case InputEvent::Kind::Key:
+        ui_->HandleKey(e.text);
+        input_.Key(e.text);
+        break;
+      case InputEvent::Kind::Text:
+        ui_->HandleText(e.text);
+        input_.Text(e.text);
+        break;
+      case InputEvent::Kind::Resize: break;
+      case InputEvent::Kind::Quit: quitRequested_ = true; break;
+    }
+  }
+}
+
+void Engine::FinishFrame() {
+  world_->EndOfFrame();
+  if (!pendingScene_.empty()) LoadSceneNow(pendingScene_);
+}
+
+void Engine::Render() {
+  if (Renderer* renderer = backend_.FrameRenderer()) Render(*renderer);
+}
+
+void Engine::Render(Renderer& renderer) {
+  renderer.BeginFrame(Color::Bytes(16, 18, 32));
+  std::vector<SpriteRenderer*> sprites;
+  for (SceneObject* o : world_->Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components())
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->visible && !s->sprite.empty()) sprites.push_back(s);
+  }
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  const Vec2 screen = ScreenSize();
+  const float ppu = camera_.PixelsPerUnit(screen);
+  for (const SpriteRenderer* s : sprites) {
+    const SceneObject& o = s->Owner();
+    const Vec2 centre = camera_.WorldToScreen(o.Position().xy(), screen);
+    const Vec2 scale = o.Scale();
+    const float w = std::fabs(s->size.x * scale.x) * ppu, h = std::fabs(s->size.y * scale.y) * ppu;
+    if (s->color.a <= 0 || w <= 0 || h <= 0) continue;
+    renderer.DrawSprite(s->sprite, {centre.x - w / 2, centre.y - h / 2, w, h}, o.Rotation(), s->color);
+  }
+  ui_->Draw(renderer);
+  renderer.EndFrame();
+}
+
+void Engine::AddDumpProvider(const std::string& key, DumpProvider provider) {
+  dumpProviders_[key] = std::move(provider);
+}
+
+void Engine::RemoveDumpProvider(const std::string& key) { dumpProviders_.erase(key); }
+
+std::string Engine::Dump() const {
+  nlohmann::ordered_json out;
+  out["frame"] = time_.frame;
+  out["time"] = time_.time;
+  out["timeScale"] = time_.timeScale;
+  out["scene"] = activeScene_;
+  std::map<std::string, int> tags;
+  for (SceneObject* o : world_->Objects())
+    if (!o->Tag().empty() && o->ActiveInHierarchy()) ++tags[o->Tag()];
+  out["tags"] = tags;
+  for (const auto& [key, provider] : dumpProviders_) out[key] = nlohmann::ordered_json::parse(provider());
+  return out.dump();
+}
+
+}  // namespace orb

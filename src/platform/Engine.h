@@ -1,0 +1,131 @@
+// The engine: owns the world and every service, runs one frame at a time, loads scenes by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Camera.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Store.h"
+#include "platform/Time.h"
+
+namespace orb {
+
+class Physics;
+class SceneObject;
+class UiSystem;
+class World;
+
+// Authored data the game names is missing or malformed: start-up cannot go on.
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct EngineOptions {
+  std::string assetDir;  // holds sprites/, sounds/, tables/
+  uint64_t seed = 1;
+  // Synthesise every sound at start (the window); otherwise each on its first use (headless, tests).
+  bool preloadSounds = false;
+};
+
+class Engine {
+ public:
+  using Builder = std::function<void(SceneObject&)>;
+  using SceneBuilder = std::function<void(Engine&)>;
+  using DumpProvider = std::function<std::string()>;  // returns one JSON value
+
+  Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<Clock> clock, EngineOptions options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  Backend& GetBackend() { return backend_; }
+  World& GetWorld() { return *world_; }
+  Physics& GetPhysics() { return *physics_; }
+  UiSystem& Ui() { return *ui_; }
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  Input& GetInput() { return input_; }
+  Camera& GetCamera() { return camera_; }
+  Store& GetStore() { return *store_; }
+  Random& GetRandom() { return random_; }
+  Clock& GetClock() { return *clock_; }
+  Mixer& GetMixer() { return backend_.Audio(); }
+  FontMetrics& Metrics() { return backend_.Metrics(); }
+  Vec2 ScreenSize() const { return backend_.ScreenSize(); }
+  const std::string& AssetDir() const { return options_.assetDir; }
+  static std::string VersionText();
+
+  // Templates: named builders that fill a new object.
+  void RegisterTemplate(const std::string& name, Builder builder);
+  bool HasTemplate(const std::string& name) const;
+  const Builder& TemplateBuilder(const std::string& name) const;
+
+  // Scenes: named builders of a whole scene. Loading is deferred to the end of the frame.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  void LoadScene(const std::string& name);
+  void ReloadScene() { LoadScene(activeScene_); }
+  const std::string& ActiveScene() const { return activeScene_; }
+  // Loads the scene now; for start-up and tests.
+  void LoadSceneNow(const std::string& name);
+
+  // Sprites and clips the assets provide; Require* throws ConfigError naming what is missing.
+  bool HasSprite(const std::string& name) const;
+  void RequireSprite(const std::string& name) const;
+  bool HasClip(const std::string& name) const;
+  void RequireClip(const std::string& name) const;
+  // Synthesises the clip and hands it to the mixer, once.
+  void LoadClip(const std::string& name);
+
+  // One simulated frame of `seconds` real time: input, interface, updates, physics, routines, end of frame.
+  void Simulate(float seconds);
+  // Draws the current state with the renderer, if there is one for this frame.
+  void Render();
+  void Render(Renderer& renderer);
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Events go into the next simulated frame.
+  void QueueEvent(const InputEvent& event) { pendingEvents_.push_back(event); }
+
+  // The headless dump: the game adds its state under fixed keys.
+  void AddDumpProvider(const std::string& key, DumpProvider provider);
+  void RemoveDumpProvider(const std::string& key);
+  std::string Dump() const;
+
+ private:
+  void HandleEvents();
+  void LoadAssets();
+  void FinishFrame();
+
+  Backend& backend_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<Clock> clock_;
+  EngineOptions options_;
+  Time time_;
+  Input input_;
+  Camera camera_;
+  Random random_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<UiSystem> ui_;
+  std::map<std::string, Builder> templates_;
+  std::map<std::string, SceneBuilder> scenes_;
+  std::map<std::string, DumpProvider> dumpProviders_;
+  std::vector<std::string> sprites_;
+  std::vector<std::string> clips_;
+  std::vector<std::string> loadedClips_;
+  std::vector<InputEvent> pendingEvents_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace orb

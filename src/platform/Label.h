@@ -1,0 +1,39 @@
+// An interface text in rich text, laid out in its box with Chinese line breaking.
+#pragma once
+
+#include <string>
+
+#include "platform/Graphic.h"
+#include "platform/RichText.h"
+
+namespace orb {
+
+class Label : public Graphic {
+ public:
+  enum class VerticalAlign { Top, Middle, Bottom };
+  Label() = default;
+  Label(std::string content, int fontSize, Color textColor = {}, TextAlign alignment = TextAlign::Left)
+      : text(std::move(content)), size(fontSize), align(alignment) {
+    color = textColor;
+  }
+  std::string text;
+  int size = 40;  // design pixels
+  TextAlign align = TextAlign::Left;
+  VerticalAlign verticalAlign = VerticalAlign::Top;
+  bool wrap = true;
+  float lineSpacing = 1.0f;
+
+  // The layout for a box this wide, recomputed only when the text or its style changed.
+  const TextLayout& Layout(float boxWidth);
+
+ private:
+  TextLayout layout_;
+  std::string laidText_;
+  int laidSize_ = -1;
+  float laidWidth_ = -1;
+  TextAlign laidAlign_ = TextAlign::Left;
+  float laidSpacing_ = 0;
+  Color laidColor_;
+};
+
+}  // namespace orb

@@ -1,0 +1,70 @@
+// Trigger contacts: colliders (box, circle) and moving bodies, first-touch reports and point queries.
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace orb {
+
+class Collider : public Component {
+ public:
+  enum class Shape { Box, Circle };
+  static Collider& Box(SceneObject& object, Vec2 size, Vec2 offset = {});
+  static Collider& Circle(SceneObject& object, float radius, Vec2 offset = {});
+
+  Shape shape = Shape::Box;
+  Vec2 size{1, 1};  // world units before the object's scale
+  float radius = 0.5f;
+  Vec2 offset;
+  // A switched-off collider touches nothing and is not found by point queries.
+  bool enabled = true;
+
+  void OnAttach() override;
+  ~Collider() override;
+  uint64_t Id() const { return id_; }
+  bool ContainsPoint(Vec2 world) const;
+
+ private:
+  friend class Physics;
+  uint64_t id_ = 0;
+  class Physics* physics_ = nullptr;
+};
+
+// Moves its object every frame by velocity (world units per second) and angular velocity (degrees per second).
+class Body : public Component {
+ public:
+  Vec2 velocity;
+  float angularVelocity = 0;
+  void OnAttach() override;
+  ~Body() override;
+
+ private:
+  class Physics* physics_ = nullptr;
+};
+
+class Physics {
+ public:
+  // Moves bodies by game time, then reports each pair's first touch once to both sides.
+  void Step(float deltaTime);
+  // Every switched-on collider of an active object under the point, in creation order of their objects.
+  std::vector<Collider*> CollidersAt(Vec2 world) const;
+  size_t ColliderCount() const { return colliders_.size(); }
+
+  void Add(Collider& c);
+  void Remove(Collider& c);
+  void Add(Body& b) { bodies_.push_back(&b); }
+  void Remove(Body& b);
+
+ private:
+  std::vector<Collider*> LiveColliders() const;
+  std::vector<Collider*> colliders_;
+  std::vector<Body*> bodies_;
+  std::unordered_set<uint64_t> touching_;
+  uint64_t nextId_ = 1;
+};
+
+}  // namespace orb

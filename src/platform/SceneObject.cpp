@@ -1,0 +1,134 @@
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/World.h"
+
+namespace orb {
+
+namespace {
+Vec2 Rotate(Vec2 v, float degrees) {
+  if (degrees == 0) return v;
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+SceneObject::SceneObject(World& world, std::string name, uint32_t slot, uint32_t generation, uint64_t serial)
+    : world_(world), name_(std::move(name)), slot_(slot), generation_(generation), serial_(serial) {}
+
+SceneObject::~SceneObject() = default;
+
+ObjectRef SceneObject::Ref() const { return ObjectRef(&world_, slot_, generation_); }
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active || destroying_) return;
+  const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
+  activeSelf_ = active;
+  if (parentActive && !Constructing()) PropagateActivation(active);
+}
+
+void SceneObject::PropagateActivation(bool becameActive) {
+  // A hook may switch the object again; the nested SetActive then does the rest, so stop here.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (becameActive) {
+      c.OnEnable();
+    } else {
+      c.OnDisable();
+      world_.CancelRoutines(c);
+    }
+    if (ActiveInHierarchy() != becameActive && !destroying_) return;
+  }
+  for (size_t i = 0; i < children_.size(); ++i) {
+    SceneObject* child = children_[i];
+    if (child->activeSelf_ && !child->destroying_) child->PropagateActivation(becameActive);
+    if (ActiveInHierarchy() != becameActive && !destroying_) return;
+  }
+}
+
+bool SceneObject::Constructing() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (o->constructing_) return true;
+  return false;
+}
+
+Vec3 SceneObject::Position() const {
+  if (!parent_) return localPosition_;
+  const Vec3 p = parent_->Position();
+  const Vec2 s = parent_->Scale();
+  const Vec2 local = Rotate({localPosition_.x * s.x, localPosition_.y * s.y}, parent_->Rotation());
+  return {p.x + local.x, p.y + local.y, p.z + localPosition_.z};
+}
+
+void SceneObject::SetPosition(Vec3 world) {
+  if (!parent_) {
+    localPosition_ = world;
+    return;
+  }
+  const Vec3 p = parent_->Position();
+  const Vec2 s = parent_->Scale();
+  const Vec2 local = Rotate({world.x - p.x, world.y - p.y}, -parent_->Rotation());
+  localPosition_ = {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, world.z - p.z};
+}
+
+float SceneObject::Rotation() const { return localRotation_ + (parent_ ? parent_->Rotation() : 0); }
+
+Vec2 SceneObject::Scale() const {
+  Vec2 s{localScale_.x, localScale_.y};
+  if (parent_) {
+    const Vec2 ps = parent_->Scale();
+    s = {s.x * ps.x, s.y * ps.y};
+  }
+  return s;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
+  if (parent == parent_ || parent == this) return;
+  const Vec3 world = Position();
+  const bool wasActive = ActiveInHierarchy();
+  if (parent_) parent_->RemoveChild(this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) SetPosition(world);
+  const bool nowActive = ActiveInHierarchy();
+  if (wasActive != nowActive && !Constructing()) PropagateActivation(nowActive);
+}
+
+void SceneObject::RemoveChild(SceneObject* child) {
+  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+SceneObject* SceneObject::FindChild(const std::string& name) const {
+  for (SceneObject* child : children_)
+    if (child->name_ == name && !child->destroying_) return child;
+  return nullptr;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  components_.push_back(std::move(component));
+  components_.back()->OnAttach();
+  if (!Constructing() && ActiveInHierarchy()) components_.back()->OnEnable();
+}
+
+bool SceneObject::SendMessage(const std::string& name) {
+  bool handled = false;
+  const ObjectRef self = Ref();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    handled = components_[i]->OnMessage(name) || handled;
+    if (!self) break;
+  }
+  return handled;
+}
+
+}  // namespace orb

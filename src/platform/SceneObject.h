@@ -1,0 +1,110 @@
+// A scene object: name, tag, active flag, transform, parent and children, and its components.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class SceneObject {
+ public:
+  SceneObject(World& world, std::string name, uint32_t slot, uint32_t generation, uint64_t serial);
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  // Creation order; lists of objects come in this order.
+  uint64_t Serial() const { return serial_; }
+  ObjectRef Ref() const;
+  World& GetWorld() const { return world_; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const;
+  // Enables or disables this object and its subtree, calling OnEnable/OnDisable where the hierarchy changes.
+  void SetActive(bool active);
+  bool IsDestroying() const { return destroying_; }
+  // Kept through scene loads.
+  void SetPersistent(bool persistent) { persistent_ = persistent; }
+  bool Persistent() const { return persistent_; }
+
+  // Transform. Local values are relative to the parent; rotation is in degrees, counter-clockwise.
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  float LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  float Rotation() const;
+  Vec2 Scale() const;  // product of the scales up the hierarchy
+
+  SceneObject* Parent() const { return parent_; }
+  // Moves this object under a new parent (null: the root), keeping its world position when keepWorld is set.
+  void SetParent(SceneObject* parent, bool keepWorld = true);
+  const std::vector<SceneObject*>& Children() const { return children_; }
+  SceneObject* FindChild(const std::string& name) const;
+
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* Get() const {
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  template <class T>
+  T* GetInChildren() const {
+    if (T* own = Get<T>()) return own;
+    for (SceneObject* child : children_)
+      if (T* found = child->GetInChildren<T>()) return found;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Calls OnMessage(name) on every component; true when one handled it.
+  bool SendMessage(const std::string& name);
+
+ private:
+  friend class World;
+  void Attach(std::unique_ptr<Component> component);
+  void PropagateActivation(bool becameActive);
+  void RemoveChild(SceneObject* child);
+  bool Constructing() const;
+
+  World& world_;
+  std::string name_;
+  std::string tag_;
+  uint32_t slot_;
+  uint32_t generation_;
+  uint64_t serial_;
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  bool persistent_ = false;
+  bool constructing_ = false;
+  Vec3 localPosition_;
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace orb

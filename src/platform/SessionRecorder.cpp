@@ -1,0 +1,43 @@
+#include "platform/SessionRecorder.h"
+
+#include <cmath>
+
+namespace orb {
+
+namespace {
+long Pixel(float v) { return std::lround(v); }
+}  // namespace
+
+SessionRecorder::SessionRecorder(const std::string& path, uint64_t seed, Vec2 screen) : out_(path) {
+  out_ << "# recorded session\nseed " << seed << "\nscreen " << Pixel(screen.x) << " " << Pixel(screen.y) << "\n";
+}
+
+void SessionRecorder::RunFramesUpTo(uint64_t frame) {
+  if (frame <= framesWritten_) return;
+  out_ << "frames " << (frame - framesWritten_) << "\n";
+  framesWritten_ = frame;
+}
+
+void SessionRecorder::Record(const InputEvent& event, uint64_t frame) {
+  RunFramesUpTo(frame - 1);
+  const auto point = [&](const char* command) {
+    out_ << command << " " << Pixel(event.position.x) << " " << Pixel(event.position.y) << "\n";
+  };
+  switch (event.kind) {
+    case InputEvent::Kind::Press: point("press"); break;
+    case InputEvent::Kind::Move: point("move"); break;
+    case InputEvent::Kind::Release: point("release"); break;
+    case InputEvent::Kind::Key: out_ << "key " << event.text << "\n"; break;
+    case InputEvent::Kind::Text: out_ << "text " << event.text << "\n"; break;
+    case InputEvent::Kind::Resize: point("screen"); break;
+    case InputEvent::Kind::Quit: break;
+  }
+}
+
+void SessionRecorder::Finish(uint64_t lastFrame) {
+  RunFramesUpTo(lastFrame);
+  out_ << "quit\n";
+  out_.flush();
+}
+
+}  // namespace orb

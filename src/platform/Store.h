@@ -1,0 +1,38 @@
+// The typed key-value store the profile and the run save live in: integers, floats and texts by key.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace orb {
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  virtual bool Has(const std::string& key) const = 0;
+  // A key that holds a value of another type reads as the default.
+  virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+  virtual float GetFloat(const std::string& key, float fallback = 0.0f) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+  // Setting a key replaces its value and its type.
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  // Makes every change so far durable; false (with a log line) when the disk refused.
+  virtual bool Flush() = 0;
+};
+
+// A store that lives only as long as the process: tests and the headless face without --store.
+std::unique_ptr<Store> MakeMemoryStore();
+
+// A store in an SQLite file. A file that cannot be read as a store is moved aside (renamed with a timestamp) and a
+// fresh store is begun, so the game always starts.
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
+
+// Where the game keeps its store: $ORBSIEGE_STORE, else $XDG_DATA_HOME/orbsiege/profile.db,
+// else ~/.local/share/orbsiege/profile.db.
+std::string DefaultStorePath();
+
+}  // namespace orb

@@ -1,0 +1,84 @@
+// The live scene: every object by slot and creation order, lookup by name and tag, deferred destroy, routines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class Component;
+class Engine;
+class SceneObject;
+
+class World {
+ public:
+  explicit World(Engine& engine);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  Engine& GetEngine() const { return engine_; }
+
+  // A new empty object, active, at the root or under parent.
+  SceneObject& Create(const std::string& name, SceneObject* parent = nullptr);
+  // Runs the template's builder on a new object. An inactive instance gets no OnEnable until activated.
+  SceneObject& Instantiate(const std::string& templateName, SceneObject* parent = nullptr, bool active = true);
+  // Marks the object and its subtree for removal at the end of the frame; they are disabled at once.
+  void Destroy(SceneObject& object);
+  SceneObject* Resolve(uint32_t slot, uint32_t generation) const;
+
+  // The first active object of that name, in creation order.
+  SceneObject* Find(const std::string& name) const;
+  // Every active object with that tag, in creation order.
+  std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+  // Every live object in creation order (including inactive ones; not those being destroyed).
+  std::vector<SceneObject*> Objects() const;
+  size_t ObjectCount() const;
+
+  // The frame's update pass: starts what is new, then updates every active object in creation order. Objects
+  // created during the pass are updated from the next frame; objects destroyed during it are skipped.
+  void UpdatePass(float deltaTime);
+  // Resumes routines whose time has come (game time, not in the frame they were asked for).
+  void RunDueRoutines(double gameTime, uint64_t frame);
+  // End of frame: end-of-frame routines, then removal of destroyed objects.
+  void EndOfFrame();
+  // Destroys every object that is not persistent, at once (a scene load).
+  void Clear();
+
+  uint64_t AddRoutine(Component& owner, double due, uint64_t frame, bool endOfFrame, std::function<void()> fn);
+  void CancelRoutines(const Component& owner);
+  size_t RoutineCount() const;
+
+ private:
+  struct Slot {
+    std::unique_ptr<SceneObject> object;
+    uint32_t generation = 1;
+  };
+  struct Routine {
+    Component* owner;
+    double due;
+    uint64_t frame;
+    bool endOfFrame;
+    bool cancelled;
+    std::function<void()> fn;
+  };
+  SceneObject& Allocate(const std::string& name);
+  void MarkDestroying(SceneObject& object);
+  void FlushDestroyed();
+  void CancelRoutinesOf(const SceneObject& object);
+
+  Engine& engine_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<SceneObject*> order_;
+  std::vector<Routine> routines_;
+  uint64_t nextSerial_ = 1;
+  bool anyDestroyed_ = false;
+};
+
+}  // namespace orb

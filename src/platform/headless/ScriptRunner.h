@@ -1,0 +1,33 @@
+// The scripted headless session: one command a line drives the engine frame by frame (see docs/headless.md).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace orb {
+
+class Engine;
+class HeadlessBackend;
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Engine& engine, HeadlessBackend& backend, float frameStep, std::ostream& out, std::ostream& err);
+  // Runs every command until the end of the input or "quit"; returns the number of lines that were refused.
+  int Run(std::istream& script);
+  // Runs one command line; false for a refused line (reported on err with its line number).
+  bool Execute(const std::string& line, int lineNumber);
+  bool Quit() const { return quit_; }
+
+ private:
+  void Frames(long long count);
+  bool Shot(const std::string& path);
+
+  Engine& engine_;
+  HeadlessBackend& backend_;
+  float frameStep_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool quit_ = false;
+};
+
+}  // namespace orb

@@ -1,0 +1,32 @@
+// What the SDL back end offers the rest of the engine; no SDL type crosses this header.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace orb {
+
+struct WindowOptions {
+  std::string title = "元素球阵";
+  int width = 540;
+  int height = 960;
+  std::string spriteDir;  // folder of <name>.svg files
+};
+
+// Opens the resizable window with a vsync renderer and the sound device (silence, with a log line, when no
+// device opens). Throws std::runtime_error with a clear message when the window or the Chinese font is missing.
+std::unique_ptr<Backend> MakeWindowBackend(const WindowOptions& options);
+
+// Draws into an offscreen surface of the given size, for headless screenshots; needs no video device.
+std::unique_ptr<Renderer> MakeOffscreenRenderer(int width, int height, const std::string& spriteDir);
+
+// Metrics of the game's Chinese font, shared by both faces so text lays out alike in the window and headless.
+std::unique_ptr<FontMetrics> MakeFontMetrics();
+
+// The SDL_mixer voices behind the window's sound; null when no audio device opens (the caller falls back to
+// a silent mixer).
+std::unique_ptr<Mixer> MakeDeviceMixer();
+
+}  // namespace orb

@@ -1,0 +1,143 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Log.h"
+
+namespace orb {
+
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+// Keeps rounding defined for any float a caller hands in; no screen comes near this many pixels.
+int RoundPixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e7f, 1.0e7f))); }
+
+int SpritePixels(float side) { return std::clamp(RoundPixel(side), 1, SdlSpriteCache::kMaxSidePixels); }
+
+void Modulate(SDL_Texture* texture, Color color) {
+  SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+}
+
+bool HasArea(const Rect& r) { return r.w > 0 && r.h > 0; }  // false for NaN too
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font)
+    : SdlRenderer(nullptr, std::move(renderer), spriteDir, std::move(font)) {}
+
+SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir,
+                         std::shared_ptr<SdlFont> font)
+    : target_(std::move(target)),
+      renderer_(std::move(renderer)),
+      sprites_(renderer_.get(), spriteDir),
+      texts_(renderer_.get(), std::move(font)) {}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::string& spriteDir,
+                                                    std::shared_ptr<SdlFont> font) {
+  // ARGB8888 is the software blitter's fast path; screenshots convert to RGBA when they are read back.
+  SurfacePtr target(width > 0 && height > 0
+                        ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                        : nullptr);
+  RendererPtr renderer(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+  if (!renderer) {
+    throw std::runtime_error("无法创建离屏画面 " + std::to_string(width) + "×" + std::to_string(height) + "：" +
+                             SDL_GetError());
+  }
+  return std::unique_ptr<SdlRenderer>(
+      new SdlRenderer(std::move(target), std::move(renderer), spriteDir, std::move(font)));
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+  clips_.clear();
+  ApplyClip();
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(renderer_.get());
+}
+
+void SdlRenderer::DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) {
+  if (clippedAway_ || !HasArea(dst) || !(tint.a > 0)) return;
+  SDL_Texture* texture = sprites_.Get(sprite, SpritePixels(dst.w), SpritePixels(dst.h));
+  if (texture == nullptr) return;
+  Modulate(texture, tint);
+  const SDL_FRect box{dst.x, dst.y, dst.w, dst.h};
+  // The game turns counter-clockwise; SDL turns clockwise on a y-down screen.
+  const double clockwise = -std::fmod(static_cast<double>(rotationDegrees), 360.0);
+  SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &box, clockwise, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::FillRect(const Rect& dst, Color color) {
+  if (clippedAway_ || !HasArea(dst) || !(color.a > 0)) return;
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  const SDL_FRect box{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderFillRectF(renderer_.get(), &box);
+}
+
+void SdlRenderer::DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) {
+  if (clippedAway_ || !(color.a > 0)) return;
+  const SdlTextCache::Line* line = texts_.Get(utf8, pixelSize);
+  if (line == nullptr) return;
+  Modulate(line->texture.get(), color);
+  // Whole pixels keep glyph edges crisp; a half-pixel offset would blur every label under linear filtering.
+  const SDL_FRect box{std::round(topLeft.x), std::round(topLeft.y), static_cast<float>(line->width),
+                      static_cast<float>(line->height)};
+  SDL_RenderCopyF(renderer_.get(), line->texture.get(), nullptr, &box);
+}
+
+void SdlRenderer::PushClip(const Rect& clip) {
+  clips_.push_back(clips_.empty() ? clip : clips_.back().Intersect(clip));
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (clips_.empty()) {
+    Log::Error("PopClip 多于 PushClip");
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  clippedAway_ = false;
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    return;
+  }
+  const Rect& clip = clips_.back();
+  const int left = RoundPixel(clip.x), top = RoundPixel(clip.y);
+  const SDL_Rect pixels{left, top, RoundPixel(clip.x + clip.w) - left, RoundPixel(clip.y + clip.h) - top};
+  // SDL reads an empty clip rectangle differently per renderer, so an empty clip draws nothing here instead.
+  clippedAway_ = pixels.w <= 0 || pixels.h <= 0;
+  if (!clippedAway_) SDL_RenderSetClipRect(renderer_.get(), &pixels);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  const bool saved =
+      shot && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot.get(), path.c_str()) == 0;
+  if (!saved) Log::Error("无法保存截图 " + path + "：" + SDL_GetError());
+  return saved;
+}
+
+void SdlRenderer::Present() {
+  if (!target_) SDL_RenderPresent(renderer_.get());
+}
+
+Vec2 SdlRenderer::OutputSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace orb

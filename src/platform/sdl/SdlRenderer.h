@@ -1,0 +1,53 @@
+// The renderer on an SDL_Renderer: the window's (accelerated, vsync) or an offscreen one on a software surface.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlSpriteCache.h"
+#include "platform/sdl/SdlTextCache.h"
+
+namespace orb {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Draws on the window's renderer; Present shows each frame.
+  SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font);
+  // Draws into a surface of its own with SDL's software renderer; needs no video device.
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const std::string& spriteDir,
+                                                std::shared_ptr<SdlFont> font);
+
+  void BeginFrame(Color clear) override;
+  void DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) override;
+  void FillRect(const Rect& dst, Color color) override;
+  void DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) override;
+  void PushClip(const Rect& clip) override;
+  void PopClip() override;
+  // Finishes the frame but does not present it: a window's back buffer is undefined once presented, and
+  // SaveScreenshot reads it between EndFrame and Present.
+  void EndFrame() override {}
+  bool SaveScreenshot(const std::string& path) override;
+
+  // Shows the frame on the window, waiting for vsync; nothing for an offscreen surface.
+  void Present();
+  // The size of what is drawn on, in pixels (the window's drawable size on a high-DPI screen).
+  Vec2 OutputSize() const;
+
+ private:
+  SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font);
+  void ApplyClip();
+
+  // Members go bottom-up: the cached textures before their renderer, the renderer before the surface it draws on.
+  SurfacePtr target_;
+  RendererPtr renderer_;
+  SdlSpriteCache sprites_;
+  SdlTextCache texts_;
+  std::vector<Rect> clips_;  // each already intersected with the one below
+  bool clippedAway_ = false;
+};
+
+}  // namespace orb

@@ -1,0 +1,80 @@
+#include "platform/sdl/SdlWindowBackend.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/headless/NullMixer.h"
+
+namespace orb {
+
+namespace {
+
+WindowPtr OpenWindow(const WindowOptions& options) {
+  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) throw std::runtime_error(std::string("无法打开窗口：") + SDL_GetError());
+  return window;
+}
+
+// Machines without a GPU driver still get a window, drawn by SDL's software renderer.
+RendererPtr OpenRenderer(SDL_Window* window) {
+  RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) throw std::runtime_error(std::string("无法创建窗口的绘制器：") + SDL_GetError());
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+    Log::Info(std::string("绘制器：") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "，垂直同步" : ""));
+  }
+  return renderer;
+}
+
+std::unique_ptr<Mixer> OpenMixer() {
+  if (std::unique_ptr<Mixer> device = MakeDeviceMixer()) return device;
+  return std::make_unique<NullMixer>();
+}
+
+// Set before the subsystem starts, since SDL reads some of them only then.
+void SetHints() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Touches reach the game as finger events only; a mouse never turns into a finger.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Android's back key comes to the game as "escape" instead of closing the app behind its back.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend(const WindowOptions& options)
+    : video_((SetHints(), SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
+      font_(SdlFont::OpenChinese()),
+      window_(OpenWindow(options)),
+      renderer_(std::make_unique<SdlRenderer>(OpenRenderer(window_.get()), options.spriteDir, font_)),
+      metrics_(font_),
+      mixer_(OpenMixer()) {
+  RefreshSizes();
+  // The name field needs typed and composed (IME) text; desktops start it anyway, phones show their keyboard.
+  SDL_StartTextInput();
+}
+
+void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      RefreshSizes();
+      out.push_back(InputEvent{InputEvent::Kind::Resize, screenSize_, {}});
+    } else {
+      translator_.Translate(event, out);
+    }
+  }
+}
+
+void SdlWindowBackend::RefreshSizes() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  screenSize_ = renderer_->OutputSize();
+  translator_.SetSizes({static_cast<float>(width), static_cast<float>(height)}, screenSize_);
+}
+
+}  // namespace orb

@@ -1,0 +1,109 @@
+// The program's headless face as a player of scripts sees it: determinism, refused lines, replays, options.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/CommandLine.h"
+#include "platform/SessionRecorder.h"
+
+namespace orb::test {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+};
+
+Result RunGame(const std::string& args, const std::string& script) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-session-test";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path scriptFile = dir / ("script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+  std::ofstream(scriptFile) << script;
+  const std::string command = std::string(ORBSIEGE_BINARY) + " " + args + " --script " + scriptFile.string() + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WEXITSTATUS(status), out};
+}
+
+const char* kDemoScript =
+    "seed 7\n"
+    "frames 30\n"
+    "dump\n"
+    "tap 330 1025\n"
+    "frames 40\n"
+    "press 540 1600\n"
+    "move 540 1400\n"
+    "release 540 1400\n"
+    "seconds 0.5\n"
+    "dump\n";
+
+TEST(HeadlessSessionTest, SameSeedAndScriptGiveTheSameOutputByteForByte) {
+  const Result first = RunGame("--seed 3", kDemoScript);
+  const Result second = RunGame("--seed 3", kDemoScript);
+  ASSERT_EQ(first.status, 0);
+  EXPECT_EQ(first.out, second.out);
+  std::istringstream lines(first.out);
+  std::string line;
+  int dumps = 0;
+  while (std::getline(lines, line)) {
+    ++dumps;
+    for (const char* key : {"\"frame\":", "\"time\":", "\"timeScale\":", "\"scene\":\"DemoScene\"", "\"tags\":"})
+      EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+  }
+  EXPECT_EQ(dumps, 2);
+  EXPECT_NE(first.out.find("\"frame\":100"), std::string::npos);
+}
+
+TEST(HeadlessSessionTest, BadLinesAreRefusedAndTheRestStillRuns) {
+  const Result r = RunGame("", "frames -3\nbogus\ntap 1\nframes 2\nscreen 1 1\ndump\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("\"frame\":2"), std::string::npos);
+}
+
+TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "orbsiege-recorded.txt";
+  {
+    SessionRecorder recorder(file.string(), 9, {540, 960});
+    recorder.Record({InputEvent::Kind::Press, {165, 512}, {}}, 31);
+    recorder.Record({InputEvent::Kind::Release, {165, 512}, {}}, 33);
+    recorder.Record({InputEvent::Kind::Key, {}, "escape"}, 33);
+    recorder.Finish(90);
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "# recorded session\nseed 9\nscreen 540 960\nframes 30\npress 165 512\nframes 2\nrelease 165 512\n"
+            "key escape\nframes 58\nquit\n");
+  const Result replay = RunGame("", text.str());
+  EXPECT_EQ(replay.status, 0);
+}
+
+TEST(CommandLineTest, OptionsParseOrExplainWhatIsWrong) {
+  std::string error;
+  auto cl = ParseCommandLine({"--seed", "42", "--screen", "720x1280", "--screenshot", "a.png", "--store", ":memory:"},
+                             error);
+  ASSERT_TRUE(cl);
+  EXPECT_EQ(cl->seed, 42u);
+  EXPECT_EQ(cl->screen, (Vec2{720, 1280}));
+  EXPECT_TRUE(cl->headless);
+  EXPECT_EQ(cl->store, ":memory:");
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"--seed", "-1"}, {"--seed"}, {"--screen", "720*1280"}, {"--screen", "10x10"}, {"--step", "0"}, {"--frobnicate"}}) {
+    error.clear();
+    EXPECT_FALSE(ParseCommandLine(bad, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace orb::test

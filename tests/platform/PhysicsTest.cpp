@@ -1,0 +1,91 @@
+#include <string>
+#include <vector>
+
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+#include "support/TestEngine.h"
+
+namespace orb::test {
+namespace {
+
+class ContactLog : public Component {
+ public:
+  explicit ContactLog(std::vector<std::string>& log) : log_(log) {}
+  void OnTriggerEnter(SceneObject& other) override { log_.push_back(Owner().Name() + ">" + other.Name()); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class PhysicsTest : public EngineTest {
+ protected:
+  SceneObject& Make(const std::string& name, Vec2 at) {
+    SceneObject& o = world().Create(name);
+    o.SetPosition({at.x, at.y, 0});
+    o.Add<ContactLog>(log);
+    return o;
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsTest, FirstTouchIsReportedOnceToBothSidesAndAgainAfterSeparating) {
+  SceneObject& bullet = Make("bullet", {0, -2});
+  Collider::Circle(bullet, 0.25f);
+  bullet.Add<Body>().velocity = {0, 3};
+  SceneObject& enemy = Make("enemy", {0, 0});
+  Collider::Box(enemy, {1, 1});
+  t.Frames(30);  // the bullet reaches the box and stays inside it for several frames
+  EXPECT_EQ(log, (std::vector<std::string>{"bullet>enemy", "enemy>bullet"}));
+  t.Frames(60);  // out the other side
+  bullet.Get<Body>()->velocity = {0, -3};
+  t.Frames(60);  // and back through
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(PhysicsTest, SwitchedOffCollidersTouchNothingUntilSwitchedOn) {
+  SceneObject& a = Make("a", {0, 0});
+  Collider& ca = Collider::Box(a, {1, 1});
+  ca.enabled = false;
+  SceneObject& b = Make("b", {0.2f, 0});
+  Collider::Box(b, {1, 1});
+  t.Frames(3);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(t.engine.GetPhysics().CollidersAt({0, 0}).size() == 1);
+  ca.enabled = true;
+  t.Frames(3);
+  EXPECT_EQ(log.size(), 2u);
+  a.SetActive(false);
+  t.Frames(1);
+  a.SetActive(true);
+  t.Frames(1);
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(PhysicsTest, PointQueryListsEveryColliderInCreationOrder) {
+  for (const char* name : {"c", "a", "b"}) Collider::Box(Make(name, {0, 0}), {2, 2});
+  Collider::Circle(Make("far", {3, 0}), 0.5f);
+  world().Find("a")->SetLocalScale({0.1f, 0.1f, 1});
+  std::vector<std::string> names;
+  for (Collider* c : t.engine.GetPhysics().CollidersAt({0.5f, 0.5f})) names.push_back(c->Owner().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"c", "b"}));
+  EXPECT_EQ(t.engine.GetPhysics().CollidersAt({3.4f, 0}).size(), 1u);
+  EXPECT_TRUE(t.engine.GetPhysics().CollidersAt({3.4f, 0.4f}).empty());
+}
+
+TEST_F(PhysicsTest, DestroyingAnObjectInsideItsContactIsSafe) {
+  class Vanish : public Component {
+   public:
+    void OnTriggerEnter(SceneObject&) override { GetWorld().Destroy(Owner()); }
+  };
+  SceneObject& a = world().Create("a");
+  a.Add<Vanish>();
+  Collider::Box(a, {1, 1});
+  SceneObject& b = Make("b", {0, 0});
+  Collider::Box(b, {1, 1});
+  t.Frames(2);
+  EXPECT_TRUE(log.empty());  // a vanished before b heard of it
+  EXPECT_EQ(world().Find("a"), nullptr);
+}
+
+}  // namespace
+}  // namespace orb::test

@@ -1,0 +1,229 @@
+// The SDL renderer drawn offscreen and read back from its PNG, and the Chinese font's metrics.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlFactory.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlTextCache.h"
+
+namespace orb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kGreeting = "元素球阵，你好。";
+
+// Left half red, right half blue: shows where the sprite landed and which way it turned.
+const char* const kHalvesSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" width="16" height="16">)"
+    R"(<rect x="0" y="0" width="8" height="16" fill="#ff0000"/><rect x="8" y="0" width="8" height="16" fill="#0000ff"/>)"
+    R"(</svg>)";
+const char* const kWhiteSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" width="16" height="16">)"
+    R"(<rect x="0" y="0" width="16" height="16" fill="#ffffff"/></svg>)";
+
+struct Rgba {
+  int r = 0, g = 0, b = 0, a = 0;
+};
+
+bool Near(Rgba got, Rgba want, int tolerance = 12) {
+  return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+         std::abs(got.b - want.b) <= tolerance;
+}
+
+// A screenshot read back from disk, so the test sees what a person opening the PNG would.
+class Png {
+ public:
+  explicit Png(const std::string& path) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (loaded) pixels_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  bool Loaded() const { return pixels_ != nullptr; }
+  int Width() const { return pixels_->w; }
+  int Height() const { return pixels_->h; }
+  Rgba At(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  int Count(int x0, int y0, int x1, int y1, const std::function<bool(Rgba)>& match) const {
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(y1, Height()); ++y) {
+      for (int x = std::max(0, x0); x < std::min(x1, Width()); ++x) count += match(At(x, y)) ? 1 : 0;
+    }
+    return count;
+  }
+
+ private:
+  SurfacePtr pixels_;
+};
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("orb_sdl_renderer_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "halves.svg") << kHalvesSvg;
+    std::ofstream(dir_ / "white.svg") << kWhiteSvg;
+    Log::ClearRecent();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Draws with the callback on a fresh offscreen renderer and returns the saved screenshot.
+  Png Render(int width, int height, const std::function<void(Renderer&)>& draw) {
+    std::unique_ptr<Renderer> renderer = MakeOffscreenRenderer(width, height, dir_.string());
+    renderer->BeginFrame(Color::Bytes(0, 0, 0));
+    draw(*renderer);
+    renderer->EndFrame();
+    const std::string path = (dir_ / "shot.png").string();
+    EXPECT_TRUE(renderer->SaveScreenshot(path));
+    return Png(path);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SdlRendererTest, SpriteFillAndChineseTextLandWhereDrawn) {
+  const Color yellow = Color::Bytes(255, 220, 0);
+  const Png png = Render(220, 100, [&](Renderer& r) {
+    r.FillRect({0, 0, 50, 50}, Color::Bytes(0, 200, 0));
+    r.DrawSprite("halves", {60, 0, 40, 40}, 0, Color{});
+    r.DrawText(kGreeting, {0, 60}, 24, yellow);
+  });
+  ASSERT_TRUE(png.Loaded());
+  ASSERT_EQ(png.Width(), 220);
+  EXPECT_TRUE(Near(png.At(25, 25), {0, 200, 0}));
+  EXPECT_TRUE(Near(png.At(51, 25), {0, 0, 0}));
+  EXPECT_TRUE(Near(png.At(65, 20), {255, 0, 0}));
+  EXPECT_TRUE(Near(png.At(95, 20), {0, 0, 255}));
+  EXPECT_TRUE(Near(png.At(105, 20), {0, 0, 0}));
+
+  const auto isYellow = [](Rgba p) { return Near(p, {255, 220, 0}, 30); };
+  // Eight glyphs of 24 px leave a few hundred fully covered pixels, all below y = 60 and left of 8 × 24.
+  EXPECT_GT(png.Count(0, 60, 192, 100, isYellow), 300);
+  EXPECT_EQ(png.Count(0, 0, 220, 60, isYellow), 0);
+  EXPECT_EQ(png.Count(192, 0, 220, 100, [](Rgba p) { return p.r > 40; }), 0);
+}
+
+TEST_F(SdlRendererTest, RotationIsCounterClockwise) {
+  // Turned a quarter counter-clockwise, the blue right half faces up.
+  const Png png = Render(40, 40, [](Renderer& r) { r.DrawSprite("halves", {0, 0, 40, 40}, 90, Color{}); });
+  EXPECT_TRUE(Near(png.At(20, 5), {0, 0, 255}));
+  EXPECT_TRUE(Near(png.At(20, 35), {255, 0, 0}));
+}
+
+TEST_F(SdlRendererTest, TintMultipliesColourAndAlpha) {
+  const Png png = Render(20, 20, [](Renderer& r) {
+    r.DrawSprite("white", {0, 0, 10, 20}, 0, Color{1, 0.5f, 0, 1});
+    r.DrawSprite("white", {10, 0, 10, 20}, 0, Color{0, 0, 1, 0.5f});
+  });
+  EXPECT_TRUE(Near(png.At(5, 10), {255, 128, 0}, 3));
+  EXPECT_TRUE(Near(png.At(15, 10), {0, 0, 128}, 3));
+}
+
+TEST_F(SdlRendererTest, ClipsNestByIntersection) {
+  struct Case {
+    const char* name;
+    std::vector<Rect> clips;
+    int popBeforeFill;
+    Rect lit;  // where the white fill must show, empty for nowhere
+  };
+  const Case cases[] = {
+      {"one clip", {{10, 10, 20, 20}}, 0, {10, 10, 20, 20}},
+      {"nested clips intersect", {{0, 0, 30, 30}, {20, 20, 30, 30}}, 0, {20, 20, 10, 10}},
+      {"disjoint clips hide everything", {{0, 0, 10, 10}, {20, 20, 10, 10}}, 0, {}},
+      {"pop restores the outer clip", {{0, 0, 30, 30}, {20, 20, 30, 30}}, 1, {0, 0, 30, 30}},
+      {"popping all clips lifts clipping", {{0, 0, 10, 10}}, 1, {0, 0, 40, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Png png = Render(40, 40, [&](Renderer& r) {
+      for (const Rect& clip : c.clips) r.PushClip(clip);
+      for (int i = 0; i < c.popBeforeFill; ++i) r.PopClip();
+      r.FillRect({0, 0, 40, 40}, Color{});
+    });
+    int wrong = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const bool lit = c.lit.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+        wrong += Near(png.At(x, y), lit ? Rgba{255, 255, 255} : Rgba{0, 0, 0}, 0) ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+TEST_F(SdlRendererTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
+  const Png png = Render(20, 20, [](Renderer& r) {
+    for (int i = 0; i < 3; ++i) r.DrawSprite("no_such_sprite", {0, 0, 20, 20}, 0, Color{});
+  });
+  EXPECT_EQ(png.Count(0, 0, 20, 20, [](Rgba p) { return p.r + p.g + p.b > 0; }), 0);
+  int lines = 0;
+  for (const std::string& line : Log::Recent()) lines += line.find("no_such_sprite.svg") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST(SdlFontMetricsTest, AdvancesMatchWhatSdlTtfLaysOut) {
+  std::unique_ptr<FontMetrics> metrics = MakeFontMetrics();
+  std::shared_ptr<SdlFont> font = SdlFont::OpenChinese();
+  for (int size : {12, 24, 48}) {
+    SCOPED_TRACE(size);
+    const float em = static_cast<float>(size);
+    EXPECT_NEAR(metrics->Advance(U'元', size), em, em * 0.1f);
+    float sum = 0;
+    for (char32_t c : DecodeUtf8(kGreeting)) sum += metrics->Advance(c, size);
+    int width = 0, height = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font->AtSize(size), kGreeting, &width, &height), 0);
+    EXPECT_EQ(sum, static_cast<float>(width));
+    EXPECT_EQ(metrics->LineHeight(size), static_cast<float>(TTF_FontLineSkip(font->AtSize(size))));
+    EXPECT_GT(metrics->Ascent(size), em * 0.6f);
+    EXPECT_LT(metrics->Ascent(size), metrics->LineHeight(size));
+  }
+}
+
+TEST(SdlFontMetricsTest, MissingGlyphsMeasureAndDrawAsABox) {
+  std::unique_ptr<FontMetrics> metrics = MakeFontMetrics();
+  std::shared_ptr<SdlFont> font = SdlFont::OpenChinese();
+  ASSERT_FALSE(font->Provides(U'\uE000'));
+  EXPECT_EQ(metrics->Advance(U'\uE000', 24), metrics->Advance(SdlFont::kMissingGlyph, 24));
+  EXPECT_LT(metrics->Advance(SdlFont::kMissingGlyph, 24), 24.0f);  // the font's own fallback glyph is wider
+
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  SdlTextCache texts(renderer.get(), font);
+  const SdlTextCache::Line* line = texts.Get("元\uE000", 24);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(static_cast<float>(line->width), metrics->Advance(U'元', 24) + metrics->Advance(U'\uE000', 24));
+}
+
+TEST(SdlTextCacheTest, DropsTheLeastRecentlyDrawnLine) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  SdlTextCache texts(renderer.get(), SdlFont::OpenChinese(), 2);
+  const SdlTextCache::Line* first = texts.Get("甲", 20);
+  const SDL_Texture* firstTexture = first->texture.get();
+  texts.Get("乙", 20);
+  texts.Get("甲", 20);
+  texts.Get("丙", 20);
+  EXPECT_EQ(texts.Size(), 2u);
+  // 甲 was drawn after 乙, so 乙 made room for 丙 and 甲 is still the same texture.
+  EXPECT_EQ(texts.Get("甲", 20)->texture.get(), firstTexture);
+  EXPECT_NE(texts.Get("甲", 24)->texture.get(), firstTexture);
+  EXPECT_EQ(texts.Get("", 20), nullptr);
+}
+
+}  // namespace
+}  // namespace orb

@@ -1,0 +1,40 @@
+// A fresh headless engine for one test: memory store, fixed clock, seeded random source, the real assets.
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "BuildInfo.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/World.h"
+
+namespace orb::test {
+
+class TestEngine {
+ public:
+  explicit TestEngine(Vec2 screen = {1080, 1920})
+      : backend(screen, std::string(build::kAssetDir) + "/sprites"),
+        engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1}) {}
+
+  void Frames(int count, float step = 1.0f / 60.0f) {
+    for (int i = 0; i < count; ++i) engine.Simulate(step);
+  }
+  void Tap(Vec2 screen) {
+    engine.QueueEvent({InputEvent::Kind::Press, screen, {}});
+    engine.QueueEvent({InputEvent::Kind::Release, screen, {}});
+  }
+  World& world() { return engine.GetWorld(); }
+
+  HeadlessBackend backend;
+  Engine engine;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  TestEngine t;
+  World& world() { return t.world(); }
+};
+
+}  // namespace orb::test
