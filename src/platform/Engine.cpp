@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@ Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<C
 Engine::~Engine() {
   // Objects go first: their colliders and sound channels unregister from the services below.
   world_.reset();
+  for (auto& [name, future] : pendingClips_) future.wait();
 }
 
 std::string Engine::VersionText() { return build::kVersion; }
@@ -50,23 +52,41 @@ void Engine::LoadAssets() {
     for (const auto& entry : fs::directory_iterator(root / "sounds"))
       if (entry.path().extension() == ".snd") clips_.push_back(entry.path().stem().string());
   std::sort(clips_.begin(), clips_.end());
+  // The window synthesises every sound on worker threads while the first frames draw; each clip reaches the
+  // mixer on the main thread, when it is done or when it is first played.
   if (options_.preloadSounds)
-    for (const std::string& clip : clips_) LoadClip(clip);
+    for (const std::string& clip : clips_)
+      pendingClips_[clip] = std::async(std::launch::async, SynthesiseClipFile, ClipPath(clip));
+}
+
+std::string Engine::ClipPath(const std::string& name) const { return options_.assetDir + "/sounds/" + name + ".snd"; }
+
+PcmClip Engine::SynthesiseClipFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return SynthesiseSound(text.str(), path);
 }
 
 void Engine::LoadClip(const std::string& name) {
   RequireClip(name);
   if (std::find(loadedClips_.begin(), loadedClips_.end(), name) != loadedClips_.end()) return;
-  const std::string path = options_.assetDir + "/sounds/" + name + ".snd";
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
   try {
-    backend_.Audio().AddClip(name, std::make_shared<const PcmClip>(SynthesiseSound(text.str(), path)));
+    const auto pending = pendingClips_.find(name);
+    PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : SynthesiseClipFile(ClipPath(name));
+    if (pending != pendingClips_.end()) pendingClips_.erase(pending);
+    backend_.Audio().AddClip(name, std::make_shared<const PcmClip>(std::move(clip)));
   } catch (const SoundDefinitionError& e) {
     throw ConfigError(e.what());
   }
   loadedClips_.push_back(name);
+}
+
+void Engine::CollectFinishedClips() {
+  std::vector<std::string> done;
+  for (auto& [name, future] : pendingClips_)
+    if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(name);
+  for (const std::string& name : done) LoadClip(name);
 }
 
 void Engine::RegisterTemplate(const std::string& name, Builder builder) { templates_[name] = std::move(builder); }
@@ -121,6 +141,7 @@ void Engine::Simulate(float seconds) {
   physics_->Step(time_.deltaTime);
   world_->RunDueRoutines(time_.time, time_.frame);
   FinishFrame();
+  if (!pendingClips_.empty()) CollectFinishedClips();
   backend_.Audio().Advance(seconds);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -32,7 +33,8 @@ class ConfigError : public std::runtime_error {
 struct EngineOptions {
   std::string assetDir;  // holds sprites/, sounds/, tables/
   uint64_t seed = 1;
-  // Synthesise every sound at start (the window); otherwise each on its first use (headless, tests).
+  // Synthesise every sound in the background from the start (the window); otherwise each on its first use
+  // (headless, tests).
   bool preloadSounds = false;
 };
 
@@ -104,6 +106,9 @@ class Engine {
   void HandleEvents();
   void LoadAssets();
   void FinishFrame();
+  std::string ClipPath(const std::string& name) const;
+  static PcmClip SynthesiseClipFile(const std::string& path);
+  void CollectFinishedClips();
 
   Backend& backend_;
   std::unique_ptr<Store> store_;
@@ -122,6 +127,7 @@ class Engine {
   std::vector<std::string> sprites_;
   std::vector<std::string> clips_;
   std::vector<std::string> loadedClips_;
+  std::map<std::string, std::future<PcmClip>> pendingClips_;
   std::vector<InputEvent> pendingEvents_;
   std::string activeScene_;
   std::string pendingScene_;

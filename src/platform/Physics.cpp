@@ -133,16 +133,34 @@ void Physics::Step(float deltaTime) {
   shapes.reserve(live.size());
   for (const Collider* c : live) shapes.push_back(WorldShape(*c));
 
-  std::unordered_set<uint64_t> touching;
-  std::vector<std::pair<ObjectRef, ObjectRef>> entered;
-  for (size_t i = 0; i < live.size(); ++i) {
-    for (size_t j = i + 1; j < live.size(); ++j) {
+  // Sweep along x: only boxes whose x ranges overlap are tested against each other.
+  std::vector<size_t> byLeft(live.size());
+  for (size_t i = 0; i < byLeft.size(); ++i) byLeft[i] = i;
+  const auto left = [&](size_t i) { return shapes[i].centre.x - (shapes[i].circle ? shapes[i].radius : shapes[i].half.x); };
+  const auto right = [&](size_t i) { return shapes[i].centre.x + (shapes[i].circle ? shapes[i].radius : shapes[i].half.x); };
+  std::sort(byLeft.begin(), byLeft.end(), [&](size_t a, size_t b) { return left(a) < left(b) || (left(a) == left(b) && a < b); });
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t k = 0; k < byLeft.size(); ++k) {
+    const size_t i = byLeft[k];
+    const float edge = right(i);
+    for (size_t m = k + 1; m < byLeft.size() && left(byLeft[m]) <= edge; ++m) {
+      const size_t j = byLeft[m];
       if (&live[i]->Owner() == &live[j]->Owner() || !Overlap(shapes[i], shapes[j])) continue;
-      const uint64_t key = PairKey(live[i]->Id(), live[j]->Id());
-      touching.insert(key);
-      if (!touching_.count(key)) entered.emplace_back(live[i]->Owner().Ref(), live[j]->Owner().Ref());
+      pairs.emplace_back(std::min(i, j), std::max(i, j));
     }
   }
+  // Reports go out in creation order of the pairs' objects, whatever the sweep found first.
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<uint64_t> touching;
+  touching.reserve(pairs.size());
+  std::vector<std::pair<ObjectRef, ObjectRef>> entered;
+  for (const auto& [i, j] : pairs) {
+    const uint64_t key = PairKey(live[i]->Id(), live[j]->Id());
+    touching.push_back(key);
+    if (!std::binary_search(touching_.begin(), touching_.end(), key))
+      entered.emplace_back(live[i]->Owner().Ref(), live[j]->Owner().Ref());
+  }
+  std::sort(touching.begin(), touching.end());
   touching_ = std::move(touching);
   for (auto& [a, b] : entered) {
     if (a && b) ReportEnter(*a.Get(), *b.Get());

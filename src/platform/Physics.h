@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/Component.h"
@@ -63,7 +62,7 @@ class Physics {
   std::vector<Collider*> LiveColliders() const;
   std::vector<Collider*> colliders_;
   std::vector<Body*> bodies_;
-  std::unordered_set<uint64_t> touching_;
+  std::vector<uint64_t> touching_;  // sorted pair keys of the last step
   uint64_t nextId_ = 1;
 };
 

@@ -22,7 +22,10 @@ struct Result {
 Result RunGame(const std::string& args, const std::string& script) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-session-test";
   std::filesystem::create_directories(dir);
-  const std::filesystem::path scriptFile = dir / ("script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+  // One file per test and call: ctest runs the cases of this file in parallel processes.
+  static int calls = 0;
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::filesystem::path scriptFile = dir / (test + "-" + std::to_string(++calls) + ".txt");
   std::ofstream(scriptFile) << script;
   const std::string command = std::string(ORBSIEGE_BINARY) + " " + args + " --script " + scriptFile.string() + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
@@ -70,7 +73,8 @@ TEST(HeadlessSessionTest, BadLinesAreRefusedAndTheRestStillRuns) {
 }
 
 TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "orbsiege-recorded.txt";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "orbsiege-session-test" / "recorded.txt";
+  std::filesystem::create_directories(file.parent_path());
   {
     SessionRecorder recorder(file.string(), 9, {540, 960});
     recorder.Record({InputEvent::Kind::Press, {165, 512}, {}}, 31);
