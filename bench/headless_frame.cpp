@@ -33,7 +33,7 @@ void BuildBusyScene(Engine& engine) {
     SceneObject& o = world.Create("object" + std::to_string(i));
     o.SetTag(i % 2 ? "Ball" : "Enemy");
     o.SetPosition({static_cast<float>(i % 8) * 0.6f - 2.1f, static_cast<float>(i / 8 % 10) * 0.6f - 3, 0});
-    o.Add<SpriteRenderer>("demo_orb_fire", Vec2{0.5f, 0.5f});
+    o.Add<SpriteRenderer>("ball_2", Vec2{0.5f, 0.5f});
     o.Add<Spin>();
     if (i % 3 == 0) o.Add<Animator>().AddState("Pulse", pulse), o.Get<Animator>()->Play("Pulse");
     if (i < 200) {

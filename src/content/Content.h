@@ -9,7 +9,9 @@ class Engine;
 
 Game GameDescription();
 void RegisterContent(Engine& engine);
-// The demonstration scene that proves the engine end to end.
-void RegisterDemoScene(Engine& engine);
+void RegisterBattleTemplates(Engine& engine);
+void RegisterGameScene(Engine& engine);
+// The headless dump's game keys: "stage", "playerData", "balls".
+void RegisterGameDump(Engine& engine);
 
 }  // namespace orb

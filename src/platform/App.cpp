@@ -43,12 +43,26 @@ std::unique_ptr<Store> OpenStore(const CommandLine& cl) {
 // The fixed clock starts at 2026/01/01 00:00:00 so that headless output never depends on the day.
 constexpr long long kHeadlessEpoch = 1767225600;
 
+// Content, the game's options, then the first scene.
+bool StartGame(Engine& engine, const Game& game, const CommandLine& cl) {
+  game.registerContent(engine);
+  std::string firstScene = game.firstScene;
+  if (game.configure) {
+    const std::string error = game.configure(engine, cl.gameOptions, firstScene);
+    if (!error.empty()) {
+      std::cerr << error << "\n" << UsageText(game.options);
+      return false;
+    }
+  }
+  engine.LoadSceneNow(firstScene);
+  return true;
+}
+
 int RunHeadless(const CommandLine& cl, const Game& game) {
   HeadlessBackend backend(cl.screen.value_or(Vec2{1080, 1920}), AssetDir() + "/sprites");
   Engine engine(backend, OpenStore(cl), std::make_unique<FixedClock>(kHeadlessEpoch),
                 {AssetDir(), cl.seed.value_or(1)});
-  game.registerContent(engine);
-  engine.LoadSceneNow(game.firstScene);
+  if (!StartGame(engine, game, cl)) return 2;
   ScriptRunner runner(engine, backend, cl.frameStep, std::cout, std::cerr);
   int refused = 0;
   if (cl.script == "-") {
@@ -79,8 +93,7 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
   const uint64_t seed =
       cl.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   Engine engine(*backend, OpenStore(cl), MakeSystemClock(), {AssetDir(), seed, true});
-  game.registerContent(engine);
-  engine.LoadSceneNow(game.firstScene);
+  if (!StartGame(engine, game, cl)) return 2;
   std::unique_ptr<SessionRecorder> recorder;
   if (!cl.record.empty()) {
     recorder = std::make_unique<SessionRecorder>(cl.record, seed, backend->ScreenSize());
@@ -127,13 +140,13 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
 int RunApp(int argc, char** argv, const Game& game) {
   const auto started = SteadyClock::now();
   std::string error;
-  const std::optional<CommandLine> cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  const std::optional<CommandLine> cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error, game.options);
   if (!cl) {
-    std::cerr << error << "\n" << UsageText();
+    std::cerr << error << "\n" << UsageText(game.options);
     return 2;
   }
   if (cl->help) {
-    std::cout << game.title << " " << Engine::VersionText() << "\n" << UsageText();
+    std::cout << game.title << " " << Engine::VersionText() << "\n" << UsageText(game.options);
     return 0;
   }
   if (cl->version) {

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "platform/CommandLine.h"
 
 namespace orb {
 
@@ -13,6 +17,11 @@ struct Game {
   std::string firstScene;
   // Registers every template and scene of the game.
   std::function<void(Engine&)> registerContent;
+  // The game's own command-line options, each taking one value.
+  std::vector<GameOption> options;
+  // Applies the game's options once the engine exists, before the first scene loads; may choose another first
+  // scene. Returns a message for the player when an option's value is wrong, else "".
+  std::function<std::string(Engine&, const std::map<std::string, std::string>&, std::string& firstScene)> configure;
 };
 
 // Runs the program; returns the process exit code.

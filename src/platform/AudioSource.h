@@ -21,6 +21,7 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   // What Play last started, for tests and the dump.
   const std::string& LastStarted() const { return lastStarted_; }
+  int Voice() const { return voice_; }
 
   void OnAttach() override;
   ~AudioSource() override;

@@ -1,5 +1,6 @@
 #include "platform/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -27,8 +28,8 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
 
 }  // namespace
 
-std::string UsageText() {
-  return "用法: orbsiege [选项]\n"
+std::string UsageText(const std::vector<GameOption>& gameOptions) {
+  std::string text = "用法: orbsiege [选项]\n"
          "  --help              显示本帮助\n"
          "  --version           显示版本号\n"
          "  --headless          无窗口、无声音运行（测试、截图、自动对局）\n"
@@ -39,9 +40,16 @@ std::string UsageText() {
          "  --screenshot FILE   无窗口渲染一帧并保存为 PNG，隐含 --headless\n"
          "  --record FILE       把窗口中的操作录成脚本，可用 --script 重放\n"
          "  --step SECONDS      无窗口时每帧的时长，默认 1/60 秒\n";
+  for (const GameOption& o : gameOptions) {
+    std::string left = "  " + o.name + " " + o.value;
+    left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
+    text += left + o.help + "\n";
+  }
+  return text;
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                           const std::vector<GameOption>& gameOptions) {
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -95,6 +103,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.frameStep = step;
+    } else if (std::any_of(gameOptions.begin(), gameOptions.end(), [&](const GameOption& o) { return o.name == a; })) {
+      if (!value(cl.gameOptions[a])) return std::nullopt;
     } else {
       error = "未知选项: " + a;
       return std::nullopt;

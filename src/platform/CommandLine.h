@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,13 @@
 #include "platform/Math.h"
 
 namespace orb {
+
+// An option the game adds, such as "--chaos D": a name with its leading dashes, a value name and a help line.
+struct GameOption {
+  std::string name;
+  std::string value;
+  std::string help;
+};
 
 struct CommandLine {
   bool help = false;
@@ -21,10 +29,12 @@ struct CommandLine {
   std::string screenshot;
   std::string record;
   float frameStep = 1.0f / 60.0f;
+  std::map<std::string, std::string> gameOptions;  // by name, with the dashes
 };
 
 // Parses argv; on a bad option returns nothing and sets error to a message for the player.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
-std::string UsageText();
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                           const std::vector<GameOption>& gameOptions = {});
+std::string UsageText(const std::vector<GameOption>& gameOptions = {});
 
 }  // namespace orb

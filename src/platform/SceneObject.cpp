@@ -38,6 +38,9 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::PropagateActivation(bool becameActive) {
+  // Each object hears of a change once, even when a hook switches a child while its parent is being switched.
+  if (enabled_ == becameActive) return;
+  enabled_ = becameActive;
   // A hook may switch the object again; the nested SetActive then does the rest, so stop here.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];

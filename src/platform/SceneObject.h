@@ -99,6 +99,7 @@ class SceneObject {
   bool destroying_ = false;
   bool persistent_ = false;
   bool constructing_ = false;
+  bool enabled_ = false;  // OnEnable has been delivered and OnDisable not since
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};

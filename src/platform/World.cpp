@@ -40,6 +40,7 @@ SceneObject& World::Create(const std::string& name, SceneObject* parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
   }
+  object.enabled_ = !object.Constructing() && object.ActiveInHierarchy();
   return object;
 }
 
@@ -48,6 +49,7 @@ SceneObject& World::Instantiate(const std::string& templateName, SceneObject* pa
   SceneObject& object = Create(templateName, parent);
   const ObjectRef ref = object.Ref();
   object.constructing_ = true;
+  object.enabled_ = false;
   builder(object);
   object.constructing_ = false;
   object.activeSelf_ = active;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/CommandLine.h"
 #include "platform/SessionRecorder.h"
@@ -37,33 +38,53 @@ Result RunGame(const std::string& args, const std::string& script) {
   return {WEXITSTATUS(status), out};
 }
 
-const char* kDemoScript =
+// Waits out the opening banners, selects the group of the top-left ball and clears it.
+const char* kClearScript =
     "seed 7\n"
-    "frames 30\n"
+    "seconds 4.5\n"
     "dump\n"
-    "tap 330 1025\n"
-    "frames 40\n"
-    "press 540 1600\n"
-    "move 540 1400\n"
-    "release 540 1400\n"
-    "seconds 0.5\n"
+    "tap 120 980\n"
+    "frames 1\n"
+    "tap 120 980\n"
+    "seconds 1\n"
     "dump\n";
 
+std::vector<nlohmann::json> Dumps(const std::string& out) {
+  std::vector<nlohmann::json> dumps;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) dumps.push_back(nlohmann::json::parse(line));
+  return dumps;
+}
+
 TEST(HeadlessSessionTest, SameSeedAndScriptGiveTheSameOutputByteForByte) {
-  const Result first = RunGame("--seed 3", kDemoScript);
-  const Result second = RunGame("--seed 3", kDemoScript);
+  const Result first = RunGame("--seed 3 --tutorial done", kClearScript);
+  const Result second = RunGame("--seed 3 --tutorial done", kClearScript);
   ASSERT_EQ(first.status, 0);
   EXPECT_EQ(first.out, second.out);
-  std::istringstream lines(first.out);
-  std::string line;
-  int dumps = 0;
-  while (std::getline(lines, line)) {
-    ++dumps;
-    for (const char* key : {"\"frame\":", "\"time\":", "\"timeScale\":", "\"scene\":\"DemoScene\"", "\"tags\":"})
-      EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
-  }
-  EXPECT_EQ(dumps, 2);
-  EXPECT_NE(first.out.find("\"frame\":100"), std::string::npos);
+  const std::vector<nlohmann::json> dumps = Dumps(first.out);
+  ASSERT_EQ(dumps.size(), 2u);
+  for (const char* key : {"frame", "time", "timeScale", "scene", "tags", "stage", "playerData", "balls"})
+    EXPECT_TRUE(dumps[0].contains(key)) << key;
+  EXPECT_EQ(dumps[0]["scene"], "GameScene");
+  EXPECT_EQ(dumps[0]["stage"], "Game_PlayerRound1");
+  // The script's own seed line wins over --seed; without it the command line's seed decides.
+  const std::string unseeded = std::string(kClearScript).substr(std::string("seed 7\n").size());
+  EXPECT_TRUE(RunGame("--seed 4 --tutorial done", unseeded).out != RunGame("--seed 5 --tutorial done", unseeded).out);
+}
+
+TEST(HeadlessSessionTest, TappingAGroupTwiceClearsItForOneStepAndRefillsTheBoard) {
+  const std::vector<nlohmann::json> dumps = Dumps(RunGame("--seed 11 --tutorial done", kClearScript).out);
+  ASSERT_EQ(dumps.size(), 2u);
+  const nlohmann::json& before = dumps[0];
+  const nlohmann::json& after = dumps[1];
+  EXPECT_EQ(after["playerData"]["Player_Step"].get<int>(), before["playerData"]["Player_Step"].get<int>() - 1);
+  ASSERT_EQ(after["balls"].size(), 40u);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(after["balls"][i]["ballIndex"], i);
+  float gained = 0;
+  for (const auto& e : after["playerData"]["Player_Element"]) gained += e.get<float>();
+  EXPECT_GE(gained, 1);
+  EXPECT_EQ(after["tags"]["Ball"], 40);
 }
 
 TEST(HeadlessSessionTest, BadLinesAreRefusedAndTheRestStillRuns) {

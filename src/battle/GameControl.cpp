@@ -1,0 +1,120 @@
+#include "battle/GameControl.h"
+
+#include "battle/GameInitialize.h"
+#include "battle/ObjectPool.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/MusicControl.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+bool Listed(const std::string& commaList, const std::string& stage) {
+  return ("," + commaList + ",").find("," + stage + ",") != std::string::npos;
+}
+}  // namespace
+
+GameInitialize& GameControl::Setup() const {
+  GameInitialize* gi = GI ? GI->Get<GameInitialize>() : nullptr;
+  if (!gi) throw ConfigError("the battle controller has no GameInitialize");
+  return *gi;
+}
+
+MusicControl& GameControl::MC() const { return Setup().MC(); }
+
+int GameControl::CountTag(const std::string& tag) const {
+  return static_cast<int>(GetWorld().FindAllWithTag(tag).size());
+}
+
+void GameControl::Update(float) {
+  if (PlayerData.System_Stage == "Game_PlayerRound1") {
+    HandleBoardTap();
+    CheckPlayerRoundEnd();
+  }
+  if (Listed(skillBallDeleteStage, PlayerData.System_Stage)) DeleteSkillSelectedBalls();
+  CheckRefill();
+  if (PlayerData.System_Stage == "Game_EnemyRound1") CheckEnemyRoundOne();
+  if (PlayerData.System_Stage == "Game_EnemyRound2") CheckEnemyRoundTwo();
+}
+
+void GameControl::CheckPlayerRoundEnd() {
+  const bool stepsUsed = PlayerData.Player_Step < 1 && CountTag("ElementBullet") == 0;
+  const bool boxEmptied = CountTag("TreasureBox") > 0 && PlayerData.Game_BoxMaxGoldNum < 1;
+  if (!stepsUsed && !boxEmptied) return;
+  if (PlayerData.Game_Level <= PlayerData.Game_MaxLevel + 1) {
+    Setup().GameStageInitialize("Game_EnemyRound0");
+    PlayerData.Game_BoxMaxGoldNum = 0;
+  } else if (PlayerData.Game_Level == PlayerData.Game_MaxLevel + 2) {
+    PlayerData.Game_BoxMaxGoldNum = 0;
+    for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone")) Setup().Pool().ReturnObject(*stone);
+    WaitToDo(0.3f, "BossLevel");
+  }
+}
+
+void GameControl::CheckRefill() {
+  const std::vector<bool>& here = PlayerData.Game_IsBallHere;
+  if (std::find(here.begin(), here.end(), false) == here.end()) return;
+  PlayerData.test = "notAllBallTrue";
+  if (PlayerData.System_Stage == "NoGaming" || CountTag("Ball") > 39) return;
+  PlayerData.test = "isAllTrueButCanNotCreateBall";
+  IsAllBallMoveOver();
+}
+
+void GameControl::CheckEnemyRoundOne() {
+  if (CountTag("EnemyAttack") == 0) Setup().GameStageInitialize("Game_EnemyRound2");
+}
+
+void GameControl::CheckEnemyRoundTwo() {
+  if (!PlayerData.Game_IsEnemyMoveOver || CountTag("EnemyAttack") > 0) return;
+  PlayerData.Game_IsEnemyMoveOver = false;
+  WaitToDo(0.3f, "Game_EnemyRound2");
+}
+
+void GameControl::WaitToDo(float waitTime, const std::string& stage) {
+  if (stage == "IsEnemyAllDie" || stage == "BossDie" || stage == "BossLevel") {
+    ActNow(stage);
+    return;
+  }
+  if (stage == "GameOver") PlayerData.System_Stage = "GameOver";
+  Wait(waitTime, [this, stage] { ActLater(stage); });
+}
+
+void GameControl::ActNow(const std::string& stage) {
+  const int finalLevel = PlayerData.Game_MaxLevel;
+  if (stage == "IsEnemyAllDie") {
+    if (CountTag("Enemy") > 0) return;
+    const std::string& now = PlayerData.System_Stage;
+    const bool enemyRound = now == "Game_EnemyRound0" || now == "Game_EnemyRound1" || now == "Game_EnemyRound2";
+    if (PlayerData.Game_Level == finalLevel && PlayerData.Game_EnemyWave <= 0 && PlayerData.Player_HP > 0) {
+      if (!enemyRound) {
+        PlayerData.Game_EnemyWave = -1;
+        PlayerData.Game_Level = finalLevel + 2;
+      }
+    }
+  } else if (stage == "BossDie") {
+    PlayerData.Game_Level = finalLevel + 2;
+    PlayerData.System_Stage = "GameOver";
+    WaitToDo(1, "Victory");
+  } else if (stage == "BossLevel") {
+    PlayerData.Game_Level = finalLevel + 1;
+    Setup().GameStageInitialize("Game_LevelShow");
+    PlayerData.Game_EnemyWave = -2;
+    WaitToDo(1, "BossCreate");
+  }
+}
+
+void GameControl::ActLater(const std::string& stage) {
+  if (stage == "Game_EnemyRound2") {
+    Setup().GameStageInitialize("Game_LevelShow");
+  } else if (stage == "GameOver") {
+    MC().PlayMusic("SE_GameOver", 6, 1);
+    MC().PauseMusic(0);
+  } else if (stage == "Victory") {
+    MC().PlayMusic("SE_Victory", 6, 1);
+    MC().PauseMusic(0);
+  }
+}
+
+}  // namespace orb

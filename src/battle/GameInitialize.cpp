@@ -1,0 +1,129 @@
+#include "battle/GameInitialize.h"
+
+#include "battle/GameControl.h"
+#include "battle/ObjectPool.h"
+#include "battle/RoundAnima.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiSystem.h"
+#include "platform/World.h"
+#include "screens/MusicControl.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+template <class T>
+T& Required(const ObjectRef& ref, const char* what) {
+  T* found = ref ? ref->Get<T>() : nullptr;
+  if (!found) throw ConfigError(std::string("the battle scene has no ") + what);
+  return *found;
+}
+}  // namespace
+
+float GameInitialize::ChangePositionValue(float positionValue, float sizeValue, const std::string& type) {
+  if (type == "X") return (positionValue - defaultScreenWidth / 2 + sizeValue / 2) / basePoint;
+  if (type == "Y") return (defaultScreenHeight / 2 - positionValue - sizeValue / 2) / basePoint;
+  return 0;
+}
+
+SceneObject& GameInitialize::SpriteCreate(const std::string& obj, float width, float height, float x, float y,
+                                          bool isOnlySize) {
+  const Vec3 at{ChangePositionValue(x, width, "X"), ChangePositionValue(y, height, "Y"), 0};
+  SceneObject& o = Pool().GetObject(GetListObj(obj), at);
+  const float k = 1280 / defaultScreenHeight;
+  const Vec2 size{k * width / basePixel, k * height / basePixel};
+  if (isOnlySize) {
+    if (auto* sprite = o.Get<SpriteRenderer>()) sprite->size = size;
+  } else {
+    o.SetLocalScale({size.x, size.y, 1});
+  }
+  return o;
+}
+
+const std::string& GameInitialize::GetListObj(const std::string& name) const {
+  for (const std::string& listed : objListName)
+    if (listed == name) return listed;
+  throw ConfigError("the battle has no template \"" + name + "\" in its list");
+}
+
+void GameInitialize::MainCameraInitialize() {
+  Camera& camera = GetEngine().GetCamera();
+  const Vec2 screen = GetEngine().ScreenSize();
+  camera.position = {0, 0};
+  const float d = screen.x / screen.y;
+  camera.halfHeight = kDesignAspect * defaultScreenSize / d;
+  if (SceneObject* top = topUI.Get()) {
+    top->SetLocalPosition(beginPosition);
+    // The interface layer is in design pixels: lower the top bar by 5 % of the screen's height there.
+    if (d < kDesignAspect)
+      top->SetLocalPosition(beginPosition + Vec3{0, 0.05f * GetEngine().Ui().DesignSize().y, 0});
+  }
+  if (d > kDesignAspect) camera.halfHeight = defaultScreenSize;
+  if (d >= kDesignAspect && PlayerData.System_IsBallNumOn) {
+    camera.halfHeight = defaultScreenSize + 0.2f;
+    camera.position = {0, -0.4f};
+  }
+}
+
+void GameInitialize::SetButtonsEnabled(bool enabled) {
+  for (size_t i = 0; i < gameButton.size(); ++i) {
+    SceneObject* b = gameButton[i].Get();
+    if (!b) continue;
+    b->Get<Button>()->interactable = enabled;
+    b->Get<Image>()->sprite = buttonImg[2 * i + (enabled ? 0 : 1)];
+  }
+}
+
+void GameInitialize::ResetButton() { SetButtonsEnabled(true); }
+
+void GameInitialize::ComputeLayoutValues() {
+  bottomBallY = ChangePositionValue(baseBallBuildY + 480, 120, "Y");
+  leftBallX = ChangePositionValue(60, 120, "X");
+  bottomEnemyY = ChangePositionValue(baseEnemyBuildY + 480, 120, "Y");
+  leftEnemyX = leftBallX;
+  topEnemyY = ChangePositionValue(baseEnemyBuildY, 120, "Y");
+}
+
+void GameInitialize::OnStart() {
+  if (SceneObject* top = topUI.Get()) beginPosition = top->LocalPosition();
+  MainCameraInitialize();
+  objListName = objList;
+  PlayerData.System_IsWindowOpen = false;
+  PlayerData.System_IsInfWindowOpen = false;
+  PlayerData.ResetPlayerData();
+  if (PlayerData.GameSave_HaveGameSaveData == 0)
+    for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)
+      if (book != "Null") PlayerData.OwnedSkillID.push_back(book);
+  GetEngine().GetTime().timeScale = 1;
+  CreateEnemyArea();
+  CreateBallArea();
+  SpriteCreate("BattleBackground", 1080, 2400, 0, -240, true);
+  const Vec2 screen = GetEngine().ScreenSize();
+  realHeight = screen.y * 1080 / screen.x;
+  SpriteCreate("PlayerHurtArea", 1280, 400, -100, realHeight / 2 + 760, false);
+  ComputeLayoutValues();
+  if (!MC().IsBGMPlayingNow()) {
+    PlayerData.System_BGMName = PlayerData.Game_Level > 10 ? "BGM1" : "BGM0";
+    MC().PlayMusic(PlayerData.System_BGMName, 0, 1);
+  }
+  GameStageInitialize("Game_Start");
+  if (PlayerData.System_IsFirstHowToPlayOpen) SetButtonsEnabled(false);
+}
+
+GameControl& GameInitialize::GC() const { return Required<GameControl>(gameControl, "battle controller"); }
+
+ObjectPool& GameInitialize::Pool() const { return ObjectPool::Find(GetWorld()); }
+
+MusicControl& GameInitialize::MC() const {
+  MusicControl* mc = MusicControl::Find(GetWorld());
+  if (!mc) throw ConfigError("the battle scene has no MusicControl");
+  return *mc;
+}
+
+RoundAnima& GameInitialize::Banner() const { return Required<RoundAnima>(roundAnima, "round banner"); }
+
+}  // namespace orb

@@ -1,0 +1,91 @@
+// The battle's set-up controller: layout and camera, the board and the enemy area, and the stage machine's entries.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class GameControl;
+class MusicControl;
+class ObjectPool;
+class RoundAnima;
+class SceneObject;
+
+class GameInitialize : public Component {
+ public:
+  static constexpr float defaultScreenHeight = 1920;
+  static constexpr float defaultScreenWidth = 1080;
+  static constexpr float defaultScreenSize = 5;
+  static constexpr float basePixel = 128;
+  static constexpr float basePoint = 192;
+  static constexpr float baseBallBuildY = 920;
+  static constexpr float baseEnemyBuildY = 240;
+  static constexpr float kDesignAspect = defaultScreenWidth / defaultScreenHeight;
+
+  // Static layout values in world units, computed at start.
+  static inline float bottomBallY = 0;
+  static inline float leftBallX = 0;
+  static inline float bottomEnemyY = 0;
+  static inline float leftEnemyX = 0;
+  static inline float topEnemyY = 0;
+
+  // References set by the scene.
+  ObjectRef roundAnima;
+  ObjectRef topUI;
+  ObjectRef blackIn;
+  ObjectRef gameControl;
+  std::array<ObjectRef, 3> gameButton;
+  std::array<std::string, 6> buttonImg;  // button i: entry 2i normal, 2i + 1 disabled
+  std::vector<std::string> objList;      // every template the battle spawns by name
+
+  std::vector<std::string> objListName;
+  float realHeight = 0;
+  std::string allEnemyIndex;
+  Vec3 beginPosition;
+  std::vector<int> enemy5SpecialActionIndexs;
+
+  // The world coordinate of the centre of a box given by its design-space top-left edge and its size.
+  static float ChangePositionValue(float positionValue, float sizeValue, const std::string& type);
+  // Spawns the template from the pool at a design-space box and sizes it (its picture only, or its scale).
+  SceneObject& SpriteCreate(const std::string& obj, float width, float height, float x, float y, bool isOnlySize);
+  const std::string& GetListObj(const std::string& name) const;
+  void MainCameraInitialize();
+  void ResetButton();
+
+  // Enemy area (combat/GameInitialize_enemies.cpp).
+  void CreateEnemyArea();
+
+  // Board (board/GameInitialize_board.cpp).
+  void CreateBallArea();
+  void CreateAllBall();
+  void LoadAllBall();
+
+  // Stage machine entries (battle/GameInitialize_stage.cpp).
+  void GameStageInitialize(const std::string& stage);
+  void GameStartStage();
+
+  void OnStart() override;
+
+  GameControl& GC() const;
+  ObjectPool& Pool() const;
+  MusicControl& MC() const;
+  RoundAnima& Banner() const;
+
+ private:
+  void ComputeLayoutValues();
+  void SetButtonsEnabled(bool enabled);
+  void EnterLevelShow();
+  void EnterPlayerRound0();
+  void EnterEnemyRound0();
+  void EnterEnemyRound1();
+  void EnterEnemyRound2();
+  SceneObject& SpawnBallAt(int index);
+};
+
+}  // namespace orb

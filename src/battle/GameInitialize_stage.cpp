@@ -1,0 +1,99 @@
+// The stage machine's entries: what happens when the battle enters each stage.
+#include <string>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "battle/RoundAnima.h"
+#include "platform/Animator.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/MusicControl.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+bool CoversCell(const std::string& allEnemyIndex, int cell) {
+  return allEnemyIndex.find("," + std::to_string(cell) + ",") != std::string::npos;
+}
+}  // namespace
+
+void GameInitialize::GameStageInitialize(const std::string& stage) {
+  PlayerData.System_Stage = stage;
+  if (stage == "Game_Start") {
+    if (SceneObject* fade = blackIn.Get()) {
+      fade->SetActive(true);
+      fade->Get<Animator>()->Play("BlackIn");
+    }
+    if (PlayerData.GameSave_HaveGameSaveData == 1)
+      GameStartStage();
+    else
+      Banner().RoundShowStart("游戏开始");
+  } else if (stage == "Game_LevelShow") {
+    EnterLevelShow();
+  } else if (stage == "Game_PlayerRound0") {
+    EnterPlayerRound0();
+  } else if (stage == "Game_EnemyRound0") {
+    EnterEnemyRound0();
+  } else if (stage == "Game_EnemyRound1") {
+    EnterEnemyRound1();
+  } else if (stage == "Game_EnemyRound2") {
+    EnterEnemyRound2();
+  }
+}
+
+void GameInitialize::GameStartStage() { GameStageInitialize("Game_LevelShow"); }
+
+void GameInitialize::EnterLevelShow() {
+  if (PlayerData.Game_EnemyWave != -1) {
+    GameStageInitialize("Game_PlayerRound0");
+    return;
+  }
+  if (PlayerData.Game_Level <= 10) PlayerData.LevelUp(true);
+  const int level = PlayerData.Game_Level;
+  if (level < 10) Banner().RoundShowStart("等级 " + std::to_string(level));
+  if (level > 10) {
+    Banner().RoundShowStart("BOSS出现");
+    PlayerData.System_BGMName = "BGM1";
+    MC().PlayMusic("BGM1", 0, 1.25f);
+  }
+  if (level == 10) {
+    if (PlayerData.Game_EnemyWave <= 0) {
+      GameStageInitialize("Game_PlayerRound0");
+      return;
+    }
+    Banner().RoundShowStart("最终等级");
+  }
+}
+
+void GameInitialize::EnterPlayerRound0() {
+  if (PlayerData.Game_Level > 10) PlayerData.GameAddUp_KillBossRoundNum += 1;
+  PlayerData.Player_Step = PlayerData.Player_MaxStep;
+  Banner().RoundShowStart("我方回合");
+  if (GC().CountTag("Enemy") == 0 && GC().CountTag("TreasureBox") == 0 &&
+      PlayerData.Game_Level == PlayerData.Game_MaxLevel && PlayerData.Game_EnemyWave <= 0 && PlayerData.Player_HP > 0) {
+    PlayerData.Game_EnemyWave = -1;
+    PlayerData.Game_Level = PlayerData.Game_MaxLevel + 2;
+  }
+}
+
+void GameInitialize::EnterEnemyRound0() {
+  enemy5SpecialActionIndexs.clear();
+  for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone"))
+    if (SceneObject* img = stone->FindChild("Img")) img->Get<Animator>()->Play("Enemy3StoneDelete");
+  Banner().RoundShowStart("敌方回合");
+}
+
+void GameInitialize::EnterEnemyRound1() {
+  allEnemyIndex = ",";
+  PlayerData.Game_HaveNotEnemyIndexNow.clear();
+  for (int cell = 0; cell < 32; ++cell)
+    if (!CoversCell(allEnemyIndex, cell)) PlayerData.Game_HaveNotEnemyIndexNow.push_back(cell);
+  if (GC().CountTag("Enemy") == 0) GameStageInitialize("Game_EnemyRound2");
+}
+
+void GameInitialize::EnterEnemyRound2() {
+  if (GC().CountTag("Enemy") == 0) PlayerData.Game_IsEnemyMoveOver = true;
+}
+
+}  // namespace orb

@@ -1,0 +1,84 @@
+#include "battle/RoundAnima.h"
+
+#include <vector>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "board/ElementBall.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+GameInitialize& Setup(const ObjectRef& gi) {
+  GameInitialize* found = gi ? gi->Get<GameInitialize>() : nullptr;
+  if (!found) throw ConfigError("the round banner has no GameInitialize");
+  return *found;
+}
+}  // namespace
+
+void RoundAnima::Hide() { Owner().SetActive(false); }
+
+void RoundAnima::RoundShowStart(const std::string& text) {
+  Owner().SetActive(true);
+  if (SceneObject* label = roundText.Get()) label->Get<Label>()->text = text;
+  Owner().Get<Animator>()->Play("RoundInfShow");
+}
+
+const std::string& RoundAnima::Text() const {
+  static const std::string none;
+  SceneObject* label = roundText.Get();
+  return label ? label->Get<Label>()->text : none;
+}
+
+bool RoundAnima::OnMessage(const std::string& name) {
+  if (name != "RoundShowEnd") return false;
+  RoundShowEnd();
+  return true;
+}
+
+void RoundAnima::ChaosDebuffOne() {
+  std::vector<ElementBall*> candidates;
+  for (SceneObject* o : GetWorld().FindAllWithTag("Ball"))
+    if (auto* ball = o->Get<ElementBall>(); ball && ball->GetBallType() <= 3) candidates.push_back(ball);
+  const int level = PlayerData.Game_Level;
+  const int n = (PlayerData.Game_Debuff1ValueUp * (level / 5 + 1)) / 2 + level / 3;
+  std::vector<ElementBall*> chosen;
+  for (int i = 0; i < n + 1 && !candidates.empty(); ++i) {
+    const int pick = GetEngine().GetRandom().Range(0, static_cast<int>(candidates.size()));
+    chosen.push_back(candidates[pick]);
+    candidates.erase(candidates.begin() + pick);
+  }
+  for (ElementBall* ball : chosen) ball->SetBallType(4);
+  if (!chosen.empty()) Setup(GI).GC().ResetBallHighLight();
+}
+
+void RoundAnima::RoundShowEnd() {
+  GameInitialize& gi = Setup(GI);
+  const std::string& stage = PlayerData.System_Stage;
+  if (stage == "Game_Start") {
+    gi.GameStartStage();
+  } else if (stage == "Game_PlayerRound0") {
+    if (PlayerData.Game_IsDebuff1On) ChaosDebuffOne();
+    PlayerData.System_Stage = "Game_PlayerRound1";
+    Hide();
+  } else if (stage == "Game_EnemyRound0") {
+    WaitToDo(0.3f);
+  } else if (stage == "Game_LevelShow") {
+    gi.GameStageInitialize("Game_PlayerRound0");
+  }
+}
+
+void RoundAnima::WaitToDo(float waitTime) {
+  Wait(waitTime, [this] {
+    Setup(GI).GameStageInitialize("Game_EnemyRound1");
+    Hide();
+  });
+}
+
+}  // namespace orb

@@ -1,0 +1,28 @@
+// The round banner: shows a round's title and, when its animation ends, moves the stage machine on.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class RoundAnima : public Component {
+ public:
+  ObjectRef roundText;  // the banner's label
+  ObjectRef GI;         // the scene's GameInitialize
+
+  void RoundShowStart(const std::string& text);
+  void RoundShowEnd();
+  // After waitTime seconds: the enemies act ("Game_EnemyRound1") and the banner hides.
+  void WaitToDo(float waitTime);
+  const std::string& Text() const;
+  bool OnMessage(const std::string& name) override;
+
+ private:
+  void Hide();
+  void ChaosDebuffOne();
+};
+
+}  // namespace orb

@@ -1,0 +1,123 @@
+#include "board/ElementBall.h"
+
+#include "battle/GameInitialize.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+SpriteRenderer& ElementBall::Picture() const { return *Owner().Get<SpriteRenderer>(); }
+
+void ElementBall::OnEnable() {
+  isHighLight_ = false;
+  isMoving_ = false;
+  isMoveOver_ = false;
+  mTime_ = 0;
+  HideDigits();
+  nextPointY_ = Owner().Position().y;
+  type_ = GetEngine().GetRandom().Range(0, 4);
+  SetIcon(type_);
+  Picture().color = {1, 1, 1, 0};
+  PlayCreateAnimation();
+}
+
+void ElementBall::OnStart() {
+  bottomBallY_ = GameInitialize::bottomBallY;
+  moveRange_ = Owner().LocalScale().y;
+}
+
+void ElementBall::SetBallType(int value) {
+  PlayCreateAnimation();
+  type_ = value;
+  SetIcon(type_);
+}
+
+void ElementBall::SetHighLight(bool value, int num) {
+  isHighLight_ = value;
+  SetHighLightNum(value, num);
+  SetIcon(type_ + (value ? 5 : 0));
+}
+
+void ElementBall::SetIcon(int index) {
+  const int look = index + (PlayerData.System_IsIconOn ? 0 : 10);
+  if (look >= 0 && look < kLooks) Picture().sprite = elementType[look];
+}
+
+void ElementBall::HideDigits() {
+  for (const ObjectRef& digit : selectNums)
+    if (SceneObject* d = digit.Get()) d->SetActive(false);
+}
+
+void ElementBall::SetNumText(ObjectRef digit, int value, Vec2 at) {
+  SceneObject* d = digit.Get();
+  if (!d) return;
+  d->SetActive(true);
+  d->SetPosition({at.x, at.y, 0});
+  auto* sprite = d->Get<SpriteRenderer>();
+  sprite->sprite = numbers[value];
+  sprite->color = elementColor[type_];
+}
+
+void ElementBall::SetHighLightNum(bool value, int num) {
+  if (!PlayerData.System_IsBallNumOn) return;
+  HideDigits();
+  if (!value) return;
+  const Vec3 p = Owner().Position();
+  if (num < 10) {
+    SetNumText(selectNums[0], num, {p.x + 0.02f, p.y});
+  } else {
+    SetNumText(selectNums[0], num / 10 % 10, {p.x - 0.07f, p.y});
+    SetNumText(selectNums[1], num % 10, {p.x + 0.11f, p.y});
+  }
+}
+
+void ElementBall::PlayCreateAnimation() {
+  SceneObject* effect = createEffects.Get();
+  if (!effect) return;
+  effect->SetActive(true);
+  effect->Get<Animator>()->Play("BallCreate");
+}
+
+void ElementBall::CanMoveDown() {
+  const int column = ballIndex_ % 8;
+  const int row = ballIndex_ / 8;
+  std::vector<bool>& here = PlayerData.Game_IsBallHere;
+  for (int r = 4; r > row; --r) {
+    if (here[r * 8 + column]) continue;
+    isMoving_ = true;
+    ballIndex_ += 8;
+    nextPointY_ -= moveRange_;
+    return;
+  }
+  isMoveOver_ = true;
+}
+
+void ElementBall::Update(float deltaTime) {
+  if (!isMoving_) return;
+  const Vec3 p = Owner().Position();
+  Owner().SetPosition({p.x, p.y - moveRange_ * deltaTime / moveTime, p.z});
+  mTime_ += deltaTime;
+  if (mTime_ >= moveTime) Land();
+}
+
+void ElementBall::Land() {
+  mTime_ = 0;
+  isMoving_ = false;
+  const Vec3 p = Owner().Position();
+  Owner().SetPosition({p.x, nextPointY_, p.z});
+  isBallHereUpdate();
+  CanMoveDown();
+}
+
+void ElementBall::isBallHereUpdate() {
+  std::vector<bool>& here = PlayerData.Game_IsBallHere;
+  std::fill(here.begin(), here.end(), false);
+  for (SceneObject* o : GetWorld().FindAllWithTag("Ball"))
+    if (auto* ball = o->Get<ElementBall>()) here[ball->GetBallIndex()] = true;
+}
+
+}  // namespace orb

@@ -1,0 +1,59 @@
+#include "content/Clips.h"
+
+#include <memory>
+#include <string>
+
+namespace orb::clips {
+
+namespace {
+std::shared_ptr<AnimationClip> Clip(const char* name, float duration, const char* endHook) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = name;
+  clip->duration = duration;
+  clip->endHook = endHook;
+  return clip;
+}
+}  // namespace
+
+ClipPtr BallCreate() {
+  auto clip = Clip("BallCreate", 0.25f, "LetFatherShow");
+  clip->Add(TrackProperty::Scale, {{0, 0.2f}, {0.18f, 1.15f}, {0.25f, 1.3f}});
+  clip->Add(TrackProperty::Alpha, {{0, 0.9f}, {0.15f, 1}, {0.25f, 0}});
+  return clip;
+}
+
+ClipPtr BallDelete() {
+  auto clip = Clip("BallDelete", 0.3f, "AnimationEndToDelete");
+  clip->Add(TrackProperty::Scale, {{0, 0.7f}, {0.12f, 1.25f}, {0.3f, 1.6f}});
+  clip->Add(TrackProperty::Alpha, {{0, 1}, {0.1f, 1}, {0.3f, 0}});
+  clip->Add(TrackProperty::Rotation, {{0, 0}, {0.3f, 45}});
+  return clip;
+}
+
+ClipPtr RoundInfShow() {
+  auto clip = Clip("RoundInfShow", 1.3f, "RoundShowEnd");
+  clip->Add(TrackProperty::Alpha, {{0, 0}, {0.18f, 1}, {1.0f, 1}, {1.3f, 0}});
+  clip->Add(TrackProperty::ScaleY, {{0, 0.3f}, {0.18f, 1.08f}, {0.28f, 1}});
+  clip->Add(TrackProperty::OffsetX, {{0, -160}, {0.22f, 0}, {1.0f, 0}, {1.3f, 120}});
+  return clip;
+}
+
+ClipPtr BlackIn() {
+  auto clip = Clip("BlackIn", 0.5f, "AnimationEndToFalse");
+  clip->Add(TrackProperty::Alpha, {{0, 1}, {0.5f, 0}});
+  return clip;
+}
+
+ClipPtr BlackOut(const char* endHook) {
+  auto clip = Clip("BlackOut", 0.5f, endHook);
+  clip->Add(TrackProperty::Alpha, {{0, 0}, {0.5f, 1}});
+  return clip;
+}
+
+ClipPtr PlayerHurtFlash() {
+  auto clip = Clip("PlayerHurt", 0.5f, "AnimationEndToDelete");
+  clip->Add(TrackProperty::Alpha, {{0, 0.85f}, {0.5f, 0}});
+  return clip;
+}
+
+}  // namespace orb::clips

@@ -1,0 +1,41 @@
+// The game's keys of the headless dump: the stage, the whole state record and the balls of the board.
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "board/ElementBall.h"
+#include "content/Content.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "state/PlayerData.h"
+#include "state/PlayerDataJson.h"
+
+namespace orb {
+
+namespace {
+
+std::string BallsJson(World& world) {
+  std::vector<const ElementBall*> balls;
+  for (SceneObject* o : world.FindAllWithTag("Ball"))
+    if (const auto* ball = o->Get<ElementBall>()) balls.push_back(ball);
+  std::stable_sort(balls.begin(), balls.end(),
+                   [](const ElementBall* a, const ElementBall* b) { return a->GetBallIndex() < b->GetBallIndex(); });
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const ElementBall* ball : balls)
+    out.push_back({{"ballIndex", ball->GetBallIndex()},
+                   {"type", ball->GetBallType()},
+                   {"isHighLight", ball->GetHighLight()},
+                   {"isMoving", ball->GetIsMoving()}});
+  return out.dump();
+}
+
+}  // namespace
+
+void RegisterGameDump(Engine& engine) {
+  engine.AddDumpProvider("stage", [] { return nlohmann::json(PlayerData.System_Stage).dump(); });
+  engine.AddDumpProvider("playerData", [] { return PlayerDataJson(PlayerData); });
+  engine.AddDumpProvider("balls", [&engine] { return BallsJson(engine.GetWorld()); });
+}
+
+}  // namespace orb

@@ -1,0 +1,50 @@
+// PlayerData: the game's one state record (settings, profile, the run in progress) and its run-level operations.
+#pragma once
+
+#include <string>
+
+#include "state/PlayerDataFields.h"
+
+namespace orb {
+
+// The fields are read and written by name all over the game; the three saved-run buffers that only the run save
+// works through are private. Single-threaded: nothing here is guarded.
+class PlayerDataRecord {
+ public:
+#define ORB_DECLARE_PLAYER_DATA_FIELD(access, type, name, ...) \
+  access:                                                      \
+  type name{__VA_ARGS__};
+  ORB_PLAYER_DATA_FIELDS(ORB_DECLARE_PLAYER_DATA_FIELD)
+#undef ORB_DECLARE_PLAYER_DATA_FIELD
+
+ public:
+  // Every field back to its value at process start, with the screen ratio from the screen size in pixels and
+  // the running version from the application's version text ("0.230"). Once at start-up, and between tests.
+  void InitialiseForProcess(float screenWidth, float screenHeight, const std::string& versionText);
+
+  // Prepares the record for a new run, or for resuming the saved one, before the battle scene (re)loads.
+  void ResetPlayerData();
+
+  // true: the next level begins (its waves and wave size); false: one wave less to come.
+  void LevelUp(bool isLevelUp);
+
+  // Clears the skill engine's per-run trigger values, counters and once-per-run list.
+  void ST_ResetTriggerValue();
+
+ private:
+  // The headless dump (PlayerDataJson.h) shows the private buffers too.
+  friend std::string PlayerDataJson(const PlayerDataRecord& record);
+
+  void RestoreInitialValues();
+  void ResetStageAndLevel();
+  void ClearChaosModifiers();
+  void ClearBoardCells();
+  void ResetPlayerVitals();
+  void ResetRunStatistics();
+  void ApplyChaosModifiers();
+  void LowerStartingHealth(float amount);
+};
+
+extern PlayerDataRecord PlayerData;
+
+}  // namespace orb

@@ -1,0 +1,76 @@
+// A battle scene running headless for one test, with helpers to reach a stage and to lay out the board.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "board/ElementBall.h"
+#include "content/Content.h"
+#include "platform/SceneObject.h"
+#include "screens/MusicControl.h"
+#include "state/PlayerData.h"
+#include "support/TestEngine.h"
+
+namespace orb::test {
+
+class BattleScene {
+ public:
+  explicit BattleScene(Vec2 screen = {1080, 1920}, int chaos = 0) : t(screen) {
+    PlayerData.InitialiseForProcess(screen.x, screen.y, Engine::VersionText());
+    PlayerData.System_IsFirstHowToPlayOpen = false;
+    PlayerData.System_Difficulty = chaos;
+    RegisterContent(t.engine);
+    t.engine.LoadSceneNow("GameScene");
+    t.Frames(1);
+  }
+
+  GameControl& gc() { return *t.world().Find("GameControl")->Get<GameControl>(); }
+  GameInitialize& gi() { return *t.world().Find("GameInitialize")->Get<GameInitialize>(); }
+  MusicControl& mc() { return *MusicControl::Find(t.world()); }
+
+  // Runs frames until the stage is reached; false when it is not reached in time.
+  bool RunUntilStage(const std::string& stage, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (PlayerData.System_Stage == stage) return true;
+      t.Frames(1);
+    }
+    return PlayerData.System_Stage == stage;
+  }
+
+  std::vector<ElementBall*> Balls() {
+    std::vector<ElementBall*> balls;
+    for (SceneObject* o : t.world().FindAllWithTag("Ball")) balls.push_back(o->Get<ElementBall>());
+    return balls;
+  }
+  ElementBall* BallAt(int index) {
+    for (ElementBall* b : Balls())
+      if (b->GetBallIndex() == index) return b;
+    return nullptr;
+  }
+  // Gives the board these types, row by row from the top ('0'..'4'); other characters leave a ball as it is.
+  void SetBoard(const std::string& rows) {
+    for (int i = 0; i < 40 && i < static_cast<int>(rows.size()); ++i)
+      if (rows[i] >= '0' && rows[i] <= '4') BallAt(i)->SetBallType(rows[i] - '0');
+    gc().ResetBallHighLight();
+  }
+  // Screen point of a board cell's centre at the design screen size.
+  static Vec2 CellPoint(int index) {
+    return {60 + static_cast<float>(index % 8) * 120 + 60, 920 + static_cast<float>(index / 8) * 120 + 60};
+  }
+  void TapCell(int index) {
+    t.Tap(CellPoint(index));
+    t.Frames(1);
+  }
+  int CountHighlighted() {
+    int n = 0;
+    for (ElementBall* b : Balls()) n += b->GetHighLight() ? 1 : 0;
+    return n;
+  }
+
+  TestEngine t;
+};
+
+}  // namespace orb::test
