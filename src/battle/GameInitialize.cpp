@@ -50,9 +50,14 @@ const std::string& GameInitialize::GetListObj(const std::string& name) const {
   throw ConfigError("the battle has no template \"" + name + "\" in its list");
 }
 
+void GameInitialize::Update(float) {
+  if (!(GetEngine().ScreenSize() == fittedScreen_)) MainCameraInitialize();
+}
+
 void GameInitialize::MainCameraInitialize() {
   Camera& camera = GetEngine().GetCamera();
   const Vec2 screen = GetEngine().ScreenSize();
+  fittedScreen_ = screen;
   camera.position = {0, 0};
   const float d = screen.x / screen.y;
   camera.halfHeight = kDesignAspect * defaultScreenSize / d;

@@ -71,6 +71,8 @@ class GameInitialize : public Component {
   void GameStartStage();
 
   void OnStart() override;
+  // A window that is resized fits the camera again.
+  void Update(float deltaTime) override;
 
   GameControl& GC() const;
   ObjectPool& Pool() const;
@@ -86,6 +88,7 @@ class GameInitialize : public Component {
   void EnterEnemyRound1();
   void EnterEnemyRound2();
   SceneObject& SpawnBallAt(int index);
+  Vec2 fittedScreen_;
 };
 
 }  // namespace orb
