@@ -69,6 +69,7 @@ void GameControl::CheckEnemyRoundOne() {
 void GameControl::CheckEnemyRoundTwo() {
   if (!PlayerData.Game_IsEnemyMoveOver || CountTag("EnemyAttack") > 0) return;
   PlayerData.Game_IsEnemyMoveOver = false;
+  if (PlayerData.Game_Level < 11) Setup().CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
   WaitToDo(0.3f, "Game_EnemyRound2");
 }
 

@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/ObjectRef.h"
 
 namespace orb {
 
 class ElementBall;
+class Enemy;
 class GameInitialize;
 class MusicControl;
 class SceneObject;
+struct SkillDataContent;
 
 class GameControl : public Component {
  public:
@@ -35,6 +38,39 @@ class GameControl : public Component {
   void RefreshBallIcon();
   void ResetBallHighLight();
 
+  // Skill engine: dispatch (skills/GameControl_dispatch.cpp).
+  void SkillTrigger(const std::string& triggerStage, bool isFirstTrigger);
+  // Values (skills/GameControl_values.cpp).
+  float SkillValue(const std::string& valueTag);
+  bool RandomFromValue(const std::string& value);
+  // Results (skills/GameControl_results.cpp).
+  void AddHP(int value);
+  void AddStep(int value, bool isOtherSkillTrigger);
+  void AddElementGetNum(const std::string& tag);
+  // Enemy positions and skill animations (skills/GameControl_enemyEffects.cpp).
+  static std::vector<int> GetNearIndex(int baseIndex);
+  float GetEnemyHPMinOrMax(bool isMin);
+  bool EnemyPosition(const Enemy& enemy, const std::string& positionName, const std::vector<int>& randomPosition);
+  SceneObject* CreateSkillAnimation(SceneObject* parentObj, const std::string& animationName, float xRange,
+                                    float yRange, bool isUI);
+  std::vector<std::string> skillAnimationName;  // the skill animation templates of the scene
+
+  // Bullets (combat/GameControl_bullets.cpp).
+  std::string elementBullet = "ElementBullet";
+  std::string elementBulletS = "ElementBulletS";
+  void CreateNormalBullet(const std::string& obj, Vec3 point, int type, float addDamage);
+  void CreateSpecialBullet(const std::string& obj, Vec3 point, int type, int xIndex, float addDamage);
+  // Vitals (combat/GameControl_vitals.cpp).
+  void PlayerHurt(float damage);
+  void OtherPlayerEffect(const std::string& animationName);
+  void AddPlayerHP(float addValue);
+  void CreateLevelUpAnimation();
+
+  // Enemy information (screens/GameControl_enemyInfo.cpp): a touch on an enemy opens its window, in every stage,
+  // unless a window, an information window or the first-play tutorial is open.
+  ObjectRef enemyInfWindow;
+  void CheckEnemyInfoTap();
+
   GameInitialize& Setup() const;
   MusicControl& MC() const;
   int CountTag(const std::string& tag) const;
@@ -49,6 +85,15 @@ class GameControl : public Component {
   void ActNow(const std::string& stage);
   void ActLater(const std::string& stage);
   bool IsBoardFull() const;
+
+  struct Selection;
+  bool Condition(const SkillDataContent& skill, size_t i, Selection& selection);
+  bool CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions);
+  void ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy, const std::string& animation);
+  void PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy);
+  int TriggerBulletElement() const;
+  bool TriggerBulletIsSpecial() const;
+  std::vector<std::string> reportedAnimations_;
 };
 
 }  // namespace orb

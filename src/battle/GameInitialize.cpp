@@ -116,6 +116,7 @@ void GameInitialize::OnStart() {
     MC().PlayMusic(PlayerData.System_BGMName, 0, 1);
   }
   GameStageInitialize("Game_Start");
+  if (PlayerData.GameSave_HaveGameSaveData == 0) GC().SkillTrigger("GameStart", true);
   if (PlayerData.System_IsFirstHowToPlayOpen) SetButtonsEnabled(false);
 }
 

@@ -58,8 +58,17 @@ class GameInitialize : public Component {
   void MainCameraInitialize();
   void ResetButton();
 
-  // Enemy area (combat/GameInitialize_enemies.cpp).
+  // Enemy area and waves (combat/GameInitialize_enemies.cpp).
   void CreateEnemyArea();
+  void LoadAllEnemy();
+  void CreateNextWaveEnemy(int num);
+  void CreateRandomEnemy(int row, const std::vector<std::string>& objName);
+  bool IsIndexEnemyExist(int index) const;
+  SceneObject& CreateEnemy3Stone(int index);
+  SceneObject* CreateEnemy5CreateArea(int index);
+  SceneObject& CreateEnemy5Small(int index);
+  // Vitals (combat/GameControl_vitals.cpp).
+  void CreatePlayerHurtEffect();
 
   // Board (board/GameInitialize_board.cpp).
   void CreateBallArea();
@@ -88,6 +97,7 @@ class GameInitialize : public Component {
   void EnterEnemyRound1();
   void EnterEnemyRound2();
   SceneObject& SpawnBallAt(int index);
+  SceneObject& PlaceEnemy(const std::string& name, int cell);
   Vec2 fittedScreen_;
 };
 

@@ -4,6 +4,7 @@
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
 #include "battle/RoundAnima.h"
+#include "combat/Enemy.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -51,19 +52,25 @@ void GameInitialize::EnterLevelShow() {
   }
   if (PlayerData.Game_Level <= 10) PlayerData.LevelUp(true);
   const int level = PlayerData.Game_Level;
-  if (level < 10) Banner().RoundShowStart("等级 " + std::to_string(level));
+  if (level < 10) {
+    Banner().RoundShowStart("等级 " + std::to_string(level));
+    if (level > 1) GC().SkillTrigger("GameLevelUp", true);
+  }
   if (level > 10) {
     Banner().RoundShowStart("BOSS出现");
+    GC().SkillTrigger("GameLevelUp", true);
     PlayerData.System_BGMName = "BGM1";
     MC().PlayMusic("BGM1", 0, 1.25f);
   }
   if (level == 10) {
     if (PlayerData.Game_EnemyWave <= 0) {
       GameStageInitialize("Game_PlayerRound0");
-      return;
+    } else {
+      Banner().RoundShowStart("最终等级");
+      GC().SkillTrigger("GameLevelUp", true);
     }
-    Banner().RoundShowStart("最终等级");
   }
+  if (GC().CountTag("Enemy") == 0 && PlayerData.Game_Level <= 10) CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
 }
 
 void GameInitialize::EnterPlayerRound0() {
@@ -85,14 +92,23 @@ void GameInitialize::EnterEnemyRound0() {
 }
 
 void GameInitialize::EnterEnemyRound1() {
+  const std::vector<SceneObject*> enemies = GetWorld().FindAllWithTag("Enemy");
   allEnemyIndex = ",";
+  for (SceneObject* e : enemies) allEnemyIndex += e->Get<Enemy>()->enemyIndex + ",";
   PlayerData.Game_HaveNotEnemyIndexNow.clear();
   for (int cell = 0; cell < 32; ++cell)
     if (!CoversCell(allEnemyIndex, cell)) PlayerData.Game_HaveNotEnemyIndexNow.push_back(cell);
-  if (GC().CountTag("Enemy") == 0) GameStageInitialize("Game_EnemyRound2");
+  if (enemies.empty()) {
+    GameStageInitialize("Game_EnemyRound2");
+    return;
+  }
+  for (SceneObject* e : enemies)
+    if (e->ActiveInHierarchy()) e->Get<Enemy>()->EnemySpecialAction();
 }
 
 void GameInitialize::EnterEnemyRound2() {
+  for (SceneObject* e : GetWorld().FindAllWithTag("Enemy"))
+    if (e->ActiveInHierarchy()) e->Get<Enemy>()->EnemyMoveDown();
   if (GC().CountTag("Enemy") == 0) PlayerData.Game_IsEnemyMoveOver = true;
 }
 

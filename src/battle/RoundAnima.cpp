@@ -65,9 +65,11 @@ void RoundAnima::RoundShowEnd() {
     gi.GameStartStage();
   } else if (stage == "Game_PlayerRound0") {
     if (PlayerData.Game_IsDebuff1On) ChaosDebuffOne();
+    gi.GC().SkillTrigger("PlayerRoundStart", true);
     PlayerData.System_Stage = "Game_PlayerRound1";
     Hide();
   } else if (stage == "Game_EnemyRound0") {
+    gi.GC().SkillTrigger("EnemyRoundStart", true);
     WaitToDo(0.3f);
   } else if (stage == "Game_LevelShow") {
     gi.GameStageInitialize("Game_PlayerRound0");

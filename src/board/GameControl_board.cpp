@@ -66,6 +66,8 @@ void GameControl::BallControl(ElementBall& firstBall) {
   MC().PlayMusic("SE_Button", 1, 1);
   if (PlayerData.Game_IsDebuff2On && firstBall.GetBallType() == 4) {
     MC().PlayMusic("SE_PlayerHurt", 1, 1);
+    Setup().CreatePlayerHurtEffect();
+    OtherPlayerEffect("HPDown");
     const float loss = PlayerData.Game_CurseBuff[3] ? static_cast<float>(nowSelectedBalls.size())
                                                     : static_cast<float>(PlayerData.Game_Debuff2Value);
     PlayerData.Player_HP -= loss;
@@ -77,6 +79,10 @@ void GameControl::BallControl(ElementBall& firstBall) {
       return;
     }
   }
+  const ElementBall* first = nowSelectedBalls.empty() ? &firstBall : BallOf(nowSelectedBalls.front());
+  PlayerData.ST_DeleteBall(static_cast<int>(nowSelectedBalls.size()), (first ? first : &firstBall)->GetBallType(),
+                           firstBall.Owner().Ref());
+  SkillTrigger("DeleteBall", true);
   PlayerData.SkillTrigger_IsDeletingBall = false;
   PlayerData.SkillResult_FinalAddDamage = PlayerData.SkillResult_AddDamage;
   PlayerData.Player_Step -= 1;
@@ -134,6 +140,8 @@ void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) 
     }
   }
   ObjectPool& pool = Setup().Pool();
+  const float d = static_cast<float>(PlayerData.SkillResult_FinalAddDamage);
+  std::array<bool, kColumns> fired{};
   for (ElementBall* ball : list) {
     const int type = ball->GetBallType();
     if (type <= 3) {
@@ -143,6 +151,13 @@ void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) 
     PlayerData.GameAddUp_DeleteBallNum[type] += 1;
     SceneObject& o = ball->Owner();
     const Vec3 at = o.Position();
+    const int column = ColumnOf(o);
+    if (column >= 0 && column < kColumns && special[column]) {
+      if (!fired[column]) CreateSpecialBullet(elementBulletS, at, type, column, d);
+      fired[column] = true;
+    } else {
+      CreateNormalBullet(elementBullet, at, type, d);
+    }
     SceneObject& effect = pool.GetObject(deleteBallEffects, at);
     effect.SetLocalScale(o.LocalScale());
     PlayerData.Game_IsBallHere[ball->GetBallIndex()] = false;

@@ -1,10 +1,151 @@
-// The enemy area of the battle: its backdrop, where the enemy grid stands.
+// The enemy area: its backdrop, the opening bats, the waves of every level, and units made by abilities.
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
+#include "combat/Enemy.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "state/PlayerData.h"
 
 namespace orb {
 
+namespace {
+
+constexpr float kCell = 120;
+
+float CellX(int cell) { return 60 + kCell * static_cast<float>(cell % 8); }
+float CellY(int cell) { return GameInitialize::baseEnemyBuildY + kCell * static_cast<float>(cell / 8); }
+
+std::string KindPool() {
+  std::string pool = "0";
+  const bool on[] = {PlayerData.Game_IsEnemy1On, PlayerData.Game_IsEnemy2On, PlayerData.Game_IsEnemy3On,
+                     PlayerData.Game_IsEnemy4On, PlayerData.Game_IsEnemy5On, PlayerData.Game_IsEnemy6On};
+  for (int kind = 1; kind <= 6; ++kind)
+    if (on[kind - 1]) pool += "," + std::to_string(kind);
+  return pool;
+}
+
+std::vector<std::string> Entries(const std::string& pool) {
+  std::vector<std::string> entries;
+  std::stringstream in(pool);
+  std::string e;
+  while (std::getline(in, e, ',')) entries.push_back(e);
+  return entries;
+}
+
+int SpecialQuota(Random& random) {
+  const int l = PlayerData.Game_Level, d = PlayerData.System_Difficulty;
+  int q;
+  if (d >= 6) q = random.Range(l / 4 + 1, l / 2 + 2);
+  else if (d >= 3) q = random.Range(l / 4 + 1, l / 2 + 1);
+  else q = random.Range(l / 5 + 1, l / 3 + 1);
+  return std::min(q, d + 1);
+}
+
+}  // namespace
+
 void GameInitialize::CreateEnemyArea() {
   SpriteCreate("EnemiesArea", 1020, 765, 30, baseEnemyBuildY - 70, true);
+  if (PlayerData.GameSave_HaveGameSaveData != 0) {
+    LoadAllEnemy();
+    return;
+  }
+  for (int cell = 0; cell < 16; ++cell) PlaceEnemy("Enemy0", cell).Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
+}
+
+SceneObject& GameInitialize::PlaceEnemy(const std::string& name, int cell) {
+  return SpriteCreate(name, kCell, kCell, CellX(cell), CellY(cell), false);
+}
+
+void GameInitialize::LoadAllEnemy() {
+  for (const std::string& entry : PlayerData.GameSave_EnemyData) {
+    std::vector<std::string> parts;
+    std::stringstream in(entry);
+    std::string part;
+    while (std::getline(in, part, '#')) parts.push_back(part);
+    if (parts.size() < 3 || !GetEngine().HasTemplate(parts[1])) continue;
+    SceneObject& unit = parts[1].find("Boss") != std::string::npos
+                            ? SpriteCreate(parts[1], kCell, kCell, 480, baseEnemyBuildY + 60, false)
+                            : PlaceEnemy(parts[1], std::atoi(parts[0].c_str()));
+    Enemy* enemy = unit.Get<Enemy>();
+    enemy->SetEnemyIndex(parts[0]);
+    enemy->SetHP(std::atoi(parts[2].c_str()));
+  }
+}
+
+void GameInitialize::CreateNextWaveEnemy(int num) {
+  Random& random = GetEngine().GetRandom();
+  std::string pool = KindPool();
+  int q = pool == "0" ? 0 : SpecialQuota(random);
+  std::vector<std::string> entries = Entries(pool);
+  std::vector<std::string> names;
+  for (int n = num; n > 0; --n) {
+    const int k = static_cast<int>(entries.size());
+    const int b = random.Range(0, k);
+    std::string name = "0";
+    if (q > 0) {
+      name = entries[b];
+      if (q >= n && name == "0") name = entries[random.Range(1, k)];
+      if (name != "0") --q;
+      if (name == "6") {
+        pool.erase(pool.find(",6"), 2);
+        entries = Entries(pool);
+      }
+    }
+    names.push_back("Enemy" + name);
+  }
+  if (PlayerData.Game_EnemyWave > 0) CreateRandomEnemy(0, names);
+  PlayerData.LevelUp(false);
+}
+
+void GameInitialize::CreateRandomEnemy(int row, const std::vector<std::string>& objName) {
+  Random& random = GetEngine().GetRandom();
+  std::vector<int> used;
+  for (size_t i = 0; i < objName.size() && used.size() < 8; ++i) {
+    int column;
+    do {
+      column = random.Range(0, 8);
+    } while (std::find(used.begin(), used.end(), column) != used.end());
+    used.push_back(column);
+    const int cell = row * 8 + column;
+    if (IsIndexEnemyExist(cell)) continue;
+    SceneObject& unit = PlaceEnemy(objName[i], cell);
+    unit.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
+    PlayerData.ST_EnemyCreate(unit.Ref());
+    GC().SkillTrigger("EnemyCreate", true);
+  }
+}
+
+bool GameInitialize::IsIndexEnemyExist(int index) const {
+  const std::string needle = "," + std::to_string(index) + ",";
+  for (SceneObject* o : GetWorld().FindAllWithTag("Enemy"))
+    if (("," + o->Get<Enemy>()->enemyIndex + ",").find(needle) != std::string::npos) return true;
+  return false;
+}
+
+SceneObject& GameInitialize::CreateEnemy3Stone(int index) {
+  return SpriteCreate("Enemy3Stone", kCell, kCell, CellX(index), baseEnemyBuildY + kCell * (static_cast<float>(index / 8) + 1.5f),
+                      false);
+}
+
+SceneObject* GameInitialize::CreateEnemy5CreateArea(int index) {
+  if (std::find(enemy5SpecialActionIndexs.begin(), enemy5SpecialActionIndexs.end(), index) !=
+      enemy5SpecialActionIndexs.end())
+    return nullptr;
+  enemy5SpecialActionIndexs.push_back(index);
+  return &PlaceEnemy("Enemy5CreateArea", index);
+}
+
+SceneObject& GameInitialize::CreateEnemy5Small(int index) {
+  auto& free = PlayerData.Game_HaveNotEnemyIndexNow;
+  free.erase(std::remove(free.begin(), free.end(), index), free.end());
+  SceneObject& small = PlaceEnemy("Enemy5Small", index);
+  small.Get<Enemy>()->SetEnemyIndex(std::to_string(index));
+  return small;
 }
 
 }  // namespace orb

@@ -106,7 +106,7 @@ void RegisterBattleTemplates(Engine& engine) {
     o.Add<SpriteRenderer>("bg_battle", Vec2{1, 1}).sortingOrder = kLayerBackground;
   });
   engine.RegisterTemplate("PlayerHurtArea", [](SceneObject& o) {
-    o.SetTag("PlayerHurtArea");
+    o.SetTag("Player");
     Collider::Box(o, {1, 1});
   });
   engine.RegisterTemplate("BallDeleteEffect", BuildClearBurst);

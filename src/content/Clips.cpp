@@ -56,4 +56,70 @@ ClipPtr PlayerHurtFlash() {
   return clip;
 }
 
+ClipPtr BulletNormal() {
+  auto clip = Clip("BulletNormal", 0.4f, "");
+  clip->loop = true;
+  clip->Add(TrackProperty::Scale, {{0, 1}, {0.2f, 1.12f}, {0.4f, 1}});
+  return clip;
+}
+
+ClipPtr BulletEnd() {
+  auto clip = Clip("BulletEnd", 0.18f, "AnimationEndToDeleteParent");
+  clip->Add(TrackProperty::Scale, {{0, 1}, {0.18f, 2.2f}});
+  clip->Add(TrackProperty::Alpha, {{0, 1}, {0.18f, 0}});
+  return clip;
+}
+
+ClipPtr BulletSNormal() {
+  auto clip = Clip("BulletSNormal", 0.7f, "AnimationEndToDeleteParent");
+  clip->Add(TrackProperty::ScaleX, {{0, 0.2f}, {0.12f, 1.15f}, {0.2f, 1}, {0.55f, 1}, {0.7f, 0.3f}});
+  clip->Add(TrackProperty::Alpha, {{0, 0}, {0.1f, 1}, {0.5f, 1}, {0.7f, 0}});
+  return clip;
+}
+
+ClipPtr Fade(const char* name, float seconds, const char* endHook) {
+  auto clip = Clip(name, seconds, endHook);
+  clip->Add(TrackProperty::Alpha, {{0, 0.9f}, {seconds, 0}});
+  clip->Add(TrackProperty::Scale, {{0, 1}, {seconds, 1.4f}});
+  return clip;
+}
+
+ClipPtr StoneDelete() {
+  auto clip = Clip("Enemy3StoneDelete", 0.4f, "AnimationEndToDeleteParent");
+  clip->Add(TrackProperty::Alpha, {{0, 1}, {0.4f, 0}});
+  clip->Add(TrackProperty::ScaleY, {{0, 1}, {0.4f, 0.4f}});
+  clip->Add(TrackProperty::OffsetY, {{0, 0}, {0.4f, -0.2f}});
+  return clip;
+}
+
+ClipPtr HealArrive() {
+  auto clip = Clip("Enemy2SpecialAttackEnd", 0.3f, "AnimationEndToDelete");
+  clip->Add(TrackProperty::Scale, {{0, 1}, {0.3f, 2}});
+  clip->Add(TrackProperty::Alpha, {{0, 1}, {0.3f, 0}});
+  return clip;
+}
+
+ClipPtr MarkerPulse() {
+  auto clip = Clip("Pulse", 0.8f, "");
+  clip->loop = true;
+  clip->Add(TrackProperty::Scale, {{0, 0.85f}, {0.4f, 1}, {0.8f, 0.85f}});
+  clip->Add(TrackProperty::Alpha, {{0, 0.5f}, {0.4f, 0.9f}, {0.8f, 0.5f}});
+  return clip;
+}
+
+ClipPtr FloatingText() {
+  auto clip = Clip("Float", 0.9f, "AnimationEndToDestroy");
+  clip->Add(TrackProperty::OffsetY, {{0, 0}, {0.9f, -70}});
+  clip->Add(TrackProperty::Alpha, {{0, 0}, {0.1f, 1}, {0.6f, 1}, {0.9f, 0}});
+  return clip;
+}
+
+ClipPtr LevelUpBurst() {
+  auto clip = Clip("LevelUp", 1.1f, "LevelUp");
+  clip->Add(TrackProperty::Scale, {{0, 0.3f}, {0.25f, 1.1f}, {0.4f, 1}, {1.1f, 1.05f}});
+  clip->Add(TrackProperty::Rotation, {{0, 0}, {1.1f, 40}});
+  clip->Add(TrackProperty::Alpha, {{0, 0}, {0.15f, 1}, {0.8f, 1}, {1.1f, 0}});
+  return clip;
+}
+
 }  // namespace orb::clips

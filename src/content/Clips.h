@@ -11,5 +11,14 @@ ClipPtr RoundInfShow();       // the round banner sweeping in, holding and fadin
 ClipPtr BlackIn();            // the full-screen fade from black when a scene opens
 ClipPtr BlackOut(const char* endHook);  // the fade to black before a scene change
 ClipPtr PlayerHurtFlash();    // the red overlay when the player is hit
+ClipPtr BulletNormal();       // a flying bullet's soft pulse
+ClipPtr BulletEnd();          // a bullet bursting on what it hit; returns the bullet to the pool
+ClipPtr BulletSNormal();      // the column beam rising, holding and fading; returns it to the pool
+ClipPtr Fade(const char* name, float seconds, const char* endHook);  // from opaque to gone
+ClipPtr StoneDelete();        // a golem stone crumbling away at the end of the player's round
+ClipPtr HealArrive();         // a heal or curse bolt flaring where it lands
+ClipPtr MarkerPulse();        // the split target marker's slow pulse
+ClipPtr FloatingText();       // a floating badge over the experience bar rising and fading
+ClipPtr LevelUpBurst();       // the level-up rays; tells the battle it ended
 
 }  // namespace orb::clips

@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
-#include <charconv>
+#include "battle/Autoplay.h"
 
+#include <charconv>
+#include <iostream>
+
+#include "data/JsonData.h"
 #include "platform/Engine.h"
 #include "state/PlayerData.h"
 
@@ -41,6 +45,26 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
 
 }  // namespace
 
+std::optional<int> AutoplaySession(Engine& engine, const std::map<std::string, std::string>& options) {
+  if (!options.count("--autoplay")) return std::nullopt;
+  AutoplayOptions autoplay;
+  const auto read = [&](const char* name, int& out, int low, int high) {
+    const auto it = options.find(name);
+    if (it == options.end()) return true;
+    return ParseInt(it->second, out) && out >= low && out <= high;
+  };
+  int seed = 1;
+  if (!read("--runs", autoplay.runs, 1, 100000) || !read("--seed", seed, 0, 2000000000)) {
+    std::cerr << "--runs 应为正整数，--seed 应为 0 到 2000000000 的整数\n";
+    return 2;
+  }
+  autoplay.seed = static_cast<uint64_t>(seed);
+  autoplay.chaos = PlayerData.System_Difficulty;
+  if (const auto tutorial = options.find("--tutorial"); tutorial != options.end())
+    autoplay.tutorialDone = tutorial->second == "done";
+  return Autoplay(engine, autoplay).PlayAll(std::cout);
+}
+
 Game GameDescription() {
   Game game;
   game.title = "元素球阵";
@@ -48,14 +72,20 @@ Game GameDescription() {
   game.registerContent = RegisterContent;
   game.options = {{"--scene", "NAME", "直接从某个场景开始（GameScene：战斗）"},
                   {"--chaos", "D", "混沌等级 D（0 到 15），并解锁到该等级"},
-                  {"--tutorial", "done|pending", "新手教学已完成或尚未完成"}};
+                  {"--tutorial", "done|pending", "新手教学已完成或尚未完成"},
+                  {"--autoplay", "", "无窗口自动对局，每局输出一行结果（自动对局默认教学已完成）"},
+                  {"--runs", "N", "自动对局的局数，默认 1；第 i 局的随机种子为 --seed 加 i−1"}};
   game.configure = Configure;
+  game.headlessSession = AutoplaySession;
+  game.headlessOptions = {"--autoplay"};
   return game;
 }
 
 void RegisterContent(Engine& engine) {
+  JsonData::Load(engine.AssetDir() + "/tables");
   RegisterGameScene(engine);
   RegisterGameDump(engine);
+  RegisterGameScriptCommands(engine);
 }
 
 }  // namespace orb

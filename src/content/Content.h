@@ -1,17 +1,31 @@
 // The game's authored wiring: its name, its first scene and the registration of every template and scene.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/App.h"
 
 namespace orb {
 
 class Engine;
+class GameInitialize;
+class SceneObject;
 
 Game GameDescription();
 void RegisterContent(Engine& engine);
 void RegisterBattleTemplates(Engine& engine);
+void RegisterCombatTemplates(Engine& engine);
+// The names of the combat templates, for the battle's object pool.
+const std::vector<std::string>& CombatTemplateNames();
+// The interface effects that play under the player panel ("LevelUp", "HPDown", "StepDown").
+const std::vector<std::string>& PanelEffectNames();
 void RegisterGameScene(Engine& engine);
+// The battle's heads-up display, built into the battle canvas and its design frame.
+void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, GameInitialize& gi);
 // The headless dump's game keys: "stage", "playerData", "balls".
 void RegisterGameDump(Engine& engine);
+// The scripted session's game commands: "give SID".
+void RegisterGameScriptCommands(Engine& engine);
 
 }  // namespace orb

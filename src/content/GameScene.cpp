@@ -102,15 +102,22 @@ void BuildFade(Engine& engine, GameInitialize& gi) {
   gi.blackIn = fade.Ref();
 }
 
+std::vector<std::string> PoolTemplates() {
+  std::vector<std::string> names = kBattleTemplates;
+  names.insert(names.end(), CombatTemplateNames().begin(), CombatTemplateNames().end());
+  return names;
+}
+
 void BuildGameScene(Engine& engine) {
   World& world = engine.GetWorld();
-  world.Create("ObjectPool").Add<ObjectPool>(kBattleTemplates);
+  world.Create("ObjectPool").Add<ObjectPool>(PoolTemplates());
   world.Create("MusicControl").Add<MusicControl>(kBattleClips);
   SceneObject& control = world.Create("GameControl");
   GameControl& gc = control.Add<GameControl>();
+  gc.skillAnimationName = PanelEffectNames();
   SceneObject& setup = world.Create("GameInitialize");
   GameInitialize& gi = setup.Add<GameInitialize>();
-  gi.objList = kBattleTemplates;
+  gi.objList = PoolTemplates();
   gi.gameControl = control.Ref();
   gc.GI = setup.Ref();
 
@@ -125,6 +132,7 @@ void BuildGameScene(Engine& engine) {
 
 void RegisterGameScene(Engine& engine) {
   RegisterBattleTemplates(engine);
+  RegisterCombatTemplates(engine);
   engine.RegisterScene("GameScene", BuildGameScene);
 }
 

@@ -63,6 +63,12 @@ int RunHeadless(const CommandLine& cl, const Game& game) {
   Engine engine(backend, OpenStore(cl), std::make_unique<FixedClock>(kHeadlessEpoch),
                 {AssetDir(), cl.seed.value_or(1)});
   if (!StartGame(engine, game, cl)) return 2;
+  if (game.headlessSession) {
+    // The session sees the seed of the command line among the game's options.
+    std::map<std::string, std::string> options = cl.gameOptions;
+    options["--seed"] = std::to_string(cl.seed.value_or(1));
+    if (const std::optional<int> code = game.headlessSession(engine, options)) return *code;
+  }
   ScriptRunner runner(engine, backend, cl.frameStep, std::cout, std::cerr);
   int refused = 0;
   if (cl.script == "-") {
@@ -140,7 +146,7 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
 int RunApp(int argc, char** argv, const Game& game) {
   const auto started = SteadyClock::now();
   std::string error;
-  const std::optional<CommandLine> cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error, game.options);
+  std::optional<CommandLine> cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error, game.options);
   if (!cl) {
     std::cerr << error << "\n" << UsageText(game.options);
     return 2;
@@ -149,6 +155,8 @@ int RunApp(int argc, char** argv, const Game& game) {
     std::cout << game.title << " " << Engine::VersionText() << "\n" << UsageText(game.options);
     return 0;
   }
+  for (const std::string& option : game.headlessOptions)
+    if (cl->gameOptions.count(option)) cl->headless = true;
   if (cl->version) {
     std::cout << Engine::VersionText() << "\n";
     return 0;

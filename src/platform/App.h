@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,16 @@ struct Game {
   std::string firstScene;
   // Registers every template and scene of the game.
   std::function<void(Engine&)> registerContent;
-  // The game's own command-line options, each taking one value.
+  // The game's own command-line options.
   std::vector<GameOption> options;
   // Applies the game's options once the engine exists, before the first scene loads; may choose another first
   // scene. Returns a message for the player when an option's value is wrong, else "".
   std::function<std::string(Engine&, const std::map<std::string, std::string>&, std::string& firstScene)> configure;
+  // A headless session the game runs itself instead of a script (such as playing whole runs); returns the exit
+  // code, or nothing when the options ask for no such session.
+  std::function<std::optional<int>(Engine&, const std::map<std::string, std::string>&)> headlessSession;
+  // Options that make the session headless by themselves.
+  std::vector<std::string> headlessOptions;
 };
 
 // Runs the program; returns the process exit code.

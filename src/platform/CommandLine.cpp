@@ -103,8 +103,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.frameStep = step;
-    } else if (std::any_of(gameOptions.begin(), gameOptions.end(), [&](const GameOption& o) { return o.name == a; })) {
-      if (!value(cl.gameOptions[a])) return std::nullopt;
+    } else if (const auto option = std::find_if(gameOptions.begin(), gameOptions.end(),
+                                                [&](const GameOption& o) { return o.name == a; });
+               option != gameOptions.end()) {
+      if (option->value.empty())
+        cl.gameOptions.insert_or_assign(a, std::string(1, '1'));
+      else if (!value(cl.gameOptions[a]))
+        return std::nullopt;
     } else {
       error = "未知选项: " + a;
       return std::nullopt;

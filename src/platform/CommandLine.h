@@ -11,7 +11,8 @@
 
 namespace orb {
 
-// An option the game adds, such as "--chaos D": a name with its leading dashes, a value name and a help line.
+// An option the game adds, such as "--chaos D": a name with its leading dashes, a value name (empty for a switch
+// that takes no value; it then reads as "1") and a help line.
 struct GameOption {
   std::string name;
   std::string value;

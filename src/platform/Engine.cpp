@@ -210,6 +210,15 @@ void Engine::AddDumpProvider(const std::string& key, DumpProvider provider) {
   dumpProviders_[key] = std::move(provider);
 }
 
+void Engine::AddScriptCommand(const std::string& name, ScriptCommand command) {
+  scriptCommands_[name] = std::move(command);
+}
+
+const Engine::ScriptCommand* Engine::FindScriptCommand(const std::string& name) const {
+  const auto it = scriptCommands_.find(name);
+  return it == scriptCommands_.end() ? nullptr : &it->second;
+}
+
 void Engine::RemoveDumpProvider(const std::string& key) { dumpProviders_.erase(key); }
 
 std::string Engine::Dump() const {

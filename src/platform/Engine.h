@@ -97,6 +97,11 @@ class Engine {
   // Events go into the next simulated frame.
   void QueueEvent(const InputEvent& event) { pendingEvents_.push_back(event); }
 
+  // Commands the game adds to the scripted session; a command returns "" when it ran, else why it could not.
+  using ScriptCommand = std::function<std::string(const std::string& arguments)>;
+  void AddScriptCommand(const std::string& name, ScriptCommand command);
+  const ScriptCommand* FindScriptCommand(const std::string& name) const;
+
   // The headless dump: the game adds its state under fixed keys.
   void AddDumpProvider(const std::string& key, DumpProvider provider);
   void RemoveDumpProvider(const std::string& key);
@@ -124,6 +129,7 @@ class Engine {
   std::map<std::string, Builder> templates_;
   std::map<std::string, SceneBuilder> scenes_;
   std::map<std::string, DumpProvider> dumpProviders_;
+  std::map<std::string, ScriptCommand> scriptCommands_;
   std::vector<std::string> sprites_;
   std::vector<std::string> clips_;
   std::vector<std::string> loadedClips_;

@@ -31,6 +31,24 @@ class PlayerDataRecord {
   // Clears the skill engine's per-run trigger values, counters and once-per-run list.
   void ST_ResetTriggerValue();
 
+  // The skill engine's scratch values and counters (skills/PlayerData_counters.cpp).
+  void ST_ResetResultValue();
+  // Adds to the counter of tagName (with the run's bonus) and takes the threshold off as often as it was reached;
+  // triggerNum is how often. True when it was reached at least once.
+  bool ST_AddUpData(const std::string& tagName, int addValue, int triggerValue, int& triggerNum);
+  int AddUpCount(const std::string& tagName) const;
+  void ST_DeleteBall(int num, int type, ObjectRef firstBall);
+  void ST_AttackEnemy(ObjectRef enemy, ObjectRef bullet);
+  void ST_BulletMiss(ObjectRef bullet);
+  void ST_EnemyDie(ObjectRef enemy);
+  void ST_EnemyCreate(ObjectRef enemy);
+  void ST_EnemyAttacking(ObjectRef enemy);
+  void ST_BulletCreate(ObjectRef bullet, bool value);
+
+  // Experience and gold (combat/PlayerData_vitals.cpp). Level-ups tell the battle in that world.
+  void AddGold(float addValue);
+  void ExpUp(World& world, float value);
+
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
   friend std::string PlayerDataJson(const PlayerDataRecord& record);

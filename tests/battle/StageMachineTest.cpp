@@ -1,6 +1,7 @@
 // The stage machine through a real battle scene: banners, rounds, levels and the timed routines.
 #include <gtest/gtest.h>
 
+#include "battle/ObjectPool.h"
 #include "battle/RoundAnima.h"
 #include "support/BattleScene.h"
 
@@ -51,14 +52,16 @@ TEST_F(StageMachineTest, ANewLevelShowsItsBannerByLevel) {
     const char* banner;
     const char* stageAfter;
   };
+  // With the field empty a level's first wave arrives with its banner, one wave fewer to come.
   const Case cases[] = {
-      {4, 5, 4, "等级 5", "Game_LevelShow"},
-      {9, 10, 6, "最终等级", "Game_LevelShow"},
+      {4, 5, 3, "等级 5", "Game_LevelShow"},
+      {9, 10, 5, "最终等级", "Game_LevelShow"},
       // The final level, exhausted: straight to the player's round without a banner of its own; with the field
       // empty that round opens the treasure stage.
       {10, 12, -1, "我方回合", "Game_PlayerRound0"},
   };
   for (const Case& c : cases) {
+    for (SceneObject* e : battle.t.world().FindAllWithTag("Enemy")) battle.gi().Pool().ReturnObject(*e);
     PlayerData.Game_Level = c.level;
     PlayerData.Game_EnemyWave = -1;
     battle.gi().GameStageInitialize("Game_LevelShow");

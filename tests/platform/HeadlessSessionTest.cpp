@@ -113,6 +113,19 @@ TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
   EXPECT_EQ(replay.status, 0);
 }
 
+TEST(HeadlessSessionTest, AGivenSkillActsOnTheNextClear) {
+  // 0014 adds 2 to every bullet of a clear while at least six enemies stand: the sixteen opening bats do.
+  const std::string script = "seconds 4.5\ngive 0014\ntap 120 980\nframes 1\ntap 120 980\nframes 1\ndump\n";
+  const Result r = RunGame("--seed 11 --tutorial done", script);
+  ASSERT_EQ(r.status, 0);
+  const std::vector<nlohmann::json> dumps = Dumps(r.out);
+  ASSERT_EQ(dumps.size(), 1u);
+  const auto& pd = dumps[0]["playerData"];
+  EXPECT_NE(std::find(pd["OwnedSkillID"].begin(), pd["OwnedSkillID"].end(), "0014"), pd["OwnedSkillID"].end());
+  EXPECT_GE(pd["SkillResult_FinalAddDamage"].get<int>(), 2);
+  EXPECT_EQ(RunGame("", "give NOPE\n").status, 1);
+}
+
 TEST(CommandLineTest, OptionsParseOrExplainWhatIsWrong) {
   std::string error;
   auto cl = ParseCommandLine({"--seed", "42", "--screen", "720x1280", "--screenshot", "a.png", "--store", ":memory:"},

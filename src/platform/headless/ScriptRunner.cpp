@@ -109,6 +109,9 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
     if (!Shot(path)) return refuse("could not write the screenshot");
   } else if (command == "quit") {
     quit_ = true;
+  } else if (const Engine::ScriptCommand* game = engine_.FindScriptCommand(command)) {
+    const std::string why = (*game)(RestOfLine(in));
+    if (!why.empty()) return refuse(why);
   } else {
     return refuse("unknown command");
   }

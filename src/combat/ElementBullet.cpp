@@ -1,0 +1,45 @@
+#include "combat/ElementBullet.h"
+
+#include "battle/GameControl.h"
+#include "battle/ObjectPool.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+void ElementBullet::OnEnable() {
+  spent_ = false;
+  bulletDamage = 1;
+  Owner().SetLocalRotation(90);
+  Owner().Get<Body>()->velocity = {0, bulletSpeed};
+  if (SceneObject* img = Owner().FindChild("Img")) img->Get<Animator>()->Play("BulletNormal");
+}
+
+void ElementBullet::SetBulletType(int type) {
+  bulletType = type;
+  if (type >= 0 && type < 4)
+    if (SceneObject* img = Owner().FindChild("Img")) img->Get<SpriteRenderer>()->sprite = "bullet_" + std::to_string(type);
+}
+
+void ElementBullet::Update(float) {
+  if (spent_) return;
+  Engine& engine = GetEngine();
+  const Vec2 screen = engine.GetCamera().WorldToScreen(Owner().Position().xy(), engine.ScreenSize());
+  if (screen.y >= 0) return;
+  PlayerData.ST_BulletMiss(Owner().Ref());
+  if (SceneObject* gc = GetWorld().Find("GameControl")) gc->Get<GameControl>()->SkillTrigger("BulletMiss", true);
+  ObjectPool::Find(GetWorld()).ReturnObject(Owner());
+}
+
+void ElementBullet::PlayEndAnimation() {
+  spent_ = true;
+  Owner().Get<Body>()->velocity = {};
+  if (SceneObject* img = Owner().FindChild("Img")) img->Get<Animator>()->Play("BulletEnd");
+}
+
+}  // namespace orb

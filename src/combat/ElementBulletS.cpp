@@ -1,0 +1,52 @@
+#include "combat/ElementBulletS.h"
+
+#include <sstream>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "platform/Animator.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "combat/Enemy.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+bool ColumnHasEnemy(World& world, int column) {
+  for (SceneObject* o : world.FindAllWithTag("Enemy")) {
+    std::stringstream cells(o->Get<Enemy>()->enemyIndex);
+    std::string cell;
+    while (std::getline(cells, cell, ','))
+      if (!cell.empty() && std::atoi(cell.c_str()) % 8 == column) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ElementBulletS::OnEnable() {
+  bulletDamage = 5;
+  if (SceneObject* img = Owner().FindChild("Img")) img->Get<Animator>()->Play("BulletSNormal");
+}
+
+void ElementBulletS::SetBulletType(int type, int value) {
+  bulletType = type;
+  bulletIndex = value;
+  if (SceneObject* img = Owner().FindChild("Img"))
+    img->Get<SpriteRenderer>()->sprite = "bullet_s_" + std::to_string(type >= 0 && type < 4 ? type : 0);
+  // The beam covers the whole column of the enemy grid, whichever ball of the column fired it.
+  const float x = GameInitialize::leftEnemyX + static_cast<float>(value) * 120 / GameInitialize::basePoint;
+  Owner().SetPosition({x, (GameInitialize::topEnemyY + GameInitialize::bottomEnemyY) / 2, 0});
+  World& world = GetWorld();
+  if (ColumnHasEnemy(world, bulletIndex) || !world.FindAllWithTag("TreasureBox").empty()) return;
+  SceneObject* gc = world.Find("GameControl");
+  for (int i = 0; i < 5 && gc; ++i) {
+    PlayerData.ST_BulletMiss(Owner().Ref());
+    gc->Get<GameControl>()->SkillTrigger("BulletMiss", true);
+  }
+}
+
+}  // namespace orb

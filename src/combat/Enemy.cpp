@@ -1,0 +1,293 @@
+#include "combat/Enemy.h"
+
+#include <cmath>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "battle/ObjectPool.h"
+#include "combat/ElementBullet.h"
+#include "combat/ElementBulletS.h"
+#include "combat/EnemyAttack.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "screens/MusicControl.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+constexpr int kHiddenDigit = 10;
+constexpr int kElementIcon = 11;
+
+int FirstCell(const std::string& enemyIndex) { return std::atoi(enemyIndex.substr(0, enemyIndex.find(',')).c_str()); }
+
+}  // namespace
+
+GameControl& Enemy::GC() const {
+  SceneObject* o = GetWorld().Find("GameControl");
+  GameControl* gc = o ? o->Get<GameControl>() : nullptr;
+  if (!gc) throw ConfigError("the battle scene has no GameControl");
+  return *gc;
+}
+
+MusicControl* Enemy::MC() const { return MusicControl::Find(GetWorld()); }
+
+void Enemy::OnStart() {
+  bottomEnemyY_ = GameInitialize::bottomEnemyY;
+  moveRange_ = 120 / GameInitialize::basePoint;
+}
+
+void Enemy::OnEnable() {
+  nextPointY_ = Owner().Position().y;
+  isDieNow = false;
+  isMoving_ = false;
+  mTime_ = 0;
+  ShowIcon(ATKIcon, false);
+  enemyHP = 4;
+  EnemyLevel(PlayerData.Game_Level);
+  SetHPNum(static_cast<int>(enemyHP));
+  flashLeft_ = 0;
+  if (SceneObject* img = Owner().FindChild("Img")) img->Get<SpriteRenderer>()->sprite = sprite;
+}
+
+void Enemy::EnemyLevel(int level) {
+  const PlayerDataRecord& pd = PlayerData;
+  const float levelExtras = static_cast<float>(pd.Game_ExtraEnemyHP + (level - 1) * pd.Game_ExtraEnemyHPUp);
+  const float bossLevelExtras = static_cast<float>(pd.Game_ExtraEnemyHP + pd.Game_ExtraBossCreateEnemyHP);
+  const float l = static_cast<float>(level);
+  switch (EnemyID) {
+    case 0:
+      if (level == 0) enemyHP = 3 + static_cast<float>(pd.Game_ExtraEnemyHP);
+      else if (level <= 10) enemyHP = 3 * l + 2 + levelExtras;
+      else enemyHP = 25 + bossLevelExtras;
+      break;
+    case 1: case 2: case 3: case 4: case 5: case 6:
+      if (level >= 1 && level <= 10) enemyHP = 2 * l + 2 + levelExtras;
+      else enemyHP = 20 + bossLevelExtras;
+      if (EnemyID == 4) enemySpecialValue = 5;
+      break;
+    case 8:
+      if (level >= 1) enemyHP = l + 1 + static_cast<float>(pd.Game_Enemy5SpecialValueUp);
+      break;
+    case 9:
+      enemyHP = level == 0 ? 3 : std::trunc(l / 2.5f) + 1 + static_cast<float>(pd.Game_Enemy3SpecialValueUp);
+      break;
+    default: break;
+  }
+  if (EnemyID >= 8) {
+    enemyEXP = 0;
+  } else {
+    enemyEXP = level - 1 > 8 ? 3 : static_cast<float>((level - 1) / 3 + 1);
+  }
+}
+
+void Enemy::SetEnemyIndex(const std::string& value) {
+  enemyIndex = value;
+  const int first = FirstCell(value);
+  if (first >= 32 && first <= 39) {
+    ShowIcon(ATKIcon, true);
+    return;
+  }
+  if (EnemyID >= 1 && EnemyID <= 6 && EnemyID != 5) ShowSpecialAction(EnemyID);
+}
+
+void Enemy::SetHP(int hp) {
+  enemyHP = static_cast<float>(hp);
+  RefreshHP();
+}
+
+void Enemy::SetDigit(const ObjectRef& slot, int pictureIndex, bool shown) {
+  SceneObject* o = slot.Get();
+  if (!o) return;
+  o->SetActive(shown);
+  if (shown && pictureIndex >= 0 && pictureIndex < static_cast<int>(numSprite.size()))
+    o->Get<SpriteRenderer>()->sprite = numSprite[pictureIndex];
+}
+
+void Enemy::SetHPNum(int value) {
+  value = std::max(0, std::min(value, 999));
+  if (PlayerData.Game_CurseBuff[9]) {
+    SetDigit(numObj[0], kHiddenDigit, value >= 100);
+    SetDigit(numObj[1], kHiddenDigit, true);
+    SetDigit(numObj[2], kHiddenDigit, true);
+    return;
+  }
+  SetDigit(numObj[0], value / 100, value >= 100);
+  SetDigit(numObj[1], value / 10 % 10, value >= 10);
+  SetDigit(numObj[2], value % 10, true);
+}
+
+void Enemy::SetSpecialNum(int value) {
+  value = std::max(0, value);
+  if (value < 10) {
+    SetDigit(sNumObj[1], 0, false);
+    SetDigit(sNumObj[0], value % 10, true);
+  } else {
+    SetDigit(sNumObj[0], value / 10 % 10, true);
+    SetDigit(sNumObj[1], value % 10, true);
+  }
+}
+
+void Enemy::ShowIcon(const ObjectRef& icon, bool shown) {
+  if (SceneObject* o = icon.Get()) o->SetActive(shown);
+}
+
+float Enemy::GetEnemyValue(const std::string& str) const {
+  if (str == "HP") return enemyHP;
+  if (str == "EXP") return enemyEXP;
+  if (str == "ID") return static_cast<float>(EnemyID);
+  if (str == "IsHalfHP") return enemyHP < bossHalfHP ? 1.0f : 0.0f;
+  return 0;
+}
+
+bool Enemy::InBottomRow() const { return std::fabs(Owner().Position().y - bottomEnemyY_) < 1e-3f; }
+
+void Enemy::EnemyMoveDown() {
+  if (EnemyID >= 10) {
+    isMoving_ = true;
+    return;
+  }
+  if (!InBottomRow()) {
+    enemyIndex = std::to_string(std::atoi(enemyIndex.c_str()) + 8);
+    nextPointY_ -= moveRange_;
+    isMoving_ = true;
+    return;
+  }
+  AttackFromBottomRow();
+}
+
+void Enemy::AttackFromBottomRow() {
+  PlayerData.ST_EnemyAttacking(Owner().Ref());
+  GC().SkillTrigger("EnemyAttacking", true);
+  PlayerData.ExpUp(GetWorld(), enemyEXP);
+  if (isDieNow) return;
+  ObjectPool& pool = ObjectPool::Find(GetWorld());
+  SceneObject& shot = pool.GetObject(enemyBullet, Owner().Position());
+  shot.Get<EnemyAttack>()->SetDamage(std::max(enemyHP + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
+  pool.ReturnObject(Owner());
+}
+
+void Enemy::Update(float deltaTime) {
+  if (flashLeft_ > 0) {
+    flashLeft_ -= deltaTime;
+    flashToggle_ += deltaTime;
+    if (flashToggle_ >= blinkFrequency) {
+      flashToggle_ = 0;
+      flashShown_ = !flashShown_;
+    }
+    if (flashLeft_ <= 0) flashShown_ = false;
+    if (SceneObject* img = Owner().FindChild("Img"))
+      img->Get<SpriteRenderer>()->sprite = flashShown_ ? flashSprite : sprite;
+  }
+  if (!isMoving_) return;
+  if (EnemyID < 10) {
+    const Vec3 p = Owner().Position();
+    Owner().SetPosition({p.x, p.y - moveRange_ * deltaTime / moveTime, p.z});
+  }
+  mTime_ += deltaTime;
+  if (mTime_ >= moveTime) Land();
+}
+
+void Enemy::Land() {
+  mTime_ = 0;
+  isMoving_ = false;
+  const Vec3 p = Owner().Position();
+  if (EnemyID < 10) Owner().SetPosition({p.x, nextPointY_, p.z});
+  if (!InBottomRow()) {
+    for (int id : {1, 2, 3, 4}) ShowSpecialAction(id);
+    if (EnemyID == 5) IsEnemy5SpecialActionOn = true;
+    for (int id : {6, 10, 11, 12, 13, 14}) ShowSpecialAction(id);
+  } else {
+    ShowIcon(ATKIcon, true);
+    if (EnemyID == 4 || EnemyID == 6) {
+      ShowIcon(SpecialActionIcon, false);
+      enemySpecialValue = EnemyID == 4 ? 5 : 0;
+    }
+  }
+  PlayerData.Game_IsEnemyMoveOver = true;
+}
+
+void Enemy::OnTriggerEnter(SceneObject& other) {
+  if (other.Tag() == "ElementBullet" || other.Tag() == "ElementBulletS") HurtByBullet(other);
+}
+
+void Enemy::HurtByBullet(SceneObject& bullet) {
+  auto* normal = bullet.Get<ElementBullet>();
+  auto* special = bullet.Get<ElementBulletS>();
+  // A normal bullet that already hit something is on its way out.
+  if (normal && normal->Spent()) return;
+  if (EnemyID != 9) {
+    PlayerData.ST_AttackEnemy(Owner().Ref(), bullet.Ref());
+    GC().SkillTrigger("AttackEnemy", true);
+  }
+  float d = normal ? normal->bulletDamage : special->bulletDamage;
+  const int element = normal ? normal->bulletType : special->bulletType;
+  if (EnemyID == 4 && element == static_cast<int>(enemySpecialValue)) d -= 1;
+  BeHurt(d, false);
+  if (normal) {
+    normal->PlayEndAnimation();
+    if (MusicControl* mc = MC()) mc->PlayMusic("SE_BulletHit", 2, 1);
+  }
+}
+
+void Enemy::BeHurt(float damage, bool isKill) {
+  if (isDieNow) return;
+  float e = damage;
+  if (damage > 5 && PlayerData.Game_CurseBuff[5] && !isKill) e = 5;
+  enemyHP -= e;
+  if (enemyHP > 0) {
+    StartFlash();
+    RefreshHP();
+    if (EnemyID == 1) {
+      enemySpecialValue -= damage;
+      if (enemySpecialValue <= 0) {
+        IsEnemy1SpecialActionOn = false;
+        ShowIcon(SpecialActionIcon, false);
+      } else {
+        SetSpecialNum(static_cast<int>(enemySpecialValue));
+      }
+    }
+    return;
+  }
+  Die();
+}
+
+void Enemy::Die() {
+  enemyHP = 0;
+  SetHPNum(0);
+  isDieNow = true;
+  World& world = GetWorld();
+  ObjectPool& pool = ObjectPool::Find(world);
+  if (EnemyID == 6) ChangeBall(static_cast<int>(std::trunc(enemySpecialValue * 0.5f + 0.5f)));
+  if (EnemyID == 0 && PlayerData.Game_CurseBuff[4] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
+    SceneObject& shot = pool.GetObject(enemySpecialAttack.empty() ? enemyBullet : enemySpecialAttack, Owner().Position());
+    PlayerData.ST_EnemyAttacking(Owner().Ref());
+    GC().SkillTrigger("EnemyAttacking", true);
+    shot.Get<EnemyAttack>()->SetDamage(std::max(3.0f + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
+  }
+  if (EnemyID == 9) {
+    pool.ReturnObject(Owner());
+  } else {
+    PlayerData.ST_EnemyDie(Owner().Ref());
+    GC().SkillTrigger("EnemyDie", false);
+    pool.ReturnObject(Owner());
+    if (MusicControl* mc = MC()) mc->PlayMusic("SE_EnemyDie", 3, 1);
+  }
+  PlayerData.ExpUp(world, enemyEXP);
+  PlayerData.Game_KillEnemyNum += 1;
+  if (EnemyID <= 8) GC().WaitToDo(GetEngine().GetTime().deltaTime, "IsEnemyAllDie");
+}
+
+void Enemy::StartFlash() {
+  flashLeft_ = blinkTime;
+  flashToggle_ = 0;
+  flashShown_ = true;
+  if (SceneObject* img = Owner().FindChild("Img")) img->Get<SpriteRenderer>()->sprite = flashSprite;
+}
+
+}  // namespace orb

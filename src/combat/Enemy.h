@@ -1,0 +1,93 @@
+// An enemy unit of the enemy grid: set-up by level, health digits, steps down, bottom-row attacks, damage and
+// death, and the abilities of the special kinds.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class GameControl;
+class SceneObject;
+
+class Enemy : public Component {
+ public:
+  static constexpr float blinkTime = 0.3f;
+  static constexpr float blinkFrequency = 0.1f;
+  static constexpr float moveTime = 0.1f;
+
+  // Set by the template.
+  int EnemyID = 0;  // 0 bat … 6 ghost, 8 small slime, 9 stone, 10 to 14 the boss and its forms
+  std::string sprite;                    // the normal look of the child "Img"
+  std::string flashSprite;               // its look while it flashes after a hit
+  std::array<std::string, 15> numSprite;  // digits 0..9, 10 the hidden digit, 11..14 the element icons
+  std::array<ObjectRef, 3> numObj;        // health digits: hundreds, tens, units
+  std::array<ObjectRef, 2> sNumObj;       // special value digits
+  ObjectRef ATKIcon;
+  ObjectRef SpecialActionIcon;
+  std::string enemyBullet = "EnemyAttack0";  // the bottom-row attack
+  std::string enemySpecialAttack;            // the ability's projectile
+
+  bool IsEnemy1SpecialActionOn = true;
+  bool IsEnemy2SpecialActionOn = true;
+  bool IsEnemy5SpecialActionOn = true;
+  bool IsEnemy6SpecialActionOn = true;
+  bool isDieNow = false;
+  std::string enemyIndex;
+  float enemyHP = 5;
+  float enemyEXP = 1;
+  float enemySpecialValue = 0;
+  float bossSpecialValue = 0;
+  float bossHalfHP = 0;
+
+  void OnEnable() override;
+  void OnStart() override;
+  void Update(float deltaTime) override;
+  void OnTriggerEnter(SceneObject& other) override;
+
+  void SetEnemyIndex(const std::string& value);
+  const std::string& GetEnemyIndex() const { return enemyIndex; }
+  void EnemyMoveDown();
+  void BeHurt(float damage, bool isKill);
+  void BeKill() { BeHurt(enemyHP, true); }
+  void SetHP(int hp);
+  void RefreshHP() { SetHPNum(static_cast<int>(enemyHP)); }
+  void SetHPNum(int value);
+  void SetSpecialNum(int value);
+  // "HP", "EXP", "ID", "IsHalfHP"; anything else is 0.
+  float GetEnemyValue(const std::string& str) const;
+  bool GetIsMoving() const { return isMoving_; }
+
+  // Abilities (combat/Enemy_abilities.cpp).
+  void ShowSpecialAction(int id);
+  void EnemySpecialAction();
+  void ChangeBall(int num);
+  void EnemyHPUp(int value);
+
+ private:
+  void EnemyLevel(int level);
+  void Land();
+  void AttackFromBottomRow();
+  void Die();
+  void StartFlash();
+  void ShowIcon(const ObjectRef& icon, bool shown);
+  void SetDigit(const ObjectRef& slot, int pictureIndex, bool shown);
+  void HurtByBullet(SceneObject& bullet);
+  bool InBottomRow() const;
+  GameControl& GC() const;
+  class MusicControl* MC() const;
+
+  float bottomEnemyY_ = 0;
+  float moveRange_ = 0.625f;
+  float nextPointY_ = 0;
+  float mTime_ = 0;
+  bool isMoving_ = false;
+  float flashLeft_ = 0;
+  float flashToggle_ = 0;
+  bool flashShown_ = false;
+};
+
+}  // namespace orb

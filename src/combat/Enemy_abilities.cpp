@@ -1,0 +1,141 @@
+// The special kinds' abilities: arming after a placement or a step, and using them in the enemy round.
+#include <cmath>
+#include <vector>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "battle/ObjectPool.h"
+#include "board/ElementBall.h"
+#include "combat/Enemy.h"
+#include "combat/EnemyAttack.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "screens/MusicControl.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+GameInitialize& Setup(World& world) {
+  SceneObject* o = world.Find("GameInitialize");
+  GameInitialize* gi = o ? o->Get<GameInitialize>() : nullptr;
+  if (!gi) throw ConfigError("the battle scene has no GameInitialize");
+  return *gi;
+}
+
+}  // namespace
+
+void Enemy::ShowSpecialAction(int id) {
+  if (id != EnemyID) return;
+  const PlayerDataRecord& pd = PlayerData;
+  const int level = pd.Game_Level;
+  switch (id) {
+    case 1:
+      IsEnemy1SpecialActionOn = true;
+      enemySpecialValue = static_cast<float>(pd.Game_Enemy1SpecialValueUp + level / 2 + 1);
+      break;
+    case 2:
+      IsEnemy2SpecialActionOn = true;
+      enemySpecialValue = static_cast<float>(pd.Game_Enemy2SpecialValueUp) + std::trunc(static_cast<float>(level) / 2.5f) + 1;
+      break;
+    case 3:
+      Setup(GetWorld()).CreateEnemy3Stone(std::atoi(enemyIndex.c_str()));
+      return;
+    case 4: {
+      const int element = GetEngine().GetRandom().Range(0, 4);
+      enemySpecialValue = static_cast<float>(element);
+      if (SceneObject* icon = SpecialActionIcon.Get()) {
+        icon->SetActive(true);
+        icon->Get<SpriteRenderer>()->sprite = numSprite[11 + element];
+        for (const ObjectRef& digit : sNumObj)
+          if (SceneObject* d = digit.Get()) d->SetActive(false);
+      }
+      return;
+    }
+    case 5:
+      IsEnemy5SpecialActionOn = true;
+      return;
+    case 6:
+      IsEnemy6SpecialActionOn = true;
+      enemySpecialValue = static_cast<float>(pd.Game_Enemy6SpecialValueUp) + std::trunc(static_cast<float>(level) / 3.5f) + 1;
+      break;
+    default:
+      // The boss arms its own ability when it arrives.
+      return;
+  }
+  if (SceneObject* icon = SpecialActionIcon.Get()) {
+    icon->SetActive(true);
+    icon->Get<SpriteRenderer>()->sprite = "icon_special";
+  }
+  SetSpecialNum(static_cast<int>(enemySpecialValue));
+}
+
+void Enemy::EnemySpecialAction() {
+  World& world = GetWorld();
+  ObjectPool& pool = ObjectPool::Find(world);
+  Random& random = GetEngine().GetRandom();
+  const auto hideIcon = [&] {
+    if (SceneObject* icon = SpecialActionIcon.Get()) icon->SetActive(false);
+  };
+  if (EnemyID == 1 && IsEnemy1SpecialActionOn) {
+    IsEnemy1SpecialActionOn = false;
+    hideIcon();
+    SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
+    PlayerData.ST_EnemyAttacking(Owner().Ref());
+    GC().SkillTrigger("EnemyAttacking", true);
+    shot.Get<EnemyAttack>()->SetDamage(
+        std::max(enemySpecialValue + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
+  } else if (EnemyID == 2 && IsEnemy2SpecialActionOn) {
+    IsEnemy2SpecialActionOn = false;
+    hideIcon();
+    const std::vector<SceneObject*> enemies = world.FindAllWithTag("Enemy");
+    if (enemies.empty()) return;
+    SceneObject* target = enemies[random.Range(0, static_cast<int>(enemies.size()))];
+    SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
+    shot.Get<EnemyAttack>()->Enemy2SpecialAttack(static_cast<int>(enemySpecialValue), *target);
+  } else if (EnemyID == 5 && IsEnemy5SpecialActionOn) {
+    IsEnemy5SpecialActionOn = false;
+    const std::vector<int>& free = PlayerData.Game_HaveNotEnemyIndexNow;
+    if (free.empty()) return;
+    const int cell = free[random.Range(0, static_cast<int>(free.size()))];
+    SceneObject* marker = Setup(world).CreateEnemy5CreateArea(cell);
+    if (!marker) return;
+    SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
+    shot.Get<EnemyAttack>()->Enemy5SpecialAttack(cell, *marker);
+  } else if (EnemyID == 6 && IsEnemy6SpecialActionOn) {
+    IsEnemy6SpecialActionOn = false;
+    hideIcon();
+    ChangeBall(static_cast<int>(enemySpecialValue));
+  }
+}
+
+void Enemy::ChangeBall(int num) {
+  World& world = GetWorld();
+  std::vector<SceneObject*> candidates;
+  for (SceneObject* o : world.FindAllWithTag("Ball"))
+    if (o->Get<ElementBall>()->GetBallType() <= 3) candidates.push_back(o);
+  std::vector<SceneObject*> chosen;
+  Random& random = GetEngine().GetRandom();
+  while (num > 0 && !candidates.empty()) {
+    const int pick = random.Range(0, static_cast<int>(candidates.size()));
+    chosen.push_back(candidates[pick]);
+    candidates.erase(candidates.begin() + pick);
+    --num;
+  }
+  ObjectPool& pool = ObjectPool::Find(world);
+  for (SceneObject* ball : chosen)
+    pool.GetObject(enemySpecialAttack.empty() ? "EnemyAttackCurse" : enemySpecialAttack, Owner().Position())
+        .Get<EnemyAttack>()
+        ->Enemy6SpecialAttack(*ball);
+}
+
+void Enemy::EnemyHPUp(int value) {
+  if (MusicControl* mc = MC()) mc->PlayMusic("SE_HPUp", 3, 0.7f);
+  enemyHP = std::min(enemyHP + static_cast<float>(value), 999.0f);
+  RefreshHP();
+}
+
+}  // namespace orb

@@ -1,0 +1,206 @@
+// The combat templates: every enemy kind, the golem's stone, the split marker, the bullets, the enemy
+// projectiles and their trail.
+#include <string>
+
+#include "battle/AnimationEnd.h"
+#include "combat/ElementBullet.h"
+#include "combat/ElementBulletS.h"
+#include "combat/Enemy.h"
+#include "combat/EnemyAttack.h"
+#include "content/Clips.h"
+#include "content/Content.h"
+#include "content/PlayOnEnable.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+
+namespace orb {
+
+namespace {
+
+enum Layer : int {
+  kLayerMarker = -5,
+  kLayerEnemy = 4,
+  kLayerEnemyIcons = 6,
+  kLayerBullet = 7,
+  kLayerProjectile = 8,
+};
+
+// Element colours of the bullets' tints: earth, water, fire, wind.
+const std::array<Color, 4> kBulletTints = {Color::Hex("#C8F08A"), Color::Hex("#9BD9FF"), Color::Hex("#FFB36B"),
+                                           Color::Hex("#A8F5DC")};
+
+struct EnemyKind {
+  const char* templateName;
+  int id;
+  const char* art;
+  const char* specialAttack;
+};
+
+const EnemyKind kEnemyKinds[] = {
+    {"Enemy0", 0, "enemy_0", "EnemyAttack0"},    {"Enemy1", 1, "enemy_1", "EnemyAttackWisp"},
+    {"Enemy2", 2, "enemy_2", "EnemyAttackHeal"}, {"Enemy3", 3, "enemy_3", ""},
+    {"Enemy4", 4, "enemy_4", ""},                {"Enemy5", 5, "enemy_5", "EnemyAttackSplit"},
+    {"Enemy6", 6, "enemy_6", "EnemyAttackCurse"}, {"Enemy5Small", 8, "enemy_8", ""},
+    {"Enemy3Stone", 9, "enemy_9", ""},
+};
+
+SceneObject& Part(World& world, SceneObject& parent, const char* name, const std::string& sprite, Vec2 at,
+                  Vec2 size, int layer) {
+  SceneObject& o = world.Create(name, &parent);
+  o.SetLocalPosition({at.x, at.y, 0});
+  o.Add<SpriteRenderer>(sprite, size).sortingOrder = layer;
+  return o;
+}
+
+void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
+  World& world = engine.GetWorld();
+  o.SetTag(kind.id == 9 ? "Enemy3Stone" : "Enemy");
+  Collider::Box(o, {0.9f, 0.9f});
+  Enemy& enemy = o.Add<Enemy>();
+  enemy.EnemyID = kind.id;
+  enemy.sprite = kind.art;
+  enemy.flashSprite = std::string(kind.art) + "_hit";
+  enemy.enemySpecialAttack = kind.specialAttack;
+  for (int i = 0; i < 10; ++i) enemy.numSprite[i] = "sdigit_" + std::to_string(i);
+  enemy.numSprite[10] = "hp_hidden";
+  for (int e = 0; e < 4; ++e) enemy.numSprite[11 + e] = "icon_elem_" + std::to_string(e);
+
+  SceneObject& img = Part(world, o, "Img", kind.art, {0, 0.04f}, {1, 1}, kLayerEnemy);
+  if (kind.id == 9) {
+    img.Add<Animator>().AddState("Enemy3StoneDelete", clips::StoneDelete());
+    img.Add<AnimationEnd>();
+  }
+  for (int i = 0; i < 3; ++i)
+    enemy.numObj[i] = Part(world, o, "HP", "sdigit_0", {-0.17f + 0.17f * static_cast<float>(i), -0.38f},
+                           {0.18f, 0.27f}, kLayerEnemyIcons)
+                          .Ref();
+  enemy.ATKIcon = Part(world, o, "ATKIcon", "icon_attack", {-0.36f, 0.36f}, {0.32f, 0.32f}, kLayerEnemyIcons).Ref();
+  SceneObject& special = Part(world, o, "SpecialActionIcon", "icon_special", {0.36f, 0.36f}, {0.32f, 0.32f},
+                              kLayerEnemyIcons);
+  for (int i = 0; i < 2; ++i)
+    enemy.sNumObj[i] = Part(world, special, "SpecialNum", "sdigit_0", {-0.05f + 0.13f * static_cast<float>(i), -0.2f},
+                            {0.13f, 0.2f}, kLayerEnemyIcons)
+                           .Ref();
+  enemy.SpecialActionIcon = special.Ref();
+  special.SetActive(false);
+}
+
+void BuildSplitMarker(SceneObject& o) {
+  o.SetTag("CreateArea");
+  Collider::Box(o, {0.6f, 0.6f});
+  SpriteRenderer& ring = o.Add<SpriteRenderer>("effect_ball_create", Vec2{1, 1});
+  ring.sortingOrder = kLayerMarker;
+  ring.color = Color::Hex("#9BF07A");
+  o.Add<Animator>().AddState("Pulse", clips::MarkerPulse());
+  o.Add<PlayOnEnable>("Pulse");
+}
+
+void BuildNormalBullet(World& world, SceneObject& o) {
+  o.SetTag("ElementBullet");
+  o.Add<Body>();
+  Collider::Circle(o, 0.14f);
+  ElementBullet& bullet = o.Add<ElementBullet>();
+  bullet.typeColor = kBulletTints;
+  SceneObject& img = Part(world, o, "Img", "bullet_0", {}, {0.38f, 0.38f}, kLayerBullet);
+  img.SetLocalRotation(-90);  // the art points up; the bullet flies at 90 degrees
+  Animator& animator = img.Add<Animator>();
+  animator.AddState("BulletNormal", clips::BulletNormal());
+  animator.AddState("BulletEnd", clips::BulletEnd());
+  img.Add<AnimationEnd>();
+}
+
+void BuildSpecialBullet(World& world, SceneObject& o) {
+  o.SetTag("ElementBulletS");
+  Collider::Box(o, {0.5f, 3.2f});
+  ElementBulletS& bullet = o.Add<ElementBulletS>();
+  bullet.typeColor = kBulletTints;
+  SceneObject& img = Part(world, o, "Img", "bullet_s_0", {}, {0.9f, 3.6f}, kLayerBullet);
+  img.Add<Animator>().AddState("BulletSNormal", clips::BulletSNormal());
+  img.Add<AnimationEnd>();
+}
+
+void BuildProjectile(SceneObject& o, int kind, const std::string& sprite, float size) {
+  o.SetTag("EnemyAttack");
+  o.Add<Body>();
+  Collider::Circle(o, 0.16f);
+  o.Add<SpriteRenderer>(sprite, Vec2{size, size}).sortingOrder = kLayerProjectile;
+  o.Add<EnemyAttack>(kind);
+  if (kind == EnemyAttack::kHeal || kind == EnemyAttack::kCurse) {
+    o.Add<Animator>().AddState("Enemy2SpecialAttackEnd", clips::HealArrive());
+    o.Add<AnimationEnd>();
+  }
+}
+
+void BuildTrail(SceneObject& o) {
+  o.Add<SpriteRenderer>("proj_trail", Vec2{0.22f, 0.22f}).sortingOrder = kLayerProjectile - 1;
+  o.Add<Animator>().AddState("Fade", clips::Fade("Fade", 0.3f, "AnimationEndToDelete"));
+  o.Add<AnimationEnd>();
+  o.Add<PlayOnEnable>("Fade");
+}
+
+// Interface effects that play under a panel object: the level-up rays and the floating badges.
+void BuildPanelEffect(SceneObject& o, const std::string& sprite, Vec2 size, ClipPtr clip) {
+  o.Add<UiRect>(Vec2{0, 0}, size, Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f});
+  o.Add<Image>(sprite);
+  Animator& animator = o.Add<Animator>();
+  animator.AddState(clip->name, clip);
+  o.Add<AnimationEnd>();
+  o.Add<PlayOnEnable>(clip->name);
+}
+
+}  // namespace
+
+void RegisterCombatTemplates(Engine& engine) {
+  for (const EnemyKind& kind : kEnemyKinds) {
+    engine.RequireSprite(kind.art);
+    engine.RequireSprite(std::string(kind.art) + "_hit");
+    engine.RegisterTemplate(kind.templateName, [&engine, &kind](SceneObject& o) { BuildEnemy(engine, o, kind); });
+  }
+  for (int i = 0; i < 10; ++i) engine.RequireSprite("sdigit_" + std::to_string(i));
+  for (int e = 0; e < 4; ++e)
+    for (const std::string prefix : {"icon_elem_", "bullet_", "bullet_s_"}) engine.RequireSprite(prefix + std::to_string(e));
+  for (const char* sprite : {"hp_hidden", "icon_attack", "icon_special", "proj_enemy", "proj_trail", "proj_witch",
+                             "proj_heal"})
+    engine.RequireSprite(sprite);
+  engine.RegisterTemplate("Enemy5CreateArea", BuildSplitMarker);
+  engine.RegisterTemplate("ElementBullet", [&engine](SceneObject& o) { BuildNormalBullet(engine.GetWorld(), o); });
+  engine.RegisterTemplate("ElementBulletS", [&engine](SceneObject& o) { BuildSpecialBullet(engine.GetWorld(), o); });
+  engine.RegisterTemplate("EnemyAttack0", [](SceneObject& o) { BuildProjectile(o, EnemyAttack::kHoming, "proj_enemy", 0.4f); });
+  engine.RegisterTemplate("EnemyAttackWisp",
+                          [](SceneObject& o) { BuildProjectile(o, EnemyAttack::kStraightDown, "proj_witch", 0.4f); });
+  engine.RegisterTemplate("EnemyAttackHeal", [](SceneObject& o) { BuildProjectile(o, EnemyAttack::kHeal, "proj_heal", 0.4f); });
+  engine.RegisterTemplate("EnemyAttackSplit", [](SceneObject& o) { BuildProjectile(o, EnemyAttack::kSplit, "enemy_8", 0.45f); });
+  engine.RegisterTemplate("EnemyAttackCurse", [](SceneObject& o) { BuildProjectile(o, EnemyAttack::kCurse, "proj_witch", 0.4f); });
+  engine.RegisterTemplate("EnemyAttackTrail", BuildTrail);
+  for (const char* sprite : {"effect_levelup", "float_hpdown", "float_stepdown"}) engine.RequireSprite(sprite);
+  engine.RegisterTemplate("LevelUp", [](SceneObject& o) {
+    BuildPanelEffect(o, "effect_levelup", {300, 300}, clips::LevelUpBurst());
+  });
+  engine.RegisterTemplate("HPDown", [](SceneObject& o) {
+    BuildPanelEffect(o, "float_hpdown", {200, 80}, clips::FloatingText());
+  });
+  engine.RegisterTemplate("StepDown", [](SceneObject& o) {
+    BuildPanelEffect(o, "float_stepdown", {200, 80}, clips::FloatingText());
+  });
+}
+
+const std::vector<std::string>& PanelEffectNames() {
+  static const std::vector<std::string> names = {"LevelUp", "HPDown", "StepDown"};
+  return names;
+}
+
+const std::vector<std::string>& CombatTemplateNames() {
+  static const std::vector<std::string> names = {
+      "Enemy0", "Enemy1", "Enemy2", "Enemy3", "Enemy4", "Enemy5", "Enemy6", "Enemy5Small", "Enemy3Stone",
+      "Enemy5CreateArea", "ElementBullet", "ElementBulletS", "EnemyAttack0", "EnemyAttackWisp", "EnemyAttackHeal",
+      "EnemyAttackSplit", "EnemyAttackCurse", "EnemyAttackTrail"};
+  return names;
+}
+
+}  // namespace orb

@@ -1,0 +1,21 @@
+// The window a tap on an enemy opens: the kind's name and what it does.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class EnemyInfWindow : public Component {
+ public:
+  ObjectRef enemyContent;  // the window's label (rich text)
+
+  // The description of an enemy kind (EnemyID); empty for kinds without one.
+  static const std::string& EnemyText(int enemyID);
+  void OpenWindow(int enemyID);
+  void CloseWindow();
+};
+
+}  // namespace orb

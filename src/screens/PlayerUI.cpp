@@ -1,0 +1,121 @@
+#include "screens/PlayerUI.h"
+
+#include <cmath>
+
+#include "platform/Label.h"
+#include "platform/SceneObject.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+#include "screens/BuffIcon.h"
+#include "screens/LabelText.h"
+#include "screens/NumberText.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+UiRect* Box(const ObjectRef& ref) { return ref ? ref->Get<UiRect>() : nullptr; }
+
+float Width(const ObjectRef& ref) {
+  const UiRect* box = Box(ref);
+  return box ? box->size.x : 0;
+}
+
+void SetWidth(const ObjectRef& ref, float width) {
+  if (UiRect* box = Box(ref)) box->size.x = width;
+}
+
+// One easing step of a main bar: a fifth of the way to its target, snapping once within a pixel.
+void EaseToward(const ObjectRef& bar, float target) {
+  float width = Width(bar);
+  width += (target - width) * 0.2f;
+  if (std::fabs(width - target) < 1) width = target;
+  SetWidth(bar, width);
+}
+
+std::string Fraction(float value, float maximum) { return NumberText(value) + " / " + NumberText(maximum); }
+
+}  // namespace
+
+PlayerUI* PlayerUI::Find(World& world) {
+  SceneObject* panel = world.Find("PlayerUI");
+  return panel ? panel->Get<PlayerUI>() : nullptr;
+}
+
+void PlayerUI::OnStart() {
+  hpBarMaxWidth = Width(hpBar);
+  expBarMaxWidth = Width(expBar);
+  RefreshInf();
+  RefreshBuffIcon();
+}
+
+void PlayerUI::Update(float) {
+  // Counters are born and die inside the skill engine, which has no reach into the scene: a change in the set of
+  // counters is noticed here, and only then are the icons rebuilt.
+  if (PlayerData.SkillTrigger_AddUpTagName != shownCounters_) RefreshBuffIcon();
+  RefreshInf();
+  EaseHealthBars();
+  EaseExpBar();
+}
+
+void PlayerUI::RefreshInf() {
+  const PlayerDataRecord& pd = PlayerData;
+  SetLabelText(playerText[0], NumberText(pd.Player_Gold));
+  SetLabelText(playerText[1], Fraction(pd.Player_HP, pd.Player_MaxHP));
+  SetLabelText(playerText[2], NumberText(pd.Player_Step) + " / " + NumberText(pd.Player_MaxStep));
+  for (size_t i = 0; i < pd.Player_Element.size(); ++i) SetLabelText(playerText[3 + i], NumberText(pd.Player_Element[i]));
+  SetLabelText(playerText[7], pd.Player_Level >= pd.Player_MaxLevel ? "Max Level" : Fraction(pd.Player_EXP, pd.Player_MaxEXP));
+  ShowBoxGold();
+}
+
+void PlayerUI::ShowBoxGold() {
+  SceneObject* text = finalGoldOfBoxText.Get();
+  if (!text) return;
+  text->SetActive(!GetWorld().FindAllWithTag("TreasureBox").empty());
+  SetLabelText(finalGoldOfBoxText, "剩余:" + NumberText(PlayerData.Game_BoxMaxGoldNum));
+}
+
+void PlayerUI::EaseHealthBars() {
+  const float hp = PlayerData.Player_HP;
+  const float maxHp = PlayerData.Player_MaxHP;
+  const float target = maxHp > 0 ? hp / maxHp * hpBarMaxWidth : 0;
+  if (hp >= 0 && hp <= maxHp && Width(hpBar) != target) {
+    EaseToward(hpBar, target);
+    return;
+  }
+  // The trailing bar shows recent damage: it shrinks slowly once the main bar is still, and follows gains at once.
+  float trail = Width(hpTempBar);
+  if (trail > Width(hpBar)) {
+    trail += (target - trail) * 0.05f;
+    if (trail < target + 1) trail = target;
+  } else {
+    trail = Width(hpBar);
+  }
+  SetWidth(hpTempBar, trail);
+}
+
+void PlayerUI::EaseExpBar() {
+  const float exp = PlayerData.Player_EXP;
+  const float maxExp = PlayerData.Player_MaxEXP;
+  if (exp < 0 || exp > maxExp || maxExp <= 0) return;
+  const float target = exp / maxExp * expBarMaxWidth;
+  if (Width(expBar) != target) EaseToward(expBar, target);
+}
+
+void PlayerUI::RefreshBuffIcon() {
+  World& world = GetWorld();
+  for (SceneObject* icon : world.FindAllWithTag("BuffIcon")) world.Destroy(*icon);
+  shownCounters_ = PlayerData.SkillTrigger_AddUpTagName;
+  SceneObject* row = buffIconList.Get();
+  if (!row) return;
+  for (size_t index = 0; index < shownCounters_.size(); ++index) {
+    SceneObject& copy = world.Instantiate(buffIconTemplate, row);
+    BuffIcon* icon = copy.Get<BuffIcon>();
+    icon->infWindow = buffIconInfWindow;
+    icon->SetIcon(shownCounters_[index]);
+    if (UiRect* box = copy.Get<UiRect>()) box->position.x += static_cast<float>(index) * kBuffIconSpacing;
+  }
+}
+
+}  // namespace orb

@@ -1,0 +1,48 @@
+// The player panel of the battle: gold, health and experience bars, steps, element points, box gold, buff icons.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class World;
+
+class PlayerUI : public Component {
+ public:
+  static constexpr float kBuffIconSpacing = 72;  // design pixels between two buff icons of the row
+
+  // Set by the scene.
+  std::string buffIconTemplate = "BuffIcon";
+  ObjectRef buffIconList;         // the row the icons are made in
+  ObjectRef buffIconInfWindow;    // the window every icon opens
+  ObjectRef hpBar, hpTempBar, expBar;  // bars whose UiRect width shows a fraction
+  // 0 gold, 1 health, 2 steps, 3..6 element points, 7 experience.
+  std::array<ObjectRef, 8> playerText;
+  ObjectRef finalGoldOfBoxText;
+
+  float hpBarMaxWidth = 0;
+  float expBarMaxWidth = 0;
+
+  void OnStart() override;
+  void Update(float deltaTime) override;
+
+  void RefreshInf();
+  // Rebuilds one icon per counter of the run, in the order the counters were born.
+  void RefreshBuffIcon();
+
+  // The scene's panel (the object named "PlayerUI"); null when the scene has none.
+  static PlayerUI* Find(World& world);
+
+ private:
+  void EaseHealthBars();
+  void EaseExpBar();
+  void ShowBoxGold();
+  std::vector<std::string> shownCounters_;
+};
+
+}  // namespace orb

@@ -1,0 +1,206 @@
+// The skill interpreter's dispatch: which owned skills fire at a trigger stage, and their conditions.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/GameControl.h"
+#include "board/ElementBall.h"
+#include "combat/ElementBullet.h"
+#include "combat/ElementBulletS.h"
+#include "combat/Enemy.h"
+#include "data/JsonData.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+// A value with two parts, "a_b"; a missing second part reads as "".
+std::pair<std::string, std::string> SplitPair(const std::string& value) {
+  const auto cut = value.find('_');
+  if (cut == std::string::npos) return {value, ""};
+  return {value.substr(0, cut), value.substr(cut + 1)};
+}
+
+int Truncated(float v) { return static_cast<int>(v); }
+
+}  // namespace
+
+struct GameControl::Selection {
+  int repetitions = 1;
+  std::vector<std::pair<int, int>> deductions;  // element → amount, in order of first appearance
+};
+
+int GameControl::TriggerBulletElement() const {
+  SceneObject* bullet = PlayerData.SkillTrigger_TheBullet.Get();
+  if (!bullet) return -1;
+  if (const auto* special = bullet->Get<ElementBulletS>()) return special->bulletType;
+  if (const auto* normal = bullet->Get<ElementBullet>()) return normal->bulletType;
+  return -1;
+}
+
+bool GameControl::TriggerBulletIsSpecial() const {
+  SceneObject* bullet = PlayerData.SkillTrigger_TheBullet.Get();
+  return bullet && bullet->Get<ElementBulletS>();
+}
+
+void GameControl::SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) {
+  if (isFirstTrigger) PlayerData.ST_ResetResultValue();
+  struct Fired {
+    std::string sid;
+    int repetitions;
+  };
+  std::vector<Fired> fired;
+  // The owned list is copied: nothing may append to it during a trigger, but a nested trigger reads it too.
+  const std::vector<std::string> owned = PlayerData.OwnedSkillID;
+  for (const std::string& sid : owned) {
+    const SkillDataContent& skill = JsonData::GetSkillData(sid);
+    if (skill.TriggerStage != triggerStage) continue;
+    Selection selection;
+    bool holds = true;
+    for (size_t i = 0; i < skill.TriggerTag.size() && holds; ++i) holds = Condition(skill, i, selection);
+    if (!holds) continue;
+    for (const auto& [element, amount] : selection.deductions)
+      AddElementGetNum(std::to_string(element) + "_-" + std::to_string(amount));
+    fired.push_back({sid, selection.repetitions});
+  }
+  for (const Fired& f : fired) {
+    const SkillDataContent& skill = JsonData::GetSkillData(f.sid);
+    bool otherEnemy = false;
+    PlaySkillAnimations(skill, otherEnemy);
+    for (int r = 0; r < f.repetitions; ++r)
+      for (size_t k = 0; k < skill.ResultTag.size(); ++k) {
+        const std::string& value = k < skill.ResultValue.size() ? skill.ResultValue[k] : std::string();
+        const std::string& animation = k < skill.AnimationName.size() ? skill.AnimationName[k] : std::string();
+        ApplyResult(skill.ResultTag[k], value, otherEnemy, animation);
+      }
+  }
+}
+
+void GameControl::PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy) {
+  if (skill.HaveAnimation != 1) return;
+  Random& random = GetEngine().GetRandom();
+  for (size_t j = 0; j < skill.AnimationName.size() && j < skill.AnimationObjectTag.size(); ++j) {
+    const std::string& where = skill.AnimationObjectTag[j];
+    const std::string& name = skill.AnimationName[j];
+    if (where == "Bullet") {
+      CreateSkillAnimation(PlayerData.SkillTrigger_TheBullet.Get(), name, 0, 0, false);
+    } else if (where == "ThisEnemy") {
+      CreateSkillAnimation(PlayerData.SkillTrigger_TheEnemy.Get(), name, 0, 0, false);
+    } else if (where == "OtherEnemy") {
+      otherEnemy = true;
+    } else if (where == "Player") {
+      const float x = static_cast<float>(random.Range(-150, 150));
+      const float y = static_cast<float>(random.Range(0, 50) + 10);
+      CreateSkillAnimation(GetWorld().Find("PlayerAnimaArea"), name, x, y, true);
+    }
+  }
+}
+
+bool GameControl::Condition(const SkillDataContent& skill, size_t i, Selection& selection) {
+  const std::string& tag = skill.TriggerTag[i];
+  const std::string value = i < skill.TriggerValue.size() ? skill.TriggerValue[i] : std::string();
+  const PlayerDataRecord& pd = PlayerData;
+  const auto v = [&] { return Truncated(SkillValue(value)); };
+  const auto a = [&] { return Truncated(SkillValue(SplitPair(value).first)); };
+  const auto b = [&] { return Truncated(SkillValue(SplitPair(value).second)); };
+  const auto element = [&](int e) { return e >= 0 && e < 4 ? Truncated(pd.Player_Element[e]) : 0; };
+  const auto balls = [&](int type) {
+    int n = 0;
+    for (SceneObject* o : GetWorld().FindAllWithTag("Ball"))
+      if (o->Get<ElementBall>()->GetBallType() == type) ++n;
+    return n;
+  };
+
+  if (tag == "DeleteBallType") return pd.SkillTrigger_DeleteBallType == v();
+  if (tag == "DeleteBallTypeElse") return pd.SkillTrigger_DeleteBallType != v();
+  if (tag == "DeleteBallNumSame") return pd.SkillTrigger_DeleteBallNum == v();
+  if (tag == "DeleteBallNumUp") return pd.SkillTrigger_DeleteBallNum >= v();
+  if (tag == "DeleteBallNumDown") return pd.SkillTrigger_DeleteBallNum <= v();
+  if (tag == "ElementGetType") return pd.SkillTrigger_ElementGetType == v();
+  if (tag == "ElementGetNumUp") return element(a()) >= b();
+  if (tag == "ElementGetNumDown") return element(a()) <= b();
+  if (tag == "ElementGetNumSame") return element(a()) == b();
+  if (tag == "ElementGetNumNeed") {
+    if (element(a()) < b()) return false;
+    const int e = a(), n = b();
+    bool listed = false;
+    for (auto& d : selection.deductions) listed = listed || d.first == e;
+    if (!listed) selection.deductions.emplace_back(e, n);
+    return true;
+  }
+  if (tag == "ElementBallNumInAreaUp") return balls(a()) >= b();
+  if (tag == "ElementBallNumInAreaDown") return balls(a()) <= b();
+  if (tag == "ElementBallNumInAreaSame") return balls(a()) == b();
+  if (tag == "ValueUp") return a() >= b();
+  if (tag == "ValueDown") return a() <= b();
+  if (tag == "ValueSame") return a() == b();
+  if (tag == "BulletType") return TriggerBulletElement() == v();
+  if (tag == "AttackType") return (TriggerBulletIsSpecial() ? 1 : 0) == v();
+  if (tag == "IsSpecialBulletCreate") return pd.SkillTrigger_IsSpecialBulletCreate;
+  if (tag == "EnemyPosition") {
+    SceneObject* enemy = pd.SkillTrigger_TheEnemy.Get();
+    return enemy && enemy->Get<Enemy>() && EnemyPosition(*enemy->Get<Enemy>(), value, {});
+  }
+  if (tag == "Random") {
+    const float r = GetEngine().GetRandom().Range(0.0f, 100.0f);
+    return r <= SkillValue(value);
+  }
+  if (tag == "RandomFormValue") return RandomFromValue(value);
+  if (tag == "OnlyOne") {
+    auto& once = PlayerData.SkillTrigger_OnlyOneSIDList;
+    if (std::find(once.begin(), once.end(), skill.SID) != once.end()) return false;
+    once.push_back(skill.SID);
+    return true;
+  }
+  bool known = false;
+  int repetitions = 1;
+  const bool holds = CounterCondition(tag, value, known, repetitions);
+  if (!known) return true;
+  if (holds) selection.repetitions = repetitions;
+  return holds;
+}
+
+bool GameControl::CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions) {
+  const PlayerDataRecord& pd = PlayerData;
+  known = true;
+  const auto step = [&](bool gate, int increment) {
+    if (!gate) return false;
+    return PlayerData.ST_AddUpData(tag, increment, Truncated(SkillValue(value)), repetitions);
+  };
+  const auto enemyAt = [&](const char* position) {
+    SceneObject* enemy = pd.SkillTrigger_TheEnemy.Get();
+    return enemy && enemy->Get<Enemy>() && EnemyPosition(*enemy->Get<Enemy>(), position, {});
+  };
+  if (tag == "AddUp_DeleteElement3BallTime") return step(pd.SkillTrigger_DeleteBallType == 3, 1);
+  if (tag == "AddUp_DeleteOneElementBall") return step(pd.SkillTrigger_DeleteBallNum == 1, 1);
+  for (int n = 0; n < 4; ++n) {
+    const std::string d = std::to_string(n);
+    if (tag == "AddUp_DeleteElement" + d + "BallNum")
+      return step(pd.SkillTrigger_DeleteBallType == n, pd.SkillTrigger_DeleteBallNum);
+    if (tag == "AddUp_DeleteOneElementBall" + d)
+      return step(pd.SkillTrigger_DeleteBallNum == 1 && pd.SkillTrigger_DeleteBallType == n, 1);
+    if (tag == "AddUp_Element" + d + "GetNumDownNum")
+      return step(pd.SkillTrigger_ElementGetType == n, pd.SkillTrigger_ElementGetDownNum);
+    if ((n == 0 || n == 2 || n == 3) && tag == "AddUp_Element" + d + "BulletAttackEnemy")
+      return step(TriggerBulletElement() == n, 1);
+    if ((n == 2 || n == 3) && tag == "AddUp_Element" + d + "BulletMiss") return step(TriggerBulletElement() == n, 1);
+    if ((n == 2 || n == 3) && tag == "AddUp_SpecialBullet" + d)
+      return step(pd.SkillTrigger_IsSpecialBulletCreate && TriggerBulletIsSpecial() && TriggerBulletElement() == n, 1);
+  }
+  if (tag == "AddUp_ElementBulletAttackEnemy" || tag == "AddUp_MissBulletNum" || tag == "AddUp_KillEnemyNum" ||
+      tag == "AddUp_KillEnemyNumA" || tag == "AddUp_HPUpTimes")
+    return step(true, 1);
+  if (tag == "AddUp_KillBottomEnemyNum") return step(enemyAt("Bottom"), 1);
+  if (tag == "AddUp_KillOutermostEnemyNum") return step(enemyAt("Outermost"), 1);
+  if (tag == "AddUp_KillEnemyNumInside") return step(enemyAt("Inside"), 1);
+  if (tag == "AddUp_HPDownNum" || tag == "AddUp_HPDownNumA") return step(true, pd.SkillTrigger_DownHPValue);
+  if (tag == "AddUp_HPUpNum") return step(true, pd.SkillTrigger_AddHPValue);
+  known = false;
+  return true;
+}
+
+}  // namespace orb

@@ -1,0 +1,156 @@
+// The effects of fired skills on the player, the counters, the flags and the board, and the heal, step and
+// element operations they go through.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "battle/ObjectPool.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+std::vector<std::string> Parts(const std::string& value) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t cut; (cut = value.find('_', start)) != std::string::npos; start = cut + 1)
+    parts.push_back(value.substr(start, cut - start));
+  parts.push_back(value.substr(start));
+  return parts;
+}
+
+int PlainInt(const std::string& text) {
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+float PlainFloat(const std::string& text) {
+  try {
+    return std::stof(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int Truncated(float v) { return static_cast<int>(v); }
+
+void SwitchOn(const std::vector<std::string>& parts, GameControl& gc) {
+  if (parts.size() < 2) return;
+  if (parts[0] == "CurseBuff") {
+    const int index = Truncated(gc.SkillValue(parts[1]));
+    if (index >= 0 && index < static_cast<int>(PlayerData.Game_CurseBuff.size())) PlayerData.Game_CurseBuff[index] = true;
+  } else if (parts[0] == "AddUp") {
+    PlayerData.SkillResult_AddUpNum = PlainInt(parts[1]);
+  } else if (parts[0] == "EnemyHP") {
+    PlayerData.Game_ExtraEnemyHPUp += PlainInt(parts[1]);
+  }
+}
+
+void ScaleAllElements(float factor) {
+  for (size_t i = 0; i < PlayerData.Player_Element.size(); ++i) {
+    const float old = PlayerData.Player_Element[i];
+    const float now = std::trunc(old * factor);
+    PlayerData.Player_Element[i] = now;
+    if (factor > 1) PlayerData.GameAddUp_ElementGetNum[i] += static_cast<int>(now - old);
+  }
+}
+
+}  // namespace
+
+void GameControl::ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy,
+                              const std::string& animation) {
+  PlayerDataRecord& pd = PlayerData;
+  const auto v = [&] { return SkillValue(value); };
+  const auto iv = [&] { return Truncated(v()); };
+  (void)otherEnemy;
+  (void)animation;
+  if (tag == "AddDamage") {
+    pd.SkillResult_AddDamage += iv();
+  } else if (tag == "ChangeHurtDamage") {
+    pd.SkillResult_EnemyAddDamage += iv();
+  } else if (tag == "ChangeFinalDamage") {
+    if (iv() < pd.SkillTrigger_DownHPValue) pd.SkillTrigger_DownHPValue = iv();
+  } else if (tag == "CanNotBeHurt") {
+    pd.SkillResult_CanNotBeHurt = true;
+  } else if (tag == "AddHP") {
+    AddHP(iv());
+  } else if (tag == "AddMaxHP") {
+    pd.Player_MaxHP += static_cast<float>(iv());
+    if (pd.Game_CurseBuff[2] && pd.Player_MaxHP > 70) pd.Player_MaxHP = 70;
+    pd.Player_HP = std::min(pd.Player_HP, pd.Player_MaxHP);
+  } else if (tag == "SetMaxHP") {
+    pd.Player_MaxHP = static_cast<float>(iv());
+    if (pd.Player_HP > pd.Player_MaxHP) pd.Player_HP = pd.Player_MaxHP;
+  } else if (tag == "AddStep" || tag == "AddStepEnd") {
+    AddStep(iv(), tag == "AddStep");
+  } else if (tag == "AddMaxStep") {
+    pd.Player_MaxStep = std::min(pd.Player_MaxStep + iv(), pd.Game_CurseBuff[0] ? 5 : 10);
+  } else if (tag == "AddGold") {
+    pd.AddGold(static_cast<float>(iv()));
+  } else if (tag == "AddElementGetNum") {
+    AddElementGetNum(value);
+  } else if (tag == "SetAllElementGetNum") {
+    ScaleAllElements(PlainFloat(value));
+  } else if (tag == "SetRandomMode") {
+    pd.Player_SkillRandomMode = iv();
+  } else if (tag == "GameSwitchOn") {
+    SwitchOn(Parts(value), *this);
+  } else if (tag == "AllAddUpCleanUp") {
+    pd.SkillTrigger_AddUpTagName.clear();
+    pd.SkillTrigger_AddUpTagValue.clear();
+  } else if (tag == "ResetAllElementBall") {
+    for (SceneObject* ball : GetWorld().FindAllWithTag("Ball")) Setup().Pool().ReturnObject(*ball);
+    std::fill(pd.Game_IsBallHere.begin(), pd.Game_IsBallHere.end(), false);
+    Setup().CreateAllBall();
+  }
+}
+
+void GameControl::AddHP(int value) {
+  PlayerDataRecord& pd = PlayerData;
+  if (pd.Player_HP <= 0) return;
+  if (pd.Game_CurseBuff[6] && value > 3) value = 3;
+  pd.SkillTrigger_AddHPValue = value;
+  pd.SkillTrigger_OutAddHPValue = 0;
+  pd.Player_HP += static_cast<float>(value);
+  if (pd.Player_HP < static_cast<float>(pd.GameAddUp_HPMin)) pd.GameAddUp_HPMin = Truncated(pd.Player_HP);
+  if (pd.Player_HP >= pd.Player_MaxHP) {
+    const int overflow = Truncated(pd.Player_HP - pd.Player_MaxHP);
+    pd.Player_HP = pd.Player_MaxHP;
+    pd.SkillTrigger_AddHPValue -= overflow;
+    pd.SkillTrigger_OutAddHPValue = overflow;
+  }
+  if (pd.SkillTrigger_AddHPValue > 0 || pd.SkillTrigger_OutAddHPValue > 0) SkillTrigger("HPUp", false);
+}
+
+void GameControl::AddStep(int value, bool isOtherSkillTrigger) {
+  PlayerData.SkillTrigger_AddStepValue = value;
+  PlayerData.Player_Step += value;
+  if (isOtherSkillTrigger) SkillTrigger("StepUp", false);
+}
+
+void GameControl::AddElementGetNum(const std::string& tag) {
+  const std::vector<std::string> parts = Parts(tag);
+  const int e = Truncated(SkillValue(parts[0]));
+  const int n = parts.size() > 1 ? Truncated(SkillValue(parts[1])) : 0;
+  if (e >= 0 && e <= 3) {
+    PlayerData.Player_Element[e] += static_cast<float>(n);
+    if (n >= 0) {
+      PlayerData.GameAddUp_ElementGetNum[e] += n;
+    } else {
+      PlayerData.SkillTrigger_ElementGetDownNum = -n;
+      PlayerData.SkillTrigger_ElementGetType = e;
+      SkillTrigger("ElementDown", false);
+    }
+  }
+}
+
+}  // namespace orb

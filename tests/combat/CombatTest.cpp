@@ -1,0 +1,276 @@
+// Combat through a real battle scene: waves, enemy units, special kinds, bullets and the player's vitals.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "battle/ObjectPool.h"
+#include "combat/ElementBullet.h"
+#include "combat/ElementBulletS.h"
+#include "combat/Enemy.h"
+#include "combat/EnemyAttack.h"
+#include "data/JsonData.h"
+#include "support/BattleScene.h"
+
+namespace orb::test {
+namespace {
+
+SkillDataContent Marker(const std::string& sid, const std::string& stage, const std::string& gold) {
+  SkillDataContent s;
+  s.SID = sid;
+  s.SkillType = {"0", "0", "ATK", "Null"};
+  s.SystemType = "Skill";
+  s.TriggerStage = stage;
+  s.ResultTag = {"AddGold"};
+  s.ResultValue = {gold};
+  return s;
+}
+
+class CombatTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1")); }
+  GameInitialize& gi() { return battle.gi(); }
+  std::vector<Enemy*> Enemies() {
+    std::vector<Enemy*> enemies;
+    for (SceneObject* o : battle.t.world().FindAllWithTag("Enemy")) enemies.push_back(o->Get<Enemy>());
+    return enemies;
+  }
+  void ClearField() {
+    for (Enemy* e : Enemies()) ObjectPool::Find(battle.t.world()).ReturnObject(e->Owner());
+  }
+  Enemy& Place(const std::string& name, int cell) {
+    SceneObject& o = gi().SpriteCreate(name, 120, 120, 60 + 120.0f * static_cast<float>(cell % 8),
+                                       240 + 120.0f * static_cast<float>(cell / 8), false);
+    o.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
+    return *o.Get<Enemy>();
+  }
+  // Owns marker skills that add gold when their stage fires, and records the order of stages in gold digits.
+  void Watch(std::vector<SkillDataContent> skills) {
+    SkillItem table;
+    PlayerData.OwnedSkillID.clear();
+    for (auto& s : skills) {
+      PlayerData.OwnedSkillID.push_back(s.SID);
+      table.Item.push_back(std::move(s));
+    }
+    JsonData::Install(std::move(table), {});
+  }
+  BattleScene battle;
+};
+
+TEST_F(CombatTest, ANewRunOpensWithSixteenBatsAndTheirLevelZeroHealth) {
+  BattleScene fresh;
+  fresh.t.Frames(1);
+  std::vector<Enemy*> bats;
+  for (SceneObject* o : fresh.t.world().FindAllWithTag("Enemy")) bats.push_back(o->Get<Enemy>());
+  ASSERT_EQ(bats.size(), 16u);
+  for (size_t i = 0; i < bats.size(); ++i) {
+    EXPECT_EQ(bats[i]->EnemyID, 0);
+    EXPECT_EQ(bats[i]->enemyIndex, std::to_string(i));
+    EXPECT_FLOAT_EQ(bats[i]->enemyHP, 3);
+    EXPECT_FLOAT_EQ(bats[i]->enemyEXP, 1);
+  }
+}
+
+TEST_F(CombatTest, HealthAndExperienceFollowTheLevel) {
+  ClearField();
+  struct Case {
+    int level;
+    float bat, special, small, stone, exp;
+  };
+  const Case cases[] = {{1, 5, 4, 2, 1, 1},    {3, 11, 8, 4, 2, 1},  {4, 14, 10, 5, 2, 2},
+                        {7, 23, 16, 8, 3, 3},  {10, 32, 22, 11, 5, 3}, {11, 25, 20, 12, 5, 3}};
+  for (const Case& c : cases) {
+    PlayerData.Game_Level = c.level;
+    EXPECT_FLOAT_EQ(Place("Enemy0", 24).enemyHP, c.bat) << c.level;
+    EXPECT_FLOAT_EQ(Place("Enemy2", 25).enemyHP, c.special) << c.level;
+    EXPECT_FLOAT_EQ(Place("Enemy5Small", 26).enemyHP, c.small) << c.level;
+    EXPECT_FLOAT_EQ(Place("Enemy3Stone", 27).enemyHP, c.stone) << c.level;
+    EXPECT_FLOAT_EQ(Place("Enemy1", 28).enemyEXP, c.exp) << c.level;
+    EXPECT_FLOAT_EQ(Place("Enemy5Small", 29).enemyEXP, 0) << c.level;
+    ClearField();
+    for (SceneObject* stone : battle.t.world().FindAllWithTag("Enemy3Stone"))
+      ObjectPool::Find(battle.t.world()).ReturnObject(*stone);
+  }
+}
+
+TEST_F(CombatTest, OccupancyReadsWholeCellNumbers) {
+  ClearField();
+  Place("Enemy0", 17);
+  Place("Enemy0", 10);
+  EXPECT_FALSE(gi().IsIndexEnemyExist(1));
+  EXPECT_TRUE(gi().IsIndexEnemyExist(17));
+  Enemy& big = Place("Enemy0", 20);
+  big.enemyIndex = "2,3,4,5,10,11,12,13";
+  for (int cell : {2, 5, 11, 13}) EXPECT_TRUE(gi().IsIndexEnemyExist(cell)) << cell;
+  for (int cell : {1, 6, 18, 21}) EXPECT_FALSE(gi().IsIndexEnemyExist(cell)) << cell;
+}
+
+TEST_F(CombatTest, WavesDrawTheirSpecialKindsByQuota) {
+  std::map<int, int> witchesPerWave;
+  int ghostWaves = 0;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    ClearField();
+    battle.t.engine.GetRandom().Seed(seed);
+    PlayerData.Game_Level = 1;
+    PlayerData.System_Difficulty = seed % 2 ? 1 : 14;
+    PlayerData.Game_IsEnemy2On = true;
+    PlayerData.Game_IsEnemy6On = seed % 2 == 0;
+    PlayerData.Game_EnemyWave = 3;
+    gi().CreateNextWaveEnemy(3);
+    std::map<int, int> kinds;
+    for (Enemy* e : Enemies()) ++kinds[e->EnemyID];
+    if (seed % 2) {
+      ++witchesPerWave[kinds[2]];
+      EXPECT_EQ(Enemies().size(), 3u);
+    } else {
+      EXPECT_LE(kinds[6], 1) << seed;
+      ghostWaves += kinds[6];
+    }
+    EXPECT_EQ(PlayerData.Game_EnemyWave, 2);
+  }
+  EXPECT_EQ(witchesPerWave[1], 30);  // difficulty 1, level 1: always exactly one witch
+  EXPECT_GT(ghostWaves, 0);
+}
+
+TEST_F(CombatTest, AFullRowLosesTheColumnsThatAreTaken) {
+  ClearField();
+  Place("Enemy0", 3);
+  Place("Enemy0", 6);
+  gi().CreateRandomEnemy(0, std::vector<std::string>(8, "Enemy0"));
+  EXPECT_EQ(Enemies().size(), 8u);
+}
+
+TEST_F(CombatTest, BulletsDamageByKindAndResistance) {
+  ClearField();
+  Enemy& crab = Place("Enemy4", 20);
+  crab.enemySpecialValue = 2;
+  const float hp = crab.enemyHP;
+  battle.gc().CreateNormalBullet("ElementBullet", crab.Owner().Position() + Vec3{0, -1.5f, 0}, 2, 0);
+  battle.t.Frames(30);
+  EXPECT_FLOAT_EQ(crab.enemyHP, hp);  // 1 - 1: a flash, no loss
+  battle.gc().CreateNormalBullet("ElementBullet", crab.Owner().Position() + Vec3{0, -1.5f, 0}, 1, 2);
+  battle.t.Frames(30);
+  EXPECT_FLOAT_EQ(crab.enemyHP, hp - 3);
+
+  PlayerData.Game_CurseBuff[5] = true;
+  Enemy& wisp = Place("Enemy1", 30);
+  wisp.enemyHP = 40;
+  wisp.enemySpecialValue = 10;
+  wisp.BeHurt(8, false);
+  EXPECT_FLOAT_EQ(wisp.enemyHP, 35);
+  EXPECT_FLOAT_EQ(wisp.enemySpecialValue, 2);
+  wisp.BeKill();
+  EXPECT_TRUE(wisp.isDieNow);
+}
+
+TEST_F(CombatTest, ASpecialBulletIntoAnEmptyColumnMissesFiveTimesFirst) {
+  ClearField();
+  Watch({Marker("M", "BulletMiss", "1"), Marker("C", "BulletCreate", "100")});
+  gi().CreateEnemy3Stone(3);  // a stone alone does not fill the column
+  const float gold = PlayerData.Player_Gold;
+  battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 1, 3, 2);
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 105);
+  Place("Enemy0", 11);
+  battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 1, 3, 2);
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 205);
+  SceneObject* beam = PlayerData.SkillTrigger_TheBullet.Get();
+  EXPECT_FLOAT_EQ(beam->Get<ElementBulletS>()->bulletDamage, 7);
+}
+
+TEST_F(CombatTest, TheBottomRowAttacksWithItsHealthAndGivesItsExperience) {
+  ClearField();
+  Enemy& bat = Place("Enemy0", 37);
+  bat.enemyHP = 6;
+  const float exp = PlayerData.Player_EXP;
+  bat.EnemyMoveDown();
+  EXPECT_FALSE(bat.Owner().ActiveSelf());
+  EXPECT_FLOAT_EQ(PlayerData.Player_EXP, exp + bat.enemyEXP);
+  std::vector<SceneObject*> shots = battle.t.world().FindAllWithTag("EnemyAttack");
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_FLOAT_EQ(shots[0]->Get<EnemyAttack>()->Damage(), 6);
+  const float hp = PlayerData.Player_HP;
+  battle.t.Frames(400);
+  EXPECT_FLOAT_EQ(PlayerData.Player_HP, hp - 6);
+  EXPECT_TRUE(battle.t.world().FindAllWithTag("EnemyAttack").empty());
+}
+
+TEST_F(CombatTest, AbilitiesOfTheSpecialKinds) {
+  ClearField();
+  Enemy& witch = Place("Enemy2", 9);
+  witch.enemyHP = 998;
+  witch.enemySpecialValue = 5;
+  witch.IsEnemy2SpecialActionOn = true;
+  witch.EnemySpecialAction();  // alone on the field: heals itself
+  battle.t.Frames(60);
+  EXPECT_FLOAT_EQ(witch.enemyHP, 999);
+
+  PlayerData.Game_HaveNotEnemyIndexNow.clear();
+  Enemy& slime = Place("Enemy5", 12);
+  slime.IsEnemy5SpecialActionOn = true;
+  slime.EnemySpecialAction();
+  EXPECT_TRUE(battle.t.world().FindAllWithTag("EnemyAttack").empty());
+
+  battle.SetBoard(std::string(37, '4') + "012");
+  Enemy& ghost = Place("Enemy6", 14);
+  ghost.enemySpecialValue = 5;
+  ghost.IsEnemy6SpecialActionOn = true;
+  ghost.EnemySpecialAction();
+  battle.t.Frames(120);
+  int noElement = 0;
+  for (ElementBall* b : battle.Balls()) noElement += b->GetBallType() == 4 ? 1 : 0;
+  EXPECT_EQ(noElement, 40);
+}
+
+TEST_F(CombatTest, ADyingGhostCursesHalfItsValue) {
+  ClearField();
+  battle.SetBoard("0123012301230123012301230123012301230123");
+  Enemy& ghost = Place("Enemy6", 14);
+  ghost.enemySpecialValue = 3;
+  ghost.BeKill();
+  battle.t.Frames(120);
+  int noElement = 0;
+  for (ElementBall* b : battle.Balls()) noElement += b->GetBallType() == 4 ? 1 : 0;
+  EXPECT_EQ(noElement, 2);
+}
+
+TEST_F(CombatTest, ExperienceChainsLevelUpsAndTheTopLevelStaysFull) {
+  Watch({Marker("L", "LevelUp", "1")});
+  PlayerData.Player_Level = 0;
+  PlayerData.Player_EXP = 0;
+  PlayerData.Player_MaxEXP = 3;
+  const float gold = PlayerData.Player_Gold;
+  PlayerData.ExpUp(battle.t.world(), 12);
+  EXPECT_EQ(PlayerData.Player_Level, 2);
+  EXPECT_FLOAT_EQ(PlayerData.Player_EXP, 4);
+  EXPECT_FLOAT_EQ(PlayerData.Player_MaxEXP, 8);
+  EXPECT_EQ(PlayerData.Player_levelUpNum, 2);
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 2);
+
+  PlayerData.Player_Level = 30;
+  PlayerData.ExpUp(battle.t.world(), 100);
+  EXPECT_FLOAT_EQ(PlayerData.Player_EXP, PlayerData.Player_MaxEXP);
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 2);
+
+  PlayerData.Game_CurseBuff[1] = true;
+  PlayerData.Player_Level = 5;
+  PlayerData.Player_EXP = 0;
+  PlayerData.Player_MaxEXP = 15;
+  PlayerData.ExpUp(battle.t.world(), 3);
+  EXPECT_FLOAT_EQ(PlayerData.Player_EXP, 1);
+}
+
+TEST_F(CombatTest, AHurtBeyondTheLastHealthEndsTheRun) {
+  PlayerData.Player_HP = 2;
+  PlayerData.GameAddUp_HPMin = 2;
+  battle.gc().PlayerHurt(5);
+  EXPECT_FLOAT_EQ(PlayerData.Player_HP, 0);
+  EXPECT_EQ(PlayerData.GameAddUp_HPMin, -3);
+  EXPECT_EQ(PlayerData.System_Stage, "GameOver");
+  PlayerData.Player_HP = 50;
+  PlayerData.System_Stage = "Game_PlayerRound1";
+  PlayerData.Game_CurseBuff[7] = true;
+  battle.gc().PlayerHurt(0);
+  EXPECT_FLOAT_EQ(PlayerData.Player_HP, 47);
+}
+
+}  // namespace
+}  // namespace orb::test

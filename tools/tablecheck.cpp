@@ -1,0 +1,62 @@
+// Checks the skill and achievement tables against everything the game understands; prints each problem.
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BuildInfo.h"
+#include "data/JsonData.h"
+#include "data/TableChecker.h"
+
+namespace {
+
+std::optional<std::string> ReadText(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) return std::nullopt;
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Parses one table; a file that cannot be read or parsed becomes a problem line and no table.
+template <class Table, class Parse>
+std::optional<Table> LoadTable(const std::string& folder, const std::string& name, Parse parse,
+                               std::vector<std::string>& problems) {
+  const std::string path = folder + "/" + name;
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) {
+    problems.push_back(path + ": cannot be read");
+    return std::nullopt;
+  }
+  try {
+    return parse(*text, name);
+  } catch (const orb::TableError& e) {
+    problems.push_back(e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::cerr << "usage: tablecheck [FOLDER]   (default: " << orb::build::kAssetDir << "/tables)\n";
+    return 2;
+  }
+  const std::string folder = argc == 2 ? argv[1] : std::string(orb::build::kAssetDir) + "/tables";
+  std::vector<std::string> problems;
+  const auto skills = LoadTable<orb::SkillItem>(folder, "skills.json", orb::JsonData::ParseSkills, problems);
+  const auto achievements =
+      LoadTable<orb::AchievementItem>(folder, "achievements.json", orb::JsonData::ParseAchievements, problems);
+  // Cross-table checks on a half-loaded pair would only repeat the load problem in other words.
+  if (skills && achievements) problems = orb::CheckTables(*skills, *achievements);
+  for (const std::string& line : problems) std::cout << line << '\n';
+  if (problems.empty()) {
+    std::cout << "tables ok: " << skills->Item.size() << " skills, " << achievements->Item.size() << " achievements\n";
+    return 0;
+  }
+  std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+  return 1;
+}
