@@ -2,6 +2,8 @@
 
 #include "battle/GameInitialize.h"
 #include "battle/ObjectPool.h"
+#include "combat/Enemy.h"
+#include "combat/TreasureBox.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -29,6 +31,7 @@ int GameControl::CountTag(const std::string& tag) const {
 }
 
 void GameControl::Update(float) {
+  CheckEnemyInfoTap();
   if (PlayerData.System_Stage == "Game_PlayerRound1") {
     HandleBoardTap();
     CheckPlayerRoundEnd();
@@ -47,10 +50,15 @@ void GameControl::CheckPlayerRoundEnd() {
     Setup().GameStageInitialize("Game_EnemyRound0");
     PlayerData.Game_BoxMaxGoldNum = 0;
   } else if (PlayerData.Game_Level == PlayerData.Game_MaxLevel + 2) {
+    RemoveTreasureBoxes();
     PlayerData.Game_BoxMaxGoldNum = 0;
     for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone")) Setup().Pool().ReturnObject(*stone);
     WaitToDo(0.3f, "BossLevel");
   }
+}
+
+void GameControl::RemoveTreasureBoxes() {
+  for (SceneObject* box : GetWorld().FindAllWithTag("TreasureBox")) box->Get<TreasureBox>()->DeleteObject();
 }
 
 void GameControl::CheckRefill() {
@@ -70,7 +78,18 @@ void GameControl::CheckEnemyRoundTwo() {
   if (!PlayerData.Game_IsEnemyMoveOver || CountTag("EnemyAttack") > 0) return;
   PlayerData.Game_IsEnemyMoveOver = false;
   if (PlayerData.Game_Level < 11) Setup().CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
+  SceneObject* boss = PlayerData.Game_TheBossObj.Get();
+  if (PlayerData.Game_Level == 11 && boss && boss->ActiveInHierarchy() && boss->Get<Enemy>()->EnemyID >= 10)
+    Setup().CreateRandomEnemy(2, SummonNames(boss->Get<Enemy>()->GetEnemyValue("IsHalfHP") != 0));
   WaitToDo(0.3f, "Game_EnemyRound2");
+}
+
+std::vector<std::string> GameControl::SummonNames(bool halfHealth) {
+  std::vector<std::string> names;
+  Random& random = GetEngine().GetRandom();
+  for (int i = 0; i < (halfHealth ? 4 : 2); ++i)
+    names.push_back(PlayerData.Game_IsBossCreateSpecialEnemy ? "Enemy" + std::to_string(random.Range(0, 6)) : "Enemy0");
+  return names;
 }
 
 void GameControl::WaitToDo(float waitTime, const std::string& stage) {
@@ -90,9 +109,12 @@ void GameControl::ActNow(const std::string& stage) {
     const bool enemyRound = now == "Game_EnemyRound0" || now == "Game_EnemyRound1" || now == "Game_EnemyRound2";
     if (PlayerData.Game_Level == finalLevel && PlayerData.Game_EnemyWave <= 0 && PlayerData.Player_HP > 0) {
       if (!enemyRound) {
+        ShowTreasureBoxUI();
         PlayerData.Game_EnemyWave = -1;
         PlayerData.Game_Level = finalLevel + 2;
       }
+    } else if (!enemyRound && now != "Game_LevelShow") {
+      ShowTreasureBoxUI();
     }
   } else if (stage == "BossDie") {
     PlayerData.Game_Level = finalLevel + 2;
@@ -109,10 +131,17 @@ void GameControl::ActNow(const std::string& stage) {
 void GameControl::ActLater(const std::string& stage) {
   if (stage == "Game_EnemyRound2") {
     Setup().GameStageInitialize("Game_LevelShow");
+  } else if (stage == "BossCreate") {
+    const std::string name =
+        PlayerData.Game_IsBossTypeChange ? "Boss" + std::to_string(GetEngine().GetRandom().Range(1, 5)) : "Boss0";
+    SceneObject& boss = Setup().CreateBoss(name);
+    if (boss.Get<Enemy>()->GetEnemyValue("ID") >= 10) Setup().CreateRandomEnemy(2, {"Enemy0", "Enemy0"});
   } else if (stage == "GameOver") {
+    GameOverInitialize(false);
     MC().PlayMusic("SE_GameOver", 6, 1);
     MC().PauseMusic(0);
   } else if (stage == "Victory") {
+    GameOverInitialize(true);
     MC().PlayMusic("SE_Victory", 6, 1);
     MC().PauseMusic(0);
   }

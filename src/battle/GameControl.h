@@ -71,6 +71,16 @@ class GameControl : public Component {
   ObjectRef enemyInfWindow;
   void CheckEnemyInfoTap();
 
+  // End of a run and treasure boxes (battle/GameControl_endOfRun.cpp).
+  void VictoryControl(bool isBossDie);
+  void GameOverInitialize(bool isVictory);
+  void ShowTreasureBoxUI();
+  void RemoveTreasureBoxes();
+  static int VictoryGold(int difficulty, int kills);
+  static int DefeatGold(int level, int kills, int difficulty);
+  ObjectRef gameOverWindow;
+  ObjectRef victoryWindow;
+
   GameInitialize& Setup() const;
   MusicControl& MC() const;
   int CountTag(const std::string& tag) const;
@@ -85,6 +95,7 @@ class GameControl : public Component {
   void ActNow(const std::string& stage);
   void ActLater(const std::string& stage);
   bool IsBoardFull() const;
+  std::vector<std::string> SummonNames(bool halfHealth);
 
   struct Selection;
   bool Condition(const SkillDataContent& skill, size_t i, Selection& selection);

@@ -67,6 +67,8 @@ class GameInitialize : public Component {
   SceneObject& CreateEnemy3Stone(int index);
   SceneObject* CreateEnemy5CreateArea(int index);
   SceneObject& CreateEnemy5Small(int index);
+  void CreateTreasureBox();
+  SceneObject& CreateBoss(const std::string& bossName);
   // Vitals (combat/GameControl_vitals.cpp).
   void CreatePlayerHurtEffect();
 

@@ -77,8 +77,9 @@ void GameInitialize::EnterPlayerRound0() {
   if (PlayerData.Game_Level > 10) PlayerData.GameAddUp_KillBossRoundNum += 1;
   PlayerData.Player_Step = PlayerData.Player_MaxStep;
   Banner().RoundShowStart("我方回合");
-  if (GC().CountTag("Enemy") == 0 && GC().CountTag("TreasureBox") == 0 &&
-      PlayerData.Game_Level == PlayerData.Game_MaxLevel && PlayerData.Game_EnemyWave <= 0 && PlayerData.Player_HP > 0) {
+  if (GC().CountTag("Enemy") > 0 || GC().CountTag("TreasureBox") > 0) return;
+  GC().ShowTreasureBoxUI();
+  if (PlayerData.Game_Level == PlayerData.Game_MaxLevel && PlayerData.Game_EnemyWave <= 0 && PlayerData.Player_HP > 0) {
     PlayerData.Game_EnemyWave = -1;
     PlayerData.Game_Level = PlayerData.Game_MaxLevel + 2;
   }
@@ -86,6 +87,7 @@ void GameInitialize::EnterPlayerRound0() {
 
 void GameInitialize::EnterEnemyRound0() {
   enemy5SpecialActionIndexs.clear();
+  GC().RemoveTreasureBoxes();
   for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone"))
     if (SceneObject* img = stone->FindChild("Img")) img->Get<Animator>()->Play("Enemy3StoneDelete");
   Banner().RoundShowStart("敌方回合");

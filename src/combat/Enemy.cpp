@@ -1,6 +1,7 @@
 #include "combat/Enemy.h"
 
 #include <cmath>
+#include <vector>
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
@@ -53,6 +54,10 @@ void Enemy::OnEnable() {
   SetHPNum(static_cast<int>(enemyHP));
   flashLeft_ = 0;
   if (SceneObject* img = Owner().FindChild("Img")) img->Get<SpriteRenderer>()->sprite = sprite;
+  if (EnemyID > 9) {
+    ShowSpecialAction(EnemyID);
+    enemyIndex = "2,3,4,5,10,11,12,13";
+  }
 }
 
 void Enemy::EnemyLevel(int level) {
@@ -76,6 +81,9 @@ void Enemy::EnemyLevel(int level) {
       break;
     case 9:
       enemyHP = level == 0 ? 3 : std::trunc(l / 2.5f) + 1 + static_cast<float>(pd.Game_Enemy3SpecialValueUp);
+      break;
+    case 10: case 11: case 12: case 13: case 14:
+      BossLevel(EnemyID);
       break;
     default: break;
   }
@@ -115,11 +123,27 @@ void Enemy::SetHPNum(int value) {
     SetDigit(numObj[0], kHiddenDigit, value >= 100);
     SetDigit(numObj[1], kHiddenDigit, true);
     SetDigit(numObj[2], kHiddenDigit, true);
+    CentreDigits();
     return;
   }
   SetDigit(numObj[0], value / 100, value >= 100);
   SetDigit(numObj[1], value / 10 % 10, value >= 10);
   SetDigit(numObj[2], value % 10, true);
+  CentreDigits();
+}
+
+void Enemy::CentreDigits() {
+  // The shown digits sit centred under the unit, whatever their count.
+  std::vector<SceneObject*> shown;
+  for (const ObjectRef& slot : numObj)
+    if (SceneObject* o = slot.Get(); o && o->ActiveSelf()) shown.push_back(o);
+  const float spacing = 0.15f;
+  float x = -spacing * static_cast<float>(shown.size() - 1) / 2;
+  for (SceneObject* o : shown) {
+    const Vec3 p = o->LocalPosition();
+    o->SetLocalPosition({x, p.y, p.z});
+    x += spacing;
+  }
 }
 
 void Enemy::SetSpecialNum(int value) {
@@ -221,6 +245,7 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
   auto* special = bullet.Get<ElementBulletS>();
   // A normal bullet that already hit something is on its way out.
   if (normal && normal->Spent()) return;
+  const float b = bossSpecialValue;
   if (EnemyID != 9) {
     PlayerData.ST_AttackEnemy(Owner().Ref(), bullet.Ref());
     GC().SkillTrigger("AttackEnemy", true);
@@ -228,7 +253,9 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
   float d = normal ? normal->bulletDamage : special->bulletDamage;
   const int element = normal ? normal->bulletType : special->bulletType;
   if (EnemyID == 4 && element == static_cast<int>(enemySpecialValue)) d -= 1;
-  BeHurt(d, false);
+  int cut = 0;
+  BossHitReaction(b, cut);
+  BeHurt(d - static_cast<float>(cut), false);
   if (normal) {
     normal->PlayEndAnimation();
     if (MusicControl* mc = MC()) mc->PlayMusic("SE_BulletHit", 2, 1);
@@ -281,6 +308,7 @@ void Enemy::Die() {
   PlayerData.ExpUp(world, enemyEXP);
   PlayerData.Game_KillEnemyNum += 1;
   if (EnemyID <= 8) GC().WaitToDo(GetEngine().GetTime().deltaTime, "IsEnemyAllDie");
+  if (EnemyID >= 10) GC().VictoryControl(true);
 }
 
 void Enemy::StartFlash() {

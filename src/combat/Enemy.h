@@ -25,7 +25,9 @@ class Enemy : public Component {
   std::string flashSprite;               // its look while it flashes after a hit
   std::array<std::string, 15> numSprite;  // digits 0..9, 10 the hidden digit, 11..14 the element icons
   std::array<ObjectRef, 3> numObj;        // health digits: hundreds, tens, units
-  std::array<ObjectRef, 2> sNumObj;       // special value digits
+  std::array<ObjectRef, 4> sNumObj;       // special value digits; [2] and [3] the boss form value
+  ObjectRef BossSpecialActionIcon;
+  ObjectRef SpecialEffect;
   ObjectRef ATKIcon;
   ObjectRef SpecialActionIcon;
   std::string enemyBullet = "EnemyAttack0";  // the bottom-row attack
@@ -35,6 +37,7 @@ class Enemy : public Component {
   bool IsEnemy2SpecialActionOn = true;
   bool IsEnemy5SpecialActionOn = true;
   bool IsEnemy6SpecialActionOn = true;
+  bool IsBoss0SpecialActionOn = false;
   bool isDieNow = false;
   std::string enemyIndex;
   float enemyHP = 5;
@@ -67,6 +70,12 @@ class Enemy : public Component {
   void ChangeBall(int num);
   void EnemyHPUp(int value);
 
+  // The boss (combat/Enemy_boss.cpp).
+  void BossLevel(int type);
+  bool BossShowSpecialAction(int type);
+  void BossSpecialAction(int type);
+  void SetBossSpecialNum(int bossValue);
+
  private:
   void EnemyLevel(int level);
   void Land();
@@ -75,7 +84,11 @@ class Enemy : public Component {
   void StartFlash();
   void ShowIcon(const ObjectRef& icon, bool shown);
   void SetDigit(const ObjectRef& slot, int pictureIndex, bool shown);
+  void CentreDigits();
   void HurtByBullet(SceneObject& bullet);
+  // The earth form hurts back by the form value b it had when the bullet touched.
+  void BossHitReaction(float b, int& damageCut);
+  void PlaySpecialEffect();
   bool InBottomRow() const;
   GameControl& GC() const;
   class MusicControl* MC() const;

@@ -62,8 +62,10 @@ void Enemy::ShowSpecialAction(int id) {
       IsEnemy6SpecialActionOn = true;
       enemySpecialValue = static_cast<float>(pd.Game_Enemy6SpecialValueUp) + std::trunc(static_cast<float>(level) / 3.5f) + 1;
       break;
+    case 10: case 11: case 12: case 13: case 14:
+      if (!BossShowSpecialAction(id)) return;
+      break;
     default:
-      // The boss arms its own ability when it arrives.
       return;
   }
   if (SceneObject* icon = SpecialActionIcon.Get()) {
@@ -109,6 +111,8 @@ void Enemy::EnemySpecialAction() {
     IsEnemy6SpecialActionOn = false;
     hideIcon();
     ChangeBall(static_cast<int>(enemySpecialValue));
+  } else if (EnemyID >= 10) {
+    BossSpecialAction(EnemyID);
   }
 }
 

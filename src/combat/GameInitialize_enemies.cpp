@@ -68,9 +68,8 @@ void GameInitialize::LoadAllEnemy() {
     std::string part;
     while (std::getline(in, part, '#')) parts.push_back(part);
     if (parts.size() < 3 || !GetEngine().HasTemplate(parts[1])) continue;
-    SceneObject& unit = parts[1].find("Boss") != std::string::npos
-                            ? SpriteCreate(parts[1], kCell, kCell, 480, baseEnemyBuildY + 60, false)
-                            : PlaceEnemy(parts[1], std::atoi(parts[0].c_str()));
+    SceneObject& unit = parts[1].find("Boss") != std::string::npos ? CreateBoss(parts[1])
+                                                                    : PlaceEnemy(parts[1], std::atoi(parts[0].c_str()));
     Enemy* enemy = unit.Get<Enemy>();
     enemy->SetEnemyIndex(parts[0]);
     enemy->SetHP(std::atoi(parts[2].c_str()));
@@ -146,6 +145,15 @@ SceneObject& GameInitialize::CreateEnemy5Small(int index) {
   SceneObject& small = PlaceEnemy("Enemy5Small", index);
   small.Get<Enemy>()->SetEnemyIndex(std::to_string(index));
   return small;
+}
+
+void GameInitialize::CreateTreasureBox() {
+  if (GetWorld().FindAllWithTag("TreasureBox").size() > 7) return;
+  for (int cell = 0; cell < 8; ++cell) PlaceEnemy("TreasureBox", cell);
+}
+
+SceneObject& GameInitialize::CreateBoss(const std::string& bossName) {
+  return SpriteCreate(bossName, kCell, kCell, 480, baseEnemyBuildY + 60, false);
 }
 
 }  // namespace orb

@@ -46,11 +46,9 @@ SceneObject& Node(World& world, SceneObject& parent, const std::string& name, Re
   return o;
 }
 
-// A picture from the sprite when it exists, else a plain colour fill of its box.
-Image& Picture(Engine& engine, SceneObject& parent, const std::string& name, Rect box, const std::string& sprite,
-               Color fallback) {
-  SceneObject& o = Node(engine.GetWorld(), parent, name, box);
-  return engine.HasSprite(sprite) ? o.Add<Image>(sprite) : o.Add<Image>("", fallback);
+Image& Picture(Engine& engine, SceneObject& parent, const std::string& name, Rect box, const std::string& sprite) {
+  engine.RequireSprite(sprite);
+  return Node(engine.GetWorld(), parent, name, box).Add<Image>(sprite);
 }
 
 Label& Text(World& world, SceneObject& parent, const std::string& name, Rect box, int size, Color color,
@@ -77,7 +75,7 @@ void BuildTopTexts(Engine& engine, SceneObject& canvas) {
   SceneObject* top = canvas.FindChild("TopUI");
   if (!top) throw ConfigError("the battle scene has no TopUI");
   const std::vector<SceneObject*> buttons = top->Children();
-  Picture(engine, *top, "TopBar", {0, 0, 1080, 170}, "hud_topbar", Color::Hex("#141832CC"));
+  Picture(engine, *top, "TopBar", {0, 0, 1080, 170}, "hud_topbar");
   for (SceneObject* button : buttons) BringToFront(*button);
   TopUI& ui = top->Add<TopUI>();
   const char* captions[] = {"混沌", "等级", "波次"};
@@ -92,42 +90,39 @@ void BuildTopTexts(Engine& engine, SceneObject& canvas) {
 }
 
 // A bar is a box whose width shows a fraction; it grows from its left edge.
-ObjectRef Bar(Engine& engine, SceneObject& panel, const std::string& name, float y, const std::string& sprite,
-              Color fallback) {
-  return Picture(engine, panel, name, {kBarX, y, kBarWidth, kBarHeight}, sprite, fallback).Owner().Ref();
+ObjectRef Bar(Engine& engine, SceneObject& panel, const std::string& name, float y, const std::string& sprite) {
+  return Picture(engine, panel, name, {kBarX, y, kBarWidth, kBarHeight}, sprite).Owner().Ref();
 }
 
 void BuildVitals(Engine& engine, SceneObject& panel, PlayerUI& ui) {
   World& world = engine.GetWorld();
-  Picture(engine, panel, "HeartIcon", {36, 86, 60, 60}, "hud_heart", Color::Hex("#E8455A"));
-  Bar(engine, panel, "HPBarBack", 96, "hud_bar_bg", Color::Hex("#0A0C1ACC"));
-  ui.hpTempBar = Bar(engine, panel, "HPTempBar", 96, "hud_bar_hp_trail", Color::Hex("#F6E6B0"));
-  ui.hpBar = Bar(engine, panel, "HPBar", 96, "hud_bar_hp", Color::Hex("#E8455A"));
+  Picture(engine, panel, "HeartIcon", {36, 86, 60, 60}, "hud_heart");
+  Bar(engine, panel, "HPBarBack", 96, "hud_bar_bg");
+  ui.hpTempBar = Bar(engine, panel, "HPTempBar", 96, "hud_bar_hp_trail");
+  ui.hpBar = Bar(engine, panel, "HPBar", 96, "hud_bar_hp");
   ui.playerText[1] = Text(world, panel, "HPText", {kBarX, 96, kBarWidth, kBarHeight}, 30, kTextLight, TextAlign::Center)
                          .Owner()
                          .Ref();
 
   Text(world, panel, "ExpCaption", {28, 146, 84, 48}, 28, kTextDim, TextAlign::Center).text = "经验";
-  Bar(engine, panel, "ExpBarBack", 150, "hud_bar_bg", Color::Hex("#0A0C1ACC"));
-  ui.expBar = Bar(engine, panel, "ExpBar", 150, "hud_bar_exp", Color::Hex("#5AB8FF"));
+  Bar(engine, panel, "ExpBarBack", 150, "hud_bar_bg");
+  ui.expBar = Bar(engine, panel, "ExpBar", 150, "hud_bar_exp");
   ui.playerText[7] = Text(world, panel, "ExpText", {kBarX, 150, kBarWidth, kBarHeight}, 28, kTextLight, TextAlign::Center)
                          .Owner()
                          .Ref();
 
-  Picture(engine, panel, "StepIcon", {750, 86, 60, 60}, "hud_step", Color::Hex("#7FE3C0"));
+  Picture(engine, panel, "StepIcon", {750, 86, 60, 60}, "hud_step");
   ui.playerText[2] = Text(world, panel, "StepText", {822, 86, 220, 60}, 44, kTextLight).Owner().Ref();
-  Picture(engine, panel, "GoldIcon", {750, 146, 60, 60}, "hud_gold", kGold);
+  Picture(engine, panel, "GoldIcon", {750, 146, 60, 60}, "hud_gold");
   ui.playerText[0] = Text(world, panel, "GoldText", {822, 146, 220, 60}, 44, kGold).Owner().Ref();
 }
 
 void BuildElementPoints(Engine& engine, SceneObject& panel, PlayerUI& ui) {
   World& world = engine.GetWorld();
-  const Color fallback[] = {Color::Hex("#9BD65A"), Color::Hex("#4FA8FF"), Color::Hex("#FF7A3A"), Color::Hex("#52E2B4")};
   Text(world, panel, "ElementCaption", {28, 200, 84, 48}, 28, kTextDim, TextAlign::Center).text = "元素";
   for (int i = 0; i < 4; ++i) {
     const float x = kBarX + static_cast<float>(i) * 160;
-    Picture(engine, panel, "ElementIcon" + std::to_string(i), {x, 204, 40, 40}, "icon_elem_" + std::to_string(i),
-            fallback[i]);
+    Picture(engine, panel, "ElementIcon" + std::to_string(i), {x, 204, 40, 40}, "icon_elem_" + std::to_string(i));
     ui.playerText[3 + i] =
         Text(world, panel, "ElementText" + std::to_string(i), {x + 50, 198, 100, 52}, 38, kTextLight).Owner().Ref();
   }
@@ -143,7 +138,7 @@ void BuildEffectPoints(World& world, SceneObject& panel) {
 PlayerUI& BuildPlayerPanel(Engine& engine, SceneObject& frame) {
   World& world = engine.GetWorld();
   SceneObject& panel = Node(world, frame, "PlayerUI", {0, kPanelTop, 1080, 300});
-  Picture(engine, panel, "PanelBack", {0, 0, 1080, 300}, "hud_panel", Color::Hex("#141832E0"));
+  Picture(engine, panel, "PanelBack", {0, 0, 1080, 300}, "hud_panel");
   PlayerUI& ui = panel.Add<PlayerUI>();
   Label& boxGold = Text(world, panel, "FinalGoldOfBox", {700, 200, 340, 52}, 36, kGold, TextAlign::Right);
   ui.finalGoldOfBoxText = boxGold.Owner().Ref();
@@ -159,10 +154,10 @@ void BuildBallNumRow(Engine& engine, SceneObject& frame, GameInitialize& gi, Obj
   SceneObject& node = Node(world, frame, "BallNumUI", {0, kBallNumTop, 1080, BallNumUI::kBuffRowOffsetShown});
   BallNumUI& ui = node.Add<BallNumUI>();
   SceneObject& row = Node(world, node, "Row", {30, BallNumUI::kBuffRowOffsetHidden, 1020, 80});
-  Picture(engine, row, "RowBack", {0, 0, 1020, 80}, "ui_panel", Color::Hex("#141832CC"));
+  Picture(engine, row, "RowBack", {0, 0, 1020, 80}, "ui_panel");
   for (int type = 0; type < 5; ++type) {
     const float x = 30 + static_cast<float>(type) * 200;
-    Picture(engine, row, "Ball" + std::to_string(type), {x, 12, 56, 56}, "ball_" + std::to_string(type), kTextDim);
+    Picture(engine, row, "Ball" + std::to_string(type), {x, 12, 56, 56}, "ball_" + std::to_string(type));
     ui.numText[type] = Text(world, row, "Num" + std::to_string(type), {x + 66, 10, 110, 60}, 42, kTextLight)
                            .Owner()
                            .Ref();

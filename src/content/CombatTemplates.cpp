@@ -7,6 +7,7 @@
 #include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
+#include "combat/TreasureBox.h"
 #include "content/Clips.h"
 #include "content/Content.h"
 #include "content/PlayOnEnable.h"
@@ -40,14 +41,17 @@ struct EnemyKind {
   int id;
   const char* art;
   const char* specialAttack;
+  Vec2 cells{1, 1};  // the block of grid cells the unit covers
 };
 
 const EnemyKind kEnemyKinds[] = {
-    {"Enemy0", 0, "enemy_0", "EnemyAttack0"},    {"Enemy1", 1, "enemy_1", "EnemyAttackWisp"},
-    {"Enemy2", 2, "enemy_2", "EnemyAttackHeal"}, {"Enemy3", 3, "enemy_3", ""},
-    {"Enemy4", 4, "enemy_4", ""},                {"Enemy5", 5, "enemy_5", "EnemyAttackSplit"},
+    {"Enemy0", 0, "enemy_0", "EnemyAttack0"},     {"Enemy1", 1, "enemy_1", "EnemyAttackWisp"},
+    {"Enemy2", 2, "enemy_2", "EnemyAttackHeal"},  {"Enemy3", 3, "enemy_3", ""},
+    {"Enemy4", 4, "enemy_4", ""},                 {"Enemy5", 5, "enemy_5", "EnemyAttackSplit"},
     {"Enemy6", 6, "enemy_6", "EnemyAttackCurse"}, {"Enemy5Small", 8, "enemy_8", ""},
-    {"Enemy3Stone", 9, "enemy_9", ""},
+    {"Enemy3Stone", 9, "enemy_9", ""},            {"Boss0", 10, "boss_0", "EnemyAttack0", {4, 2}},
+    {"Boss1", 11, "boss_1", "EnemyAttack0", {4, 2}}, {"Boss2", 12, "boss_2", "EnemyAttack0", {4, 2}},
+    {"Boss3", 13, "boss_3", "EnemyAttack0", {4, 2}}, {"Boss4", 14, "boss_4", "EnemyAttack0", {4, 2}},
 };
 
 SceneObject& Part(World& world, SceneObject& parent, const char* name, const std::string& sprite, Vec2 at,
@@ -60,8 +64,10 @@ SceneObject& Part(World& world, SceneObject& parent, const char* name, const std
 
 void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
   World& world = engine.GetWorld();
+  const Vec2 c = kind.cells;
+  const Vec2 edge{(c.x - 1) / 2, (c.y - 1) / 2};  // from a one-cell unit's layout to this unit's corners
   o.SetTag(kind.id == 9 ? "Enemy3Stone" : "Enemy");
-  Collider::Box(o, {0.9f, 0.9f});
+  Collider::Box(o, {0.9f * c.x, 0.9f * c.y});
   Enemy& enemy = o.Add<Enemy>();
   enemy.EnemyID = kind.id;
   enemy.sprite = kind.art;
@@ -71,24 +77,50 @@ void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
   enemy.numSprite[10] = "hp_hidden";
   for (int e = 0; e < 4; ++e) enemy.numSprite[11 + e] = "icon_elem_" + std::to_string(e);
 
-  SceneObject& img = Part(world, o, "Img", kind.art, {0, 0.04f}, {1, 1}, kLayerEnemy);
+  SceneObject& img = Part(world, o, "Img", kind.art, {0, 0.04f}, c, kLayerEnemy);
   if (kind.id == 9) {
     img.Add<Animator>().AddState("Enemy3StoneDelete", clips::StoneDelete());
     img.Add<AnimationEnd>();
   }
   for (int i = 0; i < 3; ++i)
-    enemy.numObj[i] = Part(world, o, "HP", "sdigit_0", {-0.17f + 0.17f * static_cast<float>(i), -0.38f},
+    enemy.numObj[i] = Part(world, o, "HP", "sdigit_0", {-0.17f + 0.17f * static_cast<float>(i), -0.38f - edge.y},
                            {0.18f, 0.27f}, kLayerEnemyIcons)
                           .Ref();
-  enemy.ATKIcon = Part(world, o, "ATKIcon", "icon_attack", {-0.36f, 0.36f}, {0.32f, 0.32f}, kLayerEnemyIcons).Ref();
-  SceneObject& special = Part(world, o, "SpecialActionIcon", "icon_special", {0.36f, 0.36f}, {0.32f, 0.32f},
-                              kLayerEnemyIcons);
-  for (int i = 0; i < 2; ++i)
-    enemy.sNumObj[i] = Part(world, special, "SpecialNum", "sdigit_0", {-0.05f + 0.13f * static_cast<float>(i), -0.2f},
-                            {0.13f, 0.2f}, kLayerEnemyIcons)
-                           .Ref();
-  enemy.SpecialActionIcon = special.Ref();
-  special.SetActive(false);
+  enemy.ATKIcon =
+      Part(world, o, "ATKIcon", "icon_attack", {-0.36f - edge.x, 0.36f + edge.y}, {0.32f, 0.32f}, kLayerEnemyIcons).Ref();
+  const auto iconWithDigits = [&](const char* name, const char* sprite, Vec2 at, size_t firstDigit) {
+    SceneObject& icon = Part(world, o, name, sprite, at, {0.32f, 0.32f}, kLayerEnemyIcons);
+    for (size_t i = 0; i < 2; ++i)
+      enemy.sNumObj[firstDigit + i] = Part(world, icon, "SpecialNum", "sdigit_0",
+                                           {-0.05f + 0.13f * static_cast<float>(i), -0.2f}, {0.13f, 0.2f},
+                                           kLayerEnemyIcons)
+                                          .Ref();
+    icon.SetActive(false);
+    return icon.Ref();
+  };
+  enemy.SpecialActionIcon = iconWithDigits("SpecialActionIcon", "icon_special", {0.36f + edge.x, 0.36f + edge.y}, 0);
+  if (kind.id < 10) return;
+  enemy.BossSpecialActionIcon =
+      iconWithDigits("BossSpecialActionIcon", "icon_boss_form", {0.36f + edge.x - 0.45f, 0.36f + edge.y}, 2);
+  SceneObject& effect = Part(world, o, "SpecialEffect", "effect_boss_special", {}, {2.6f, 2.6f}, kLayerEnemyIcons);
+  effect.Add<Animator>().AddState("SpecialEffect", clips::Fade("SpecialEffect", 0.5f, "AnimationEndToFalse"));
+  effect.Add<AnimationEnd>();
+  effect.SetActive(false);
+  enemy.SpecialEffect = effect.Ref();
+}
+
+void BuildTreasureBox(World& world, SceneObject& o) {
+  o.SetTag("TreasureBox");
+  Collider::Box(o, {0.9f, 0.9f});
+  o.Add<TreasureBox>();
+  Part(world, o, "Img", "treasure_box", {0, 0.04f}, {1, 1}, kLayerEnemy);
+}
+
+void BuildBoxEffect(SceneObject& o, const char* sprite) {
+  o.Add<SpriteRenderer>(sprite, Vec2{0.8f, 0.8f}).sortingOrder = kLayerEnemyIcons;
+  o.Add<Animator>().AddState("Fade", clips::Fade("Fade", 0.5f, "AnimationEndToDelete"));
+  o.Add<AnimationEnd>();
+  o.Add<PlayOnEnable>("Fade");
 }
 
 void BuildSplitMarker(SceneObject& o) {
@@ -178,6 +210,13 @@ void RegisterCombatTemplates(Engine& engine) {
   engine.RegisterTemplate("EnemyAttackSplit", [](SceneObject& o) { BuildProjectile(o, EnemyAttack::kSplit, "enemy_8", 0.45f); });
   engine.RegisterTemplate("EnemyAttackCurse", [](SceneObject& o) { BuildProjectile(o, EnemyAttack::kCurse, "proj_witch", 0.4f); });
   engine.RegisterTemplate("EnemyAttackTrail", BuildTrail);
+  for (const char* sprite : {"treasure_box", "treasure_box_hit", "effect_coins", "effect_box_empty", "effect_box_end",
+                             "icon_boss_form", "effect_boss_special"})
+    engine.RequireSprite(sprite);
+  engine.RegisterTemplate("TreasureBox", [&engine](SceneObject& o) { BuildTreasureBox(engine.GetWorld(), o); });
+  engine.RegisterTemplate("BoxPayEffect", [](SceneObject& o) { BuildBoxEffect(o, "effect_coins"); });
+  engine.RegisterTemplate("BoxEmptyEffect", [](SceneObject& o) { BuildBoxEffect(o, "effect_box_empty"); });
+  engine.RegisterTemplate("BoxEndEffect", [](SceneObject& o) { BuildBoxEffect(o, "effect_box_end"); });
   for (const char* sprite : {"effect_levelup", "float_hpdown", "float_stepdown"}) engine.RequireSprite(sprite);
   engine.RegisterTemplate("LevelUp", [](SceneObject& o) {
     BuildPanelEffect(o, "effect_levelup", {300, 300}, clips::LevelUpBurst());
@@ -199,7 +238,8 @@ const std::vector<std::string>& CombatTemplateNames() {
   static const std::vector<std::string> names = {
       "Enemy0", "Enemy1", "Enemy2", "Enemy3", "Enemy4", "Enemy5", "Enemy6", "Enemy5Small", "Enemy3Stone",
       "Enemy5CreateArea", "ElementBullet", "ElementBulletS", "EnemyAttack0", "EnemyAttackWisp", "EnemyAttackHeal",
-      "EnemyAttackSplit", "EnemyAttackCurse", "EnemyAttackTrail"};
+      "EnemyAttackSplit", "EnemyAttackCurse", "EnemyAttackTrail", "Boss0", "Boss1", "Boss2", "Boss3", "Boss4",
+      "TreasureBox", "BoxPayEffect", "BoxEmptyEffect", "BoxEndEffect"};
   return names;
 }
 

@@ -25,6 +25,8 @@ void RegisterGameScene(Engine& engine);
 void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, GameInitialize& gi);
 // The headless dump's game keys: "stage", "playerData", "balls".
 void RegisterGameDump(Engine& engine);
+// The victory and defeat windows of the battle scene.
+void BuildResultWindows(Engine& engine, class GameControl& gc, class GameInitialize& gi);
 // The scripted session's game commands: "give SID".
 void RegisterGameScriptCommands(Engine& engine);
 

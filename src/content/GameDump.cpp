@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/ElementBall.h"
+#include "combat/Enemy.h"
 #include "content/Content.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -30,9 +31,32 @@ std::string BallsJson(World& world) {
   return out.dump();
 }
 
+std::string EnemiesJson(World& world) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (SceneObject* o : world.FindAllWithTag("Enemy")) {
+    const Enemy* e = o->Get<Enemy>();
+    out.push_back({{"enemyIndex", e->enemyIndex},
+                   {"template", o->Name()},
+                   {"EnemyID", e->EnemyID},
+                   {"enemyHP", e->enemyHP},
+                   {"enemySpecialValue", e->enemySpecialValue},
+                   {"isDieNow", e->isDieNow}});
+  }
+  return out.dump();
+}
+
+size_t Count(World& world, const char* tag) { return world.FindAllWithTag(tag).size(); }
+
 }  // namespace
 
 void RegisterGameDump(Engine& engine) {
+  engine.AddDumpProvider("enemies", [&engine] { return EnemiesJson(engine.GetWorld()); });
+  engine.AddDumpProvider("inFlight", [&engine] {
+    World& world = engine.GetWorld();
+    return nlohmann::json{{"bullets", Count(world, "ElementBullet") + Count(world, "ElementBulletS")},
+                          {"enemyProjectiles", Count(world, "EnemyAttack")}}
+        .dump();
+  });
   engine.AddDumpProvider("stage", [] { return nlohmann::json(PlayerData.System_Stage).dump(); });
   engine.AddDumpProvider("playerData", [] { return PlayerDataJson(PlayerData); });
   engine.AddDumpProvider("balls", [&engine] { return BallsJson(engine.GetWorld()); });

@@ -124,8 +124,10 @@ void BuildGameScene(Engine& engine) {
   SceneObject& canvas = Canvas(world, "BattleCanvas", 0, true);
   SceneObject& frame = DesignFrame(world, canvas);
   BuildTopBar(engine, canvas, gi);
+  BuildBattleHud(engine, canvas, frame, gi);
   BuildBanner(engine, frame, gi);
   BuildFade(engine, gi);
+  BuildResultWindows(engine, gc, gi);
 }
 
 }  // namespace

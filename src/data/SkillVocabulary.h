@@ -10,21 +10,21 @@ namespace orb::vocab {
 
 // Stages at which the game fires SkillTrigger; a skill naming any other stage never fires.
 inline constexpr std::array<std::string_view, 17> kTriggerStages = {
-    "GameStart",   "PlayerRoundStart", "EnemyRoundStart", "GameLevelUp",    "LevelUp",    "GetSkill",
-    "DeleteBall",  "BulletCreate",     "BulletMiss",      "AttackEnemy",    "EnemyDie",   "EnemyCreate",
-    "EnemyAttacking", "HurtPlayer",    "HPUp",            "StepUp",         "ElementDown"};
+    "GameStart",    "PlayerRoundStart", "EnemyRoundStart", "GameLevelUp", "LevelUp",     "GetSkill",       "DeleteBall",
+    "BulletCreate", "BulletMiss",       "AttackEnemy",     "EnemyDie",    "EnemyCreate", "EnemyAttacking", "HurtPlayer",
+    "HPUp",         "StepUp",           "ElementDown"};
 
 // How one "_"-separated part of a TriggerValue or ResultValue is read by the engine.
 enum class ValuePart {
-  Expression,          // a decimal number or a value name, evaluated when needed
-  BoardPosition,       // a board position word, taken literally
-  BoardArea,           // a board position word, or "Random" followed by a count expression
-  EnemyPosition,       // an enemy position word that needs no random columns
-  ColumnEnemyPosition, // any enemy position word, "RandomX" and "Random2X" included
-  PlainNumber,         // a decimal number parsed directly, never a value name
-  SwitchWord,          // "CurseBuff", "AddUp" or "EnemyHP"; it decides how the next part reads
-  SwitchSetting,       // read as the switch word says
-  Threshold,           // a counter threshold: a whole number of at least 1
+  Expression,           // a decimal number or a value name, evaluated when needed
+  BoardPosition,        // a board position word, taken literally
+  BoardArea,            // a board position word, or "Random" followed by a count expression
+  EnemyPosition,        // an enemy position word that needs no random columns
+  ColumnEnemyPosition,  // any enemy position word, "RandomX" and "Random2X" included
+  PlainNumber,          // a decimal number parsed directly, never a value name
+  SwitchWord,           // "CurseBuff", "AddUp" or "EnemyHP"; it decides how the next part reads
+  SwitchSetting,        // read as the switch word says
+  Threshold,            // a counter threshold: a whole number of at least 1
 };
 
 // A tag and the parts of its value; a tag with no parts ignores its value.
@@ -75,18 +75,38 @@ inline constexpr std::array<TagFormat, 23> kConditions = {
 using formats::kConditions;
 
 // The counter conditions: each TriggerValue is the threshold.
-inline constexpr std::array<std::string_view, 32> kCounterTags = {
-    "AddUp_DeleteElement0BallNum",     "AddUp_DeleteElement1BallNum",     "AddUp_DeleteElement2BallNum",
-    "AddUp_DeleteElement3BallNum",     "AddUp_DeleteElement3BallTime",    "AddUp_DeleteOneElementBall",
-    "AddUp_DeleteOneElementBall0",     "AddUp_DeleteOneElementBall1",     "AddUp_DeleteOneElementBall2",
-    "AddUp_DeleteOneElementBall3",     "AddUp_Element0GetNumDownNum",     "AddUp_Element1GetNumDownNum",
-    "AddUp_Element2GetNumDownNum",     "AddUp_Element3GetNumDownNum",     "AddUp_Element0BulletAttackEnemy",
-    "AddUp_Element2BulletAttackEnemy", "AddUp_Element3BulletAttackEnemy", "AddUp_ElementBulletAttackEnemy",
-    "AddUp_Element2BulletMiss",        "AddUp_Element3BulletMiss",        "AddUp_MissBulletNum",
-    "AddUp_SpecialBullet2",            "AddUp_SpecialBullet3",            "AddUp_KillEnemyNum",
-    "AddUp_KillEnemyNumA",             "AddUp_KillBottomEnemyNum",        "AddUp_KillOutermostEnemyNum",
-    "AddUp_KillEnemyNumInside",        "AddUp_HPDownNum",                 "AddUp_HPDownNumA",
-    "AddUp_HPUpNum",                   "AddUp_HPUpTimes"};
+inline constexpr std::array<std::string_view, 32> kCounterTags = {"AddUp_DeleteElement0BallNum",
+                                                                  "AddUp_DeleteElement1BallNum",
+                                                                  "AddUp_DeleteElement2BallNum",
+                                                                  "AddUp_DeleteElement3BallNum",
+                                                                  "AddUp_DeleteElement3BallTime",
+                                                                  "AddUp_DeleteOneElementBall",
+                                                                  "AddUp_DeleteOneElementBall0",
+                                                                  "AddUp_DeleteOneElementBall1",
+                                                                  "AddUp_DeleteOneElementBall2",
+                                                                  "AddUp_DeleteOneElementBall3",
+                                                                  "AddUp_Element0GetNumDownNum",
+                                                                  "AddUp_Element1GetNumDownNum",
+                                                                  "AddUp_Element2GetNumDownNum",
+                                                                  "AddUp_Element3GetNumDownNum",
+                                                                  "AddUp_Element0BulletAttackEnemy",
+                                                                  "AddUp_Element2BulletAttackEnemy",
+                                                                  "AddUp_Element3BulletAttackEnemy",
+                                                                  "AddUp_ElementBulletAttackEnemy",
+                                                                  "AddUp_Element2BulletMiss",
+                                                                  "AddUp_Element3BulletMiss",
+                                                                  "AddUp_MissBulletNum",
+                                                                  "AddUp_SpecialBullet2",
+                                                                  "AddUp_SpecialBullet3",
+                                                                  "AddUp_KillEnemyNum",
+                                                                  "AddUp_KillEnemyNumA",
+                                                                  "AddUp_KillBottomEnemyNum",
+                                                                  "AddUp_KillOutermostEnemyNum",
+                                                                  "AddUp_KillEnemyNumInside",
+                                                                  "AddUp_HPDownNum",
+                                                                  "AddUp_HPDownNumA",
+                                                                  "AddUp_HPUpNum",
+                                                                  "AddUp_HPUpTimes"};
 
 // The skill a counter tag belongs to in the buff icons; kNoIconSkill marks a tag with no skill.
 struct CounterIcon {
@@ -98,26 +118,46 @@ inline constexpr std::string_view kNoIconSkill = "xxxx";
 
 // In icon order: index i is the picture i of the buff icons.
 inline constexpr std::array<CounterIcon, 40> kCounterIcons = {{
-    {"AddUp_DeleteElement0BallNum", "xxxx"},     {"AddUp_DeleteElement1BallNum", "0035"},
-    {"AddUp_DeleteElement2BallNum", "S043"},     {"AddUp_DeleteElement3BallNum", "0070"},
-    {"AddUp_SpecialBullet0", "xxxx"},            {"AddUp_SpecialBullet1", "xxxx"},
-    {"AddUp_SpecialBullet2", "0055"},            {"AddUp_SpecialBullet3", "0072"},
-    {"AddUp_Element0BulletMiss", "xxxx"},        {"AddUp_Element1BulletMiss", "xxxx"},
-    {"AddUp_Element2BulletMiss", "0054"},        {"AddUp_Element3BulletMiss", "0110"},
-    {"AddUp_Element0BulletAttackEnemy", "0095"}, {"AddUp_Element1BulletAttackEnemy", "xxxx"},
-    {"AddUp_Element2BulletAttackEnemy", "0141"}, {"AddUp_Element3BulletAttackEnemy", "0069"},
-    {"AddUp_HPUpNum", "0036"},                   {"AddUp_HPDownNum", "0015"},
-    {"AddUp_KillOutermostEnemyNum", "0016"},     {"AddUp_KillEnemyNum", "0105"},
-    {"AddUp_MissBulletNum", "0089"},             {"AddUp_DeleteOneElementBall", "0091"},
-    {"AddUp_KillBottomEnemyNum", "0098"},        {"AddUp_Element0GetNumDownNum", "0124"},
-    {"AddUp_Element1GetNumDownNum", "0130"},     {"AddUp_Element2GetNumDownNum", "0106"},
-    {"AddUp_Element3GetNumDownNum", "0146"},     {"AddUp_DeleteElement0BallTime", "xxxx"},
-    {"AddUp_DeleteElement1BallTime", "xxxx"},    {"AddUp_DeleteElement2BallTime", "xxxx"},
-    {"AddUp_DeleteElement3BallTime", "0061"},    {"AddUp_KillEnemyNumInside", "0116"},
-    {"AddUp_HPDownNumA", "0117"},                {"AddUp_DeleteOneElementBall0", "0120"},
-    {"AddUp_DeleteOneElementBall1", "0131"},     {"AddUp_DeleteOneElementBall2", "xxxx"},
-    {"AddUp_DeleteOneElementBall3", "0145"},     {"AddUp_KillEnemyNumA", "0125"},
-    {"AddUp_HPUpTimes", "0126"},                 {"AddUp_ElementBulletAttackEnemy", "0157"},
+    {"AddUp_DeleteElement0BallNum", "xxxx"},
+    {"AddUp_DeleteElement1BallNum", "0035"},
+    {"AddUp_DeleteElement2BallNum", "S043"},
+    {"AddUp_DeleteElement3BallNum", "0070"},
+    {"AddUp_SpecialBullet0", "xxxx"},
+    {"AddUp_SpecialBullet1", "xxxx"},
+    {"AddUp_SpecialBullet2", "0055"},
+    {"AddUp_SpecialBullet3", "0072"},
+    {"AddUp_Element0BulletMiss", "xxxx"},
+    {"AddUp_Element1BulletMiss", "xxxx"},
+    {"AddUp_Element2BulletMiss", "0054"},
+    {"AddUp_Element3BulletMiss", "0110"},
+    {"AddUp_Element0BulletAttackEnemy", "0095"},
+    {"AddUp_Element1BulletAttackEnemy", "xxxx"},
+    {"AddUp_Element2BulletAttackEnemy", "0141"},
+    {"AddUp_Element3BulletAttackEnemy", "0069"},
+    {"AddUp_HPUpNum", "0036"},
+    {"AddUp_HPDownNum", "0015"},
+    {"AddUp_KillOutermostEnemyNum", "0016"},
+    {"AddUp_KillEnemyNum", "0105"},
+    {"AddUp_MissBulletNum", "0089"},
+    {"AddUp_DeleteOneElementBall", "0091"},
+    {"AddUp_KillBottomEnemyNum", "0098"},
+    {"AddUp_Element0GetNumDownNum", "0124"},
+    {"AddUp_Element1GetNumDownNum", "0130"},
+    {"AddUp_Element2GetNumDownNum", "0106"},
+    {"AddUp_Element3GetNumDownNum", "0146"},
+    {"AddUp_DeleteElement0BallTime", "xxxx"},
+    {"AddUp_DeleteElement1BallTime", "xxxx"},
+    {"AddUp_DeleteElement2BallTime", "xxxx"},
+    {"AddUp_DeleteElement3BallTime", "0061"},
+    {"AddUp_KillEnemyNumInside", "0116"},
+    {"AddUp_HPDownNumA", "0117"},
+    {"AddUp_DeleteOneElementBall0", "0120"},
+    {"AddUp_DeleteOneElementBall1", "0131"},
+    {"AddUp_DeleteOneElementBall2", "xxxx"},
+    {"AddUp_DeleteOneElementBall3", "0145"},
+    {"AddUp_KillEnemyNumA", "0125"},
+    {"AddUp_HPUpTimes", "0126"},
+    {"AddUp_ElementBulletAttackEnemy", "0157"},
 }};
 
 namespace formats {
@@ -216,24 +256,35 @@ inline constexpr std::array<std::string_view, 43> kValueNames = {
 };
 
 // Board position words of the board effects.
-inline constexpr std::array<std::string_view, 17> kBoardPositions = {
-    "All",          "Random",         "RandomX",          "Outermost",          "18X",
-    "123678X",      "AllElement1Ball", "AllElement3Ball", "OutsideElement1Ball", "OutsideElement3Ball",
-    "MostAllBallNum", "MostAllBallNumElseElement0", "MostAllBallNumElseElement2", "LeastAllBallNum",
-    "LeastAllBallNumElseElement0", "NoSameNear", "Near"};
+inline constexpr std::array<std::string_view, 17> kBoardPositions = {"All",
+                                                                     "Random",
+                                                                     "RandomX",
+                                                                     "Outermost",
+                                                                     "18X",
+                                                                     "123678X",
+                                                                     "AllElement1Ball",
+                                                                     "AllElement3Ball",
+                                                                     "OutsideElement1Ball",
+                                                                     "OutsideElement3Ball",
+                                                                     "MostAllBallNum",
+                                                                     "MostAllBallNumElseElement0",
+                                                                     "MostAllBallNumElseElement2",
+                                                                     "LeastAllBallNum",
+                                                                     "LeastAllBallNumElseElement0",
+                                                                     "NoSameNear",
+                                                                     "Near"};
 
 // "DeleteBallWithPosition" reads any position containing this word as the word followed by a count.
 inline constexpr std::string_view kRandomCountWord = "Random";
 
 // Enemy position words.
 inline constexpr std::array<std::string_view, 15> kEnemyPositions = {
-    "All",       "Mid",       "Top",        "Bottom",     "Inside",      "Outside",    "Outermost", "SameX",
-    "SameY",     "Near",      "UpNextOne",  "MaxHPEnemy", "MinHPEnemy",  "NoNearEnemy", "NoNearEnemyX"};
+    "All",   "Mid",  "Top",       "Bottom",     "Inside",     "Outside",     "Outermost",   "SameX",
+    "SameY", "Near", "UpNextOne", "MaxHPEnemy", "MinHPEnemy", "NoNearEnemy", "NoNearEnemyX"};
 // Enemy position words that need the random columns, which only "HurtPositionEnemy" draws.
 inline constexpr std::array<std::string_view, 2> kColumnEnemyPositions = {"RandomX", "Random2X"};
 
-inline constexpr std::array<std::string_view, 4> kAnimationPlacements = {"Bullet", "ThisEnemy", "OtherEnemy",
-                                                                         "Player"};
+inline constexpr std::array<std::string_view, 4> kAnimationPlacements = {"Bullet", "ThisEnemy", "OtherEnemy", "Player"};
 inline constexpr std::string_view kOtherEnemyPlacement = "OtherEnemy";
 
 inline constexpr std::string_view kSystemSkill = "Skill";
@@ -244,8 +295,8 @@ inline constexpr std::array<std::string_view, 3> kSystemTypes = {kSystemSkill, k
 inline constexpr std::size_t kSkillTypeEntries = 4;
 // SkillType[1] of a shop skill: shown as "[初阶]", "[中阶]", "[高阶]".
 inline constexpr std::array<std::string_view, 3> kQualities = {"0", "1", "2"};
-inline constexpr int kBookChapterCount = 5;   // SkillType[1] of a book skill: chapters 0..4
-inline constexpr int kElementTypeCount = 5;   // SkillType[0] digits: 0..3 the elements, 4 no element
+inline constexpr int kBookChapterCount = 5;  // SkillType[1] of a book skill: chapters 0..4
+inline constexpr int kElementTypeCount = 5;  // SkillType[0] digits: 0..3 the elements, 4 no element
 inline constexpr std::string_view kCurseElement = "10";
 inline constexpr std::string_view kNoCurseEffect = "-1";
 inline constexpr std::array<std::string_view, 3> kCategories = {"ATK", "ALT", "DEF"};
@@ -353,8 +404,6 @@ constexpr bool IsDecimalNumber(std::string_view text) {
   return i == text.size();
 }
 
-constexpr bool IsValueExpression(std::string_view text) {
-  return IsDecimalNumber(text) || Contains(kValueNames, text);
-}
+constexpr bool IsValueExpression(std::string_view text) { return IsDecimalNumber(text) || Contains(kValueNames, text); }
 
 }  // namespace orb::vocab

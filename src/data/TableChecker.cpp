@@ -99,9 +99,11 @@ std::optional<std::string> BoardAreaProblem(std::string_view part) {
   }
   // Any word holding "Random" is read as "Random" and the count that follows it.
   const std::string_view count = part.substr(random + vocab::kRandomCountWord.size());
-  if (random == 0 && vocab::IsValueExpression(count) && !count.empty()) return std::nullopt;
-  return Quoted(part) + " is read as \"Random\" and a count, and " + Quoted(count) +
-         " is neither a number nor a value name";
+  if (!vocab::IsValueExpression(count))
+    return Quoted(part) + " is read as \"Random\" and a count, and " + Quoted(count) +
+           " is neither a number nor a value name";
+  if (random != 0) return Quoted(part) + " is read as " + Quoted(part.substr(random)) + "; write that instead";
+  return std::nullopt;
 }
 
 std::optional<std::string> SwitchSettingProblem(std::string_view word, std::string_view setting) {
@@ -152,15 +154,22 @@ std::optional<std::string> PartProblem(ValuePart kind, std::string_view part, st
 
 const char* PartName(ValuePart kind) {
   switch (kind) {
-    case ValuePart::Expression: return "value";
-    case ValuePart::BoardPosition: return "board position";
-    case ValuePart::BoardArea: return "board position";
-    case ValuePart::EnemyPosition: return "enemy position";
-    case ValuePart::ColumnEnemyPosition: return "enemy position";
-    case ValuePart::PlainNumber: return "number";
-    case ValuePart::SwitchWord: return "switch";
-    case ValuePart::SwitchSetting: return "setting";
-    case ValuePart::Threshold: return "threshold";
+    case ValuePart::Expression:
+      return "value";
+    case ValuePart::BoardPosition:
+    case ValuePart::BoardArea:
+      return "board position";
+    case ValuePart::EnemyPosition:
+    case ValuePart::ColumnEnemyPosition:
+      return "enemy position";
+    case ValuePart::PlainNumber:
+      return "number";
+    case ValuePart::SwitchWord:
+      return "switch";
+    case ValuePart::SwitchSetting:
+      return "setting";
+    case ValuePart::Threshold:
+      return "threshold";
   }
   return "";
 }
@@ -193,7 +202,8 @@ void CheckConditions(const SkillDataContent& s, RecordReport& report) {
   if (!Contains(vocab::kTriggerStages, s.TriggerStage))
     report("TriggerStage " + Quoted(s.TriggerStage) + " is not a stage the game fires");
   if (s.TriggerTag.size() != s.TriggerValue.size())
-    report(fmt::format("TriggerTag has {} entries but TriggerValue has {}", s.TriggerTag.size(), s.TriggerValue.size()));
+    report(
+        fmt::format("TriggerTag has {} entries but TriggerValue has {}", s.TriggerTag.size(), s.TriggerValue.size()));
   for (size_t i = 0; i < s.TriggerTag.size(); ++i) {
     const std::optional<TagFormat> format = ConditionFormat(s.TriggerTag[i]);
     if (!format)
@@ -266,7 +276,8 @@ void CheckCategories(const std::string& entry, RecordReport& report) {
   const std::vector<std::string_view> words = Split(entry, ',');
   bool known = words.size() <= 2;
   for (std::string_view w : words) known = known && Contains(vocab::kCategories, w);
-  if (!known) report("SkillType[2] " + Quoted(entry) + " is not one or two of \"ATK\", \"ALT\", \"DEF\" joined by \",\"");
+  if (!known)
+    report("SkillType[2] " + Quoted(entry) + " is not one or two of \"ATK\", \"ALT\", \"DEF\" joined by \",\"");
 }
 
 bool HasDigitsOnly(std::string_view text, size_t count) {
@@ -281,7 +292,8 @@ void CheckShopSkill(const SkillDataContent& s, const SkillIndex& index, RecordRe
   CheckCategories(s.SkillType[2], report);
   const std::string& condition = s.SkillType[3];
   if (condition != vocab::kNoConditionTag && !index.providedTags.contains(condition))
-    report("SkillType[3] " + Quoted(condition) + " is a tag no record's TagType provides, so the shop would not offer it");
+    report("SkillType[3] " + Quoted(condition) +
+           " is a tag no record's TagType provides, so the shop would not offer it");
 }
 
 void CheckBook(const SkillDataContent& s, RecordReport& report) {
@@ -343,7 +355,8 @@ std::string_view IconSkillOf(std::string_view counter) {
 
 // The buff icon of a counter names one skill, and its window shows that skill's first TriggerValue as the threshold.
 void CheckCounterIcons(const SkillDataContent& s, RecordReport& report) {
-  if (const vocab::CounterIcon* icon = IconShowing(s.SID); icon && (s.TriggerTag.empty() || s.TriggerTag[0] != icon->tag))
+  if (const vocab::CounterIcon* icon = IconShowing(s.SID);
+      icon && (s.TriggerTag.empty() || s.TriggerTag[0] != icon->tag))
     report(fmt::format("the buff icon of {} shows this skill, so that counter must be its first TriggerTag, not {}",
                        Quoted(icon->tag), s.TriggerTag.empty() ? "none" : Quoted(s.TriggerTag[0])));
   for (size_t i = 0; i < s.TriggerTag.size(); ++i) {
@@ -379,9 +392,11 @@ void CheckSkillRecords(const SkillItem& skills, const SkillIndex& index, std::ve
   }
 }
 
-void RequireSkill(const SkillIndex& index, std::string_view sid, const std::string& role, std::vector<std::string>& out) {
+void RequireSkill(const SkillIndex& index, std::string_view sid, const std::string& role,
+                  std::vector<std::string>& out) {
   if (!index.Find(sid))
-    out.push_back(fmt::format("{}: no record has the SID {}, which the game names as {}", kSkillTable, Quoted(sid), role));
+    out.push_back(
+        fmt::format("{}: no record has the SID {}, which the game names as {}", kSkillTable, Quoted(sid), role));
 }
 
 void CheckNamedSkills(const SkillIndex& index, std::vector<std::string>& out) {
@@ -393,7 +408,8 @@ void CheckNamedSkills(const SkillIndex& index, std::vector<std::string>& out) {
   }
   for (std::string_view sid : vocab::kDebugSkills) RequireSkill(index, sid, "a debug skill", out);
   for (const vocab::CounterIcon& icon : vocab::kCounterIcons)
-    if (icon.sid != vocab::kNoIconSkill) RequireSkill(index, icon.sid, "the skill of the buff icon " + Quoted(icon.tag), out);
+    if (icon.sid != vocab::kNoIconSkill)
+      RequireSkill(index, icon.sid, "the skill of the buff icon " + Quoted(icon.tag), out);
 }
 
 bool IsGoal(std::string_view text) { return vocab::IsDecimalNumber(text) || Contains(vocab::kGoalWords, text); }

@@ -74,6 +74,7 @@ class Engine {
   // Scenes: named builders of a whole scene. Loading is deferred to the end of the frame.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   void LoadScene(const std::string& name);
+  bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
   void ReloadScene() { LoadScene(activeScene_); }
   const std::string& ActiveScene() const { return activeScene_; }
   // Loads the scene now; for start-up and tests.

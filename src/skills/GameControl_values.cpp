@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <sstream>
 
@@ -41,10 +42,10 @@ bool ParseNumber(const std::string& text, float& out) {
     if (digits() == 0) return false;
   }
   if (i != text.size()) return false;
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
+  // from_chars takes no leading '+' and reads no locale.
+  const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
   double value = 0;
-  in >> value;
+  std::from_chars(begin, text.data() + text.size(), value);
   out = static_cast<float>(value);
   return true;
 }

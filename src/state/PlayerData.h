@@ -49,6 +49,9 @@ class PlayerDataRecord {
   void AddGold(float addValue);
   void ExpUp(World& world, float value);
 
+  // Chaos progress (progress/PlayerData_chaos.cpp): winning the highest unlocked level unlocks the next.
+  void DifficultyUp();
+
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
   friend std::string PlayerDataJson(const PlayerDataRecord& record);

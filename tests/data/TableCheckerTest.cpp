@@ -1,5 +1,3 @@
-#include "data/TableChecker.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,6 +11,7 @@
 #include "BuildInfo.h"
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
+#include "data/TableChecker.h"
 
 namespace orb {
 namespace {
@@ -184,7 +183,8 @@ TEST(TableCheckerTest, BrokenSkillRecordsNameTheirFault) {
          s.Item.back().TriggerValue = {"3"};
        },
        "TriggerValue[0] \"3\" of \"ElementGetNumUp\" has 1 part, it takes value_value"},
-      {"board position", [](S& s, A&) {
+      {"board position",
+       [](S& s, A&) {
          Extra(s).ResultTag = {"DeleteRandomBall"};
          s.Item.back().ResultValue = {"3_Edge"};
        },
@@ -243,7 +243,10 @@ TEST(TableCheckerTest, BrokenSkillRecordsNameTheirFault) {
        "TriggerValue[2] \"x\" of \"Random\""},
       {"conditions and values of unequal length", [](S& s, A&) { Extra(s).TriggerTag = {"OnlyOne"}; },
        "TriggerTag has 1 entries but TriggerValue has 0"},
-      {"results and values of unequal length", [](S& s, A&) { Extra(s).ResultValue = {"1", "2"}; },
+      {"results and values of unequal length",
+       [](S& s, A&) {
+         Extra(s).ResultValue = {"1", "2"};
+       },
        "ResultTag has 1 entries but ResultValue has 2"},
       {"animations of unequal length", [](S& s, A&) { Extra(s).AnimationName = {"FireBall"}; },
        "AnimationName has 1 entries but AnimationObjectTag has 0"},
@@ -269,7 +272,10 @@ TEST(TableCheckerTest, BrokenSkillRecordsNameTheirFault) {
        "threshold \"2.5\" is not a whole number of at least 1"},
       {"threshold that is a value name", [](S& s, A&) { Find(s, "0035").TriggerValue = {"PlayerHP"}; },
        "threshold \"PlayerHP\" is not a whole number of at least 1"},
-      {"SkillType length", [](S& s, A&) { Extra(s).SkillType = {"1", "0", "ATK"}; },
+      {"SkillType length",
+       [](S& s, A&) {
+         Extra(s).SkillType = {"1", "0", "ATK"};
+       },
        "(0900): SkillType has 3 entries, it needs exactly 4"},
       {"quality", [](S& s, A&) { Extra(s).SkillType[1] = "3"; },
        "quality SkillType[1] \"3\" is not \"0\", \"1\" or \"2\""},

@@ -1,0 +1,59 @@
+// The end of a run (victory or defeat, its gold and its window) and the treasure boxes of a cleared field.
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "battle/ObjectPool.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/GameOverWindow.h"
+#include "screens/VictoryWindow.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+int GameControl::VictoryGold(int difficulty, int kills) {
+  const float factor = 1 + static_cast<float>(difficulty) * 0.1f;
+  return static_cast<int>(factor * static_cast<float>(kills * 6));
+}
+
+int GameControl::DefeatGold(int level, int kills, int difficulty) {
+  const float factor = 1 + static_cast<float>(difficulty) * 0.1f;
+  return static_cast<int>(static_cast<float>(level) / 3 * static_cast<float>(kills) * factor);
+}
+
+void GameControl::VictoryControl(bool isBossDie) {
+  const float frame = GetEngine().GetTime().deltaTime;
+  if (!isBossDie) {
+    WaitToDo(frame, "IsEnemyAllDie");
+    return;
+  }
+  for (SceneObject* enemy : GetWorld().FindAllWithTag("Enemy")) Setup().Pool().ReturnObject(*enemy);
+  WaitToDo(frame, "BossDie");
+}
+
+void GameControl::GameOverInitialize(bool isVictory) {
+  PlayerDataRecord& pd = PlayerData;
+  if (isVictory) {
+    const int gold = VictoryGold(pd.System_Difficulty, pd.Game_KillEnemyNum);
+    pd.AddGold(static_cast<float>(gold));
+    if (SceneObject* window = victoryWindow.Get()) window->Get<VictoryWindow>()->OpenWindow(gold);
+    auto& finished = pd.PlayerSystem_FinishCurseID;
+    if (pd.Game_IsCurseOn && !pd.Game_SelectCurseID.empty() &&
+        std::find(finished.begin(), finished.end(), pd.Game_SelectCurseID) == finished.end())
+      finished.push_back(pd.Game_SelectCurseID);
+  } else {
+    const int gold = DefeatGold(pd.Game_Level, pd.Game_KillEnemyNum, pd.System_Difficulty);
+    pd.AddGold(static_cast<float>(gold));
+    if (SceneObject* window = gameOverWindow.Get()) window->Get<GameOverWindow>()->OpenWindow(gold);
+  }
+  pd.GameSave_HaveGameSaveData = 0;
+}
+
+void GameControl::ShowTreasureBoxUI() {
+  if (PlayerData.Game_Level > 10) return;
+  // The player panel shows the boxes' gold while they stand on the field.
+  PlayerData.Game_BoxMaxGoldNum = 50;
+  Setup().CreateTreasureBox();
+}
+
+}  // namespace orb

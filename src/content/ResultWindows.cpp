@@ -1,0 +1,101 @@
+// The end-of-run windows of the battle: victory and defeat, with their texts and buttons.
+#include <functional>
+#include <string>
+
+#include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
+#include "content/Content.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/SceneObject.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+#include "screens/GameOverWindow.h"
+#include "screens/VictoryWindow.h"
+
+namespace orb {
+
+namespace {
+
+const Color kTextColour = Color::Hex("#FFF3D6");
+const Color kGoldColour = Color::Hex("#FFD75E");
+
+SceneObject& Node(World& world, SceneObject& parent, const std::string& name, Rect box) {
+  SceneObject& o = world.Create(name, &parent);
+  o.Add<UiRect>(Vec2{box.x, box.y}, Vec2{box.w, box.h});
+  return o;
+}
+
+SceneObject& Text(World& world, SceneObject& parent, const std::string& text, Rect box, int size, Color colour) {
+  SceneObject& o = Node(world, parent, "Text", box);
+  Label& label = o.Add<Label>(text, size, colour, TextAlign::Center);
+  label.verticalAlign = Label::VerticalAlign::Middle;
+  return o;
+}
+
+void WideButton(World& world, SceneObject& parent, const std::string& text, Rect box, const char* sprite,
+                std::function<void()> click) {
+  SceneObject& b = Node(world, parent, "Button", box);
+  b.Add<Image>(sprite);
+  b.Add<Button>(std::move(click));
+  Text(world, b, text, {0, 0, box.w, box.h}, 50, kTextColour);
+}
+
+// The shared frame: a backdrop that blocks the battle, the panel, the banner with its title, kills and gold.
+template <class Window>
+Window& BuildWindow(World& world, SceneObject& canvas, const char* name, const char* banner, const char* title) {
+  SceneObject& root = world.Create(name, &canvas);
+  UiRect::Stretch(root);
+  SceneObject& backdrop = world.Create("Backdrop", &root);
+  UiRect::Stretch(backdrop).blocksTouches = true;
+  backdrop.Add<Image>("", Color{0, 0, 0, 0.62f});
+  SceneObject& frame = world.Create("Frame", &root);
+  frame.Add<UiRect>(Vec2{0, 0}, Vec2{1080, 1920}, Vec2{0, 0.5f}, Vec2{0, 0.5f});
+  Node(world, frame, "Panel", {90, 430, 900, 1100}).Add<Image>("window_result");
+  Node(world, frame, "Banner", {90, 330, 900, 260}).Add<Image>(banner);
+  Text(world, frame, title, {90, 350, 900, 200}, 96, kTextColour);
+  Node(world, frame, "KillIcon", {280, 880, 96, 96}).Add<Image>("icon_kills");
+  Node(world, frame, "GoldIcon", {280, 1010, 96, 96}).Add<Image>("icon_gold_big");
+  Text(world, frame, "击杀", {400, 880, 180, 96}, 46, kTextColour).Get<Label>()->align = TextAlign::Left;
+  Text(world, frame, "金币", {400, 1010, 180, 96}, 46, kTextColour).Get<Label>()->align = TextAlign::Left;
+  Window& window = root.Add<Window>();
+  SceneObject& kills = Text(world, frame, "x0", {560, 880, 260, 96}, 60, kGoldColour);
+  SceneObject& gold = Text(world, frame, "x0", {560, 1010, 260, 96}, 60, kGoldColour);
+  kills.Get<Label>()->align = TextAlign::Left;
+  gold.Get<Label>()->align = TextAlign::Left;
+  window.killNumText = kills.Ref();
+  window.getGoldText = gold.Ref();
+  WideButton(world, frame, "再玩一次", {110, 1200, 420, 130}, "btn_wide", [&window] { window.PlayAgain(); });
+  WideButton(world, frame, "返回标题", {550, 1200, 420, 130}, "btn_wide_alt", [&window] { window.BackToTitleScene(); });
+  root.SetActive(false);
+  return window;
+}
+
+}  // namespace
+
+void BuildResultWindows(Engine& engine, GameControl& gc, GameInitialize& gi) {
+  World& world = engine.GetWorld();
+  for (const char* sprite : {"window_result", "banner_victory", "banner_defeat", "icon_kills", "icon_gold_big",
+                             "btn_wide", "btn_wide_alt"})
+    engine.RequireSprite(sprite);
+  SceneObject& canvas = world.Create("ResultCanvas");
+  UiCanvas& c = canvas.Add<UiCanvas>();
+  c.sortingOrder = 50;
+  c.column = false;
+  UiRect::Stretch(canvas);
+
+  GameOverWindow& defeat = BuildWindow<GameOverWindow>(world, canvas, "GameOverWindow", "banner_defeat", "战斗失败");
+  VictoryWindow& victory = BuildWindow<VictoryWindow>(world, canvas, "VictoryWindow", "banner_victory", "胜利！");
+  defeat.blackIn = gi.blackIn;
+  victory.blackIn = gi.blackIn;
+  SceneObject& victoryFrame = *victory.Owner().FindChild("Frame");
+  victory.resultText = Text(world, victoryFrame, "", {150, 600, 780, 250}, 50, kTextColour).Ref();
+  WideButton(world, victoryFrame, "已有技能", {330, 1360, 420, 130}, "btn_wide_alt",
+             [&victory] { victory.OpenOwnedSkillWindow(); });
+  gc.gameOverWindow = defeat.Owner().Ref();
+  gc.victoryWindow = victory.Owner().Ref();
+}
+
+}  // namespace orb

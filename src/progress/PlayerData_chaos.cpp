@@ -1,0 +1,13 @@
+// Chaos difficulty progress kept in the state record: a won run unlocks the next level.
+#include "state/PlayerData.h"
+
+namespace orb {
+
+void PlayerDataRecord::DifficultyUp() {
+  if (System_Difficulty == System_MaxDifficulty && System_Difficulty < System_FinalDifficulty) System_MaxDifficulty += 1;
+  if (System_Difficulty == System_MaxDifficulty && System_Difficulty == System_FinalDifficulty &&
+      PlayerSystem_IsAllDifficultyPass == 0)
+    PlayerSystem_IsAllDifficultyPass = 1;
+}
+
+}  // namespace orb

@@ -1,0 +1,25 @@
+// What the two end-of-run windows share: the kills and gold texts, and the buttons to play again or leave.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class ResultWindow : public Component {
+ public:
+  ObjectRef killNumText;
+  ObjectRef getGoldText;
+  ObjectRef blackIn;  // the battle's full-screen fade
+
+  void RefreshInf(int getGoldValue);
+  // A fresh run at the same chaos level, after the fade.
+  void PlayAgain();
+  virtual void BackToTitleScene();
+
+ protected:
+  void Open(int getGoldValue);
+  void Fade(const char* state);
+};
+
+}  // namespace orb
