@@ -90,12 +90,9 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
       lastStage = stage;
       stageSince = now;
     }
-    if (stage == "GameOver") {
+    // A run is over once its result window is open: its gold is paid by then.
+    if (stage == "GameOver" && PlayerData.System_IsWindowOpen) {
       run.result = PlayerData.Player_HP <= 0 ? "defeat" : "victory";
-      break;
-    }
-    if (PlayerData.Game_Level == PlayerData.Game_MaxLevel + 1) {
-      run.result = "boss level";
       break;
     }
     if (now - stageSince > options_.stallSeconds) {

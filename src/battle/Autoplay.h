@@ -19,7 +19,7 @@ struct AutoplayOptions {
 
 struct AutoplayRun {
   uint64_t seed = 0;
-  std::string result;  // "victory", "defeat", "boss level", or "stalled"
+  std::string result;  // "victory", "defeat" or "stalled"
   std::string stage;
   int level = 0;
   int kills = 0;
