@@ -1,0 +1,67 @@
+// Renders the main battle screens headless into the build folder's screenshots/, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "battle/ObjectPool.h"
+#include "combat/Enemy.h"
+#include "support/BattleScene.h"
+
+namespace orb::test {
+namespace {
+
+void Shot(BattleScene& battle, const std::string& name) {
+  std::filesystem::create_directories(SCREENSHOT_DIR);
+  const std::string path = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
+  Renderer& renderer = battle.t.backend.OffscreenRenderer();
+  battle.t.engine.Render(renderer);
+  ASSERT_TRUE(renderer.SaveScreenshot(path));
+  EXPECT_GT(std::filesystem::file_size(path), 50000u) << path;
+}
+
+class ScreenshotTest : public ::testing::TestWithParam<Vec2> {};
+
+TEST_P(ScreenshotTest, MainBattleScreens) {
+  const Vec2 screen = GetParam();
+  const std::string size = std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+  BattleScene battle(screen, 14);
+  battle.t.Frames(20);
+  Shot(battle, "battle-banner-" + size);
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  battle.gc().CreateNormalBullet("ElementBullet", {-1, -1, 0}, 2, 0);
+  battle.gc().CreateNormalBullet("ElementBullet", {0.5f, -0.5f, 0}, 1, 0);
+  battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 3, 6, 0);
+  battle.gi().Pool().GetObject("EnemyAttack0", {1.5f, 1.2f, 0});
+  battle.t.Frames(8);
+  Shot(battle, "battle-fight-" + size);
+
+  for (SceneObject* e : battle.t.world().FindAllWithTag("Enemy")) battle.gi().Pool().ReturnObject(*e);
+  PlayerData.Game_IsBossAttackOn = true;
+  battle.gi().CreateBoss("Boss3");
+  battle.t.Frames(2);
+  Shot(battle, "battle-boss-" + size);
+
+  PlayerData.Game_KillEnemyNum = 37;
+  battle.gc().WaitToDo(0, "Victory");
+  battle.t.Frames(2);
+  Shot(battle, "window-victory-" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}),
+                         [](const ::testing::TestParamInfo<Vec2>& param) {
+                           return "Screen" + std::to_string(static_cast<int>(param.param.y));
+                         });
+
+TEST(GameOverScreenshotTest, DefeatWindow) {
+  BattleScene battle;
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  PlayerData.Game_Level = 4;
+  PlayerData.Game_KillEnemyNum = 10;
+  PlayerData.Player_HP = 3;
+  battle.gc().PlayerHurt(9);
+  battle.t.Frames(70);
+  Shot(battle, "window-defeat-1080x1920");
+}
+
+}  // namespace
+}  // namespace orb::test
