@@ -2,23 +2,20 @@
 // tap until the board is full and still again.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "BuildInfo.h"
+#include "BattleBench.h"
 #include "battle/GameControl.h"
 #include "board/ElementBall.h"
-#include "content/Content.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/PlayerData.h"
 
 namespace orb {
 namespace {
 
-constexpr float kStep = 1.0f / 60;
+using bench::kStep;
 
 // Twelve fire balls in the lower three rows of columns 0 to 3; a checkerboard of earth and wind elsewhere.
 char CellType(int i) {
@@ -36,14 +33,10 @@ bool Settled(World& world) {
 }
 
 void BM_ClearFallRefillCycle(benchmark::State& state) {
-  HeadlessBackend backend({1080, 1920}, std::string(build::kAssetDir) + "/sprites");
-  Engine engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1});
-  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
-  PlayerData.System_IsFirstHowToPlayOpen = false;
-  RegisterContent(engine);
-  engine.LoadSceneNow("GameScene");
+  bench::BattleBench battle;
+  Engine& engine = battle.engine;
   while (PlayerData.System_Stage != "Game_PlayerRound1") engine.Simulate(kStep);
-  GameControl& gc = *engine.GetWorld().Find("GameControl")->Get<GameControl>();
+  GameControl& gc = battle.Find<GameControl>("GameControl");
   long frames = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,25 +1,22 @@
 // A headless enemy round: 30 enemies on the field, 10 enemy projectiles in flight and a full board.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "BuildInfo.h"
+#include "BattleBench.h"
 #include "battle/GameInitialize.h"
 #include "battle/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
-#include "content/Content.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/PlayerData.h"
 
 namespace orb {
 namespace {
 
-constexpr float kStep = 1.0f / 60;
+using bench::kStep;
 
 void FillField(Engine& engine, GameInitialize& gi) {
   ObjectPool& pool = ObjectPool::Find(engine.GetWorld());
@@ -39,14 +36,9 @@ void KeepProjectilesFlying(Engine& engine) {
 }
 
 void BM_EnemyRoundFrame(benchmark::State& state) {
-  HeadlessBackend backend({1080, 1920}, std::string(build::kAssetDir) + "/sprites");
-  Engine engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1});
-  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
-  PlayerData.System_IsFirstHowToPlayOpen = false;
-  RegisterContent(engine);
-  engine.LoadSceneNow("GameScene");
-  engine.Simulate(kStep);
-  GameInitialize& gi = *engine.GetWorld().Find("GameInitialize")->Get<GameInitialize>();
+  bench::BattleBench battle;
+  Engine& engine = battle.engine;
+  GameInitialize& gi = battle.Find<GameInitialize>("GameInitialize");
   PlayerData.Game_Level = 5;
   FillField(engine, gi);
   // Hold the stage machine in the enemies' round, with the projectiles still flying.

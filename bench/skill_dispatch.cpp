@@ -1,17 +1,11 @@
 // One "DeleteBall" dispatch with 40 owned skills of mixed stages and conditions, in the battle scene.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "BuildInfo.h"
+#include "BattleBench.h"
 #include "battle/GameControl.h"
-#include "content/Content.h"
 #include "data/JsonData.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/World.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -37,13 +31,7 @@ SkillDataContent MixedSkill(int i) {
 }
 
 void BM_DeleteBallDispatch(benchmark::State& state) {
-  HeadlessBackend backend({1080, 1920}, std::string(build::kAssetDir) + "/sprites");
-  Engine engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1});
-  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
-  PlayerData.System_IsFirstHowToPlayOpen = false;
-  RegisterContent(engine);
-  engine.LoadSceneNow("GameScene");
-  engine.Simulate(1.0f / 60);
+  bench::BattleBench battle;
   SkillItem table;
   PlayerData.OwnedSkillID.clear();
   for (int i = 0; i < 40; ++i) {
@@ -51,7 +39,7 @@ void BM_DeleteBallDispatch(benchmark::State& state) {
     PlayerData.OwnedSkillID.push_back(table.Item.back().SID);
   }
   JsonData::Install(std::move(table), {});
-  GameControl& gc = *engine.GetWorld().Find("GameControl")->Get<GameControl>();
+  GameControl& gc = battle.Find<GameControl>("GameControl");
   PlayerData.ST_DeleteBall(4, 1, {});
   for (auto _ : state) gc.SkillTrigger("DeleteBall", true);
 }

@@ -52,8 +52,8 @@ void Enemy::OnEnable() {
   enemyHP = 4;
   EnemyLevel(PlayerData.Game_Level);
   SetHPNum(static_cast<int>(enemyHP));
-  flashLeft_ = 0;
-  if (SceneObject* img = Owner().FindChild("Img")) img->Get<SpriteRenderer>()->sprite = sprite;
+  flash_.Stop();
+  ShowLook(false);
   if (EnemyID > 9) {
     ShowSpecialAction(EnemyID);
     enemyIndex = "2,3,4,5,10,11,12,13";
@@ -197,17 +197,7 @@ void Enemy::AttackFromBottomRow() {
 }
 
 void Enemy::Update(float deltaTime) {
-  if (flashLeft_ > 0) {
-    flashLeft_ -= deltaTime;
-    flashToggle_ += deltaTime;
-    if (flashToggle_ >= blinkFrequency) {
-      flashToggle_ = 0;
-      flashShown_ = !flashShown_;
-    }
-    if (flashLeft_ <= 0) flashShown_ = false;
-    if (SceneObject* img = Owner().FindChild("Img"))
-      img->Get<SpriteRenderer>()->sprite = flashShown_ ? flashSprite : sprite;
-  }
+  if (flash_.Running()) ShowLook(flash_.Advance(deltaTime));
   if (!isMoving_) return;
   if (EnemyID < 10) {
     const Vec3 p = Owner().Position();
@@ -312,10 +302,12 @@ void Enemy::Die() {
 }
 
 void Enemy::StartFlash() {
-  flashLeft_ = blinkTime;
-  flashToggle_ = 0;
-  flashShown_ = true;
-  if (SceneObject* img = Owner().FindChild("Img")) img->Get<SpriteRenderer>()->sprite = flashSprite;
+  flash_.Start();
+  ShowLook(true);
+}
+
+void Enemy::ShowLook(bool flashing) {
+  if (SceneObject* img = Owner().FindChild("Img")) img->Get<SpriteRenderer>()->sprite = flashing ? flashSprite : sprite;
 }
 
 }  // namespace orb

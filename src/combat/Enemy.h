@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "combat/HitFlash.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 
@@ -15,8 +16,6 @@ class SceneObject;
 
 class Enemy : public Component {
  public:
-  static constexpr float blinkTime = 0.3f;
-  static constexpr float blinkFrequency = 0.1f;
   static constexpr float moveTime = 0.1f;
 
   // Set by the template.
@@ -82,6 +81,7 @@ class Enemy : public Component {
   void AttackFromBottomRow();
   void Die();
   void StartFlash();
+  void ShowLook(bool flashing);
   void ShowIcon(const ObjectRef& icon, bool shown);
   void SetDigit(const ObjectRef& slot, int pictureIndex, bool shown);
   void CentreDigits();
@@ -98,9 +98,7 @@ class Enemy : public Component {
   float nextPointY_ = 0;
   float mTime_ = 0;
   bool isMoving_ = false;
-  float flashLeft_ = 0;
-  float flashToggle_ = 0;
-  bool flashShown_ = false;
+  HitFlash flash_;
 };
 
 }  // namespace orb

@@ -11,7 +11,7 @@
 namespace orb {
 
 void TreasureBox::OnEnable() {
-  flashLeft_ = 0;
+  flash_.Stop();
   ShowFlash(false);
 }
 
@@ -48,22 +48,12 @@ void TreasureBox::BeHurt(float damage) {
   } else {
     effect(Effects3);
   }
-  flashLeft_ = blinkTime;
-  flashToggle_ = 0;
-  flashShown_ = true;
+  flash_.Start();
   ShowFlash(true);
 }
 
 void TreasureBox::Update(float deltaTime) {
-  if (flashLeft_ <= 0) return;
-  flashLeft_ -= deltaTime;
-  flashToggle_ += deltaTime;
-  if (flashToggle_ >= blinkFrequency) {
-    flashToggle_ = 0;
-    flashShown_ = !flashShown_;
-  }
-  if (flashLeft_ <= 0) flashShown_ = false;
-  ShowFlash(flashShown_);
+  if (flash_.Running()) ShowFlash(flash_.Advance(deltaTime));
 }
 
 void TreasureBox::DeleteObject() {

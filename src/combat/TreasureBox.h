@@ -3,15 +3,13 @@
 
 #include <string>
 
+#include "combat/HitFlash.h"
 #include "platform/Component.h"
 
 namespace orb {
 
 class TreasureBox : public Component {
  public:
-  static constexpr float blinkTime = 0.3f;
-  static constexpr float blinkFrequency = 0.1f;
-
   std::string sprite = "treasure_box";
   std::string flashSprite = "treasure_box_hit";
   std::string Effects2 = "BoxPayEffect";
@@ -28,9 +26,7 @@ class TreasureBox : public Component {
 
  private:
   void ShowFlash(bool on);
-  float flashLeft_ = 0;
-  float flashToggle_ = 0;
-  bool flashShown_ = false;
+  HitFlash flash_;
 };
 
 }  // namespace orb

@@ -1,7 +1,6 @@
 // Value expressions of skill records: literal numbers, or names computed from the state of the moment.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
+#include "data/SkillVocabulary.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -21,27 +21,9 @@ namespace {
 
 constexpr float kValueCap = 100000000;
 
-// Optional sign, digits, optional fraction, optional exponent; nothing before or after.
+// A decimal number as the tables write it (optional sign, digits, fraction, exponent), nothing before or after.
 bool ParseNumber(const std::string& text, float& out) {
-  size_t i = 0;
-  const auto digits = [&] {
-    const size_t start = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    return i - start;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t whole = digits(), fraction = 0;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    fraction = digits();
-  }
-  if (whole + fraction == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  if (i != text.size()) return false;
+  if (!vocab::IsDecimalNumber(text)) return false;
   // from_chars takes no leading '+' and reads no locale.
   const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
   double value = 0;

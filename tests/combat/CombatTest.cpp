@@ -8,22 +8,11 @@
 #include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
-#include "data/JsonData.h"
 #include "support/BattleScene.h"
+#include "support/SkillTable.h"
 
 namespace orb::test {
 namespace {
-
-SkillDataContent Marker(const std::string& sid, const std::string& stage, const std::string& gold) {
-  SkillDataContent s;
-  s.SID = sid;
-  s.SkillType = {"0", "0", "ATK", "Null"};
-  s.SystemType = "Skill";
-  s.TriggerStage = stage;
-  s.ResultTag = {"AddGold"};
-  s.ResultValue = {gold};
-  return s;
-}
 
 class CombatTest : public ::testing::Test {
  protected:
@@ -42,16 +31,6 @@ class CombatTest : public ::testing::Test {
                                        240 + 120.0f * static_cast<float>(cell / 8), false);
     o.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
     return *o.Get<Enemy>();
-  }
-  // Owns marker skills that add gold when their stage fires, and records the order of stages in gold digits.
-  void Watch(std::vector<SkillDataContent> skills) {
-    SkillItem table;
-    PlayerData.OwnedSkillID.clear();
-    for (auto& s : skills) {
-      PlayerData.OwnedSkillID.push_back(s.SID);
-      table.Item.push_back(std::move(s));
-    }
-    JsonData::Install(std::move(table), {});
   }
   BattleScene battle;
 };
@@ -164,7 +143,7 @@ TEST_F(CombatTest, BulletsDamageByKindAndResistance) {
 
 TEST_F(CombatTest, ASpecialBulletIntoAnEmptyColumnMissesFiveTimesFirst) {
   ClearField();
-  Watch({Marker("M", "BulletMiss", "1"), Marker("C", "BulletCreate", "100")});
+  OwnOnly({GoldMarker("M", "BulletMiss", "1"), GoldMarker("C", "BulletCreate", "100")});
   gi().CreateEnemy3Stone(3);  // a stone alone does not fill the column
   const float gold = PlayerData.Player_Gold;
   battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 1, 3, 2);
@@ -233,7 +212,7 @@ TEST_F(CombatTest, ADyingGhostCursesHalfItsValue) {
 }
 
 TEST_F(CombatTest, ExperienceChainsLevelUpsAndTheTopLevelStaysFull) {
-  Watch({Marker("L", "LevelUp", "1")});
+  OwnOnly({GoldMarker("L", "LevelUp", "1")});
   PlayerData.Player_Level = 0;
   PlayerData.Player_EXP = 0;
   PlayerData.Player_MaxEXP = 3;

@@ -7,39 +7,17 @@
 
 #include "data/JsonData.h"
 #include "support/BattleScene.h"
+#include "support/SkillTable.h"
 
 namespace orb::test {
 namespace {
 
-SkillDataContent Skill(const std::string& sid, const std::string& stage, std::vector<std::string> tags,
-                       std::vector<std::string> values, std::vector<std::string> results,
-                       std::vector<std::string> resultValues) {
-  SkillDataContent s;
-  s.SID = sid;
-  s.Name = sid;
-  s.SkillType = {"0", "0", "ATK", "Null"};
-  s.SystemType = "Skill";
-  s.TriggerStage = stage;
-  s.TriggerTag = std::move(tags);
-  s.TriggerValue = std::move(values);
-  s.ResultTag = std::move(results);
-  s.ResultValue = std::move(resultValues);
-  return s;
-}
+
 
 class SkillEngineTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1")); }
-  // Installs these skills as the whole table and owns them, in this order.
-  void Own(std::vector<SkillDataContent> skills) {
-    SkillItem table;
-    PlayerData.OwnedSkillID.clear();
-    for (SkillDataContent& s : skills) {
-      PlayerData.OwnedSkillID.push_back(s.SID);
-      table.Item.push_back(std::move(s));
-    }
-    JsonData::Install(std::move(table), {});
-  }
+  void Own(std::vector<SkillDataContent> skills) { OwnOnly(std::move(skills)); }
   // Gold works as a marker: each test skill adds its own amount when it fires.
   float GoldGained() const { return PlayerData.Player_Gold - 300; }
   GameControl& gc() { return battle.gc(); }
@@ -92,8 +70,8 @@ TEST_F(SkillEngineTest, BoardCountValues) {
 
 TEST_F(SkillEngineTest, OnlyOneSpendsItselfWhereverItStands) {
   // "OnlyOne" first: a clear that is too small still uses the skill up.
-  Own({Skill("A", "DeleteBall", {"OnlyOne", "DeleteBallNumUp"}, {"0", "3"}, {"AddGold"}, {"1"}),
-       Skill("B", "DeleteBall", {"DeleteBallNumUp", "OnlyOne"}, {"3", "0"}, {"AddGold"}, {"10"})});
+  Own({TestSkill("A", "DeleteBall", {"OnlyOne", "DeleteBallNumUp"}, {"0", "3"}, {"AddGold"}, {"1"}),
+       TestSkill("B", "DeleteBall", {"DeleteBallNumUp", "OnlyOne"}, {"3", "0"}, {"AddGold"}, {"10"})});
   PlayerData.SkillTrigger_DeleteBallNum = 2;
   Fire("DeleteBall");
   PlayerData.SkillTrigger_DeleteBallNum = 3;
@@ -104,7 +82,7 @@ TEST_F(SkillEngineTest, OnlyOneSpendsItselfWhereverItStands) {
 }
 
 TEST_F(SkillEngineTest, AConditionAfterAFailingOneIsNotEvaluated) {
-  Own({Skill("A", "EnemyDie", {"Random", "AddUp_KillEnemyNum"}, {"-1", "1"}, {"AddGold"}, {"1"})});
+  Own({TestSkill("A", "EnemyDie", {"Random", "AddUp_KillEnemyNum"}, {"-1", "1"}, {"AddGold"}, {"1"})});
   Fire("EnemyDie");
   EXPECT_TRUE(PlayerData.SkillTrigger_AddUpTagName.empty());
   EXPECT_FLOAT_EQ(GoldGained(), 0);
@@ -112,9 +90,9 @@ TEST_F(SkillEngineTest, AConditionAfterAFailingOneIsNotEvaluated) {
 
 TEST_F(SkillEngineTest, EverySkillIsSelectedBeforeAnyEffectRuns) {
   PlayerData.Player_Step = 5;
-  Own({Skill("A", "PlayerRoundStart", {}, {}, {"AddStepEnd", "AddGold"}, {"1", "1"}),
-       Skill("B", "PlayerRoundStart", {"ValueSame"}, {"PlayerStep_5"}, {"AddGold"}, {"10"}),
-       Skill("C", "SomethingElse", {}, {}, {"AddGold"}, {"100"})});
+  Own({TestSkill("A", "PlayerRoundStart", {}, {}, {"AddStepEnd", "AddGold"}, {"1", "1"}),
+       TestSkill("B", "PlayerRoundStart", {"ValueSame"}, {"PlayerStep_5"}, {"AddGold"}, {"10"}),
+       TestSkill("C", "SomethingElse", {}, {}, {"AddGold"}, {"100"})});
   Fire("PlayerRoundStart");
   EXPECT_FLOAT_EQ(GoldGained(), 11);
   EXPECT_EQ(PlayerData.Player_Step, 6);
@@ -136,7 +114,7 @@ TEST_F(SkillEngineTest, CountersAddUpAndFireAtTheirThreshold) {
   };
   for (const Case& c : cases) {
     PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
-    Own({Skill("A", "DeleteBall", {"AddUp_DeleteElement1BallNum"}, {std::to_string(c.threshold)}, {"AddGold"}, {"1"})});
+    Own({TestSkill("A", "DeleteBall", {"AddUp_DeleteElement1BallNum"}, {std::to_string(c.threshold)}, {"AddGold"}, {"1"})});
     for (int i = 0; i < c.events; ++i) {
       PlayerData.ST_DeleteBall(c.perEvent, 1, {});
       Fire("DeleteBall");
@@ -148,8 +126,8 @@ TEST_F(SkillEngineTest, CountersAddUpAndFireAtTheirThreshold) {
 }
 
 TEST_F(SkillEngineTest, SkillsShareACounterAndTheRunBonusAddsToEveryStep) {
-  Own({Skill("A", "EnemyDie", {"AddUp_KillEnemyNum"}, {"3"}, {"AddGold"}, {"1"}),
-       Skill("B", "EnemyDie", {"AddUp_KillEnemyNum"}, {"4"}, {"AddGold"}, {"10"})});
+  Own({TestSkill("A", "EnemyDie", {"AddUp_KillEnemyNum"}, {"3"}, {"AddGold"}, {"1"}),
+       TestSkill("B", "EnemyDie", {"AddUp_KillEnemyNum"}, {"4"}, {"AddGold"}, {"10"})});
   Fire("EnemyDie");  // A: 1 → counter 1; B: 2 → counter 2
   EXPECT_EQ(PlayerData.AddUpCount("AddUp_KillEnemyNum"), 2);
   PlayerData.SkillResult_AddUpNum = 1;
@@ -159,7 +137,7 @@ TEST_F(SkillEngineTest, SkillsShareACounterAndTheRunBonusAddsToEveryStep) {
 }
 
 TEST_F(SkillEngineTest, HealsRecordWhatTheyGaveAndWhatOverflowed) {
-  Own({Skill("H", "HPUp", {}, {}, {"AddGold"}, {"1"})});
+  Own({TestSkill("H", "HPUp", {}, {}, {"AddGold"}, {"1"})});
   struct Case {
     float hp;
     int heal;
@@ -183,7 +161,7 @@ TEST_F(SkillEngineTest, HealsRecordWhatTheyGaveAndWhatOverflowed) {
 
 TEST_F(SkillEngineTest, ResultsOnThePlayerAndTheRun) {
   const auto apply = [&](const std::string& tag, const std::string& value) {
-    Own({Skill("R", "GameLevelUp", {}, {}, {tag}, {value})});
+    Own({TestSkill("R", "GameLevelUp", {}, {}, {tag}, {value})});
     Fire("GameLevelUp");
   };
   PlayerData.Player_Step = 2;
@@ -225,12 +203,12 @@ TEST_F(SkillEngineTest, ResultsOnThePlayerAndTheRun) {
 
 TEST_F(SkillEngineTest, TheHitOnThePlayerCanShrinkButNeverGrow) {
   for (const auto& [hit, after] : std::vector<std::pair<int, int>>{{4, 1}, {0, 0}}) {
-    Own({Skill("D", "HurtPlayer", {}, {}, {"ChangeFinalDamage"}, {"1"})});
+    Own({TestSkill("D", "HurtPlayer", {}, {}, {"ChangeFinalDamage"}, {"1"})});
     PlayerData.SkillTrigger_DownHPValue = hit;
     Fire("HurtPlayer");
     EXPECT_EQ(PlayerData.SkillTrigger_DownHPValue, after) << hit;
   }
-  Own({Skill("C", "HurtPlayer", {"DeleteBallNumUp"}, {"3"}, {"CanNotBeHurt"}, {"0"})});
+  Own({TestSkill("C", "HurtPlayer", {"DeleteBallNumUp"}, {"3"}, {"CanNotBeHurt"}, {"0"})});
   PlayerData.SkillTrigger_DeleteBallNum = 3;
   Fire("HurtPlayer");
   EXPECT_TRUE(PlayerData.SkillResult_CanNotBeHurt);
@@ -240,8 +218,8 @@ TEST_F(SkillEngineTest, TheHitOnThePlayerCanShrinkButNeverGrow) {
 }
 
 TEST_F(SkillEngineTest, LoweringAnElementFiresElementDownAndSpendsItOnce) {
-  Own({Skill("E", "ElementDown", {"ElementGetType"}, {"1"}, {"AddGold"}, {"ElementDownValue"}),
-       Skill("N", "GameStart", {"ElementGetNumNeed"}, {"2_3"}, {"AddGold"}, {"10"})});
+  Own({TestSkill("E", "ElementDown", {"ElementGetType"}, {"1"}, {"AddGold"}, {"ElementDownValue"}),
+       TestSkill("N", "GameStart", {"ElementGetNumNeed"}, {"2_3"}, {"AddGold"}, {"10"})});
   PlayerData.Player_Element = {0, 5, 2, 0};
   gc().AddElementGetNum("1_-2");
   EXPECT_FLOAT_EQ(PlayerData.Player_Element[1], 3);
@@ -259,8 +237,8 @@ TEST_F(SkillEngineTest, LoweringAnElementFiresElementDownAndSpendsItOnce) {
 }
 
 TEST_F(SkillEngineTest, AStepGainedDuringAClearFiresStepUpInsideIt) {
-  Own({Skill("D", "DeleteBall", {"DeleteBallNumUp"}, {"1"}, {"AddStep", "AddDamage"}, {"1", "2"}),
-       Skill("S", "StepUp", {}, {}, {"AddGold"}, {"5"})});
+  Own({TestSkill("D", "DeleteBall", {"DeleteBallNumUp"}, {"1"}, {"AddStep", "AddDamage"}, {"1", "2"}),
+       TestSkill("S", "StepUp", {}, {}, {"AddGold"}, {"5"})});
   battle.TapCell(0);
   battle.TapCell(0);
   EXPECT_EQ(PlayerData.Player_Step, 5);  // one spent, one gained
