@@ -94,6 +94,8 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
     AddStep(iv(), tag == "AddStep");
   } else if (tag == "AddMaxStep") {
     pd.Player_MaxStep = std::min(pd.Player_MaxStep + iv(), pd.Game_CurseBuff[0] ? 5 : 10);
+  } else if (tag == "AddEXP") {
+    pd.ExpUp(GetWorld(), static_cast<float>(iv()));
   } else if (tag == "AddGold") {
     pd.AddGold(static_cast<float>(iv()));
   } else if (tag == "AddElementGetNum") {

@@ -194,6 +194,12 @@ TEST_F(SkillEngineTest, ResultsOnThePlayerAndTheRun) {
   EXPECT_TRUE(PlayerData.Game_CurseBuff[4]);
   apply("GameSwitchOn", "EnemyHP_3");
   EXPECT_EQ(PlayerData.Game_ExtraEnemyHPUp, 3);
+  PlayerData.Player_EXP = 0;
+  PlayerData.Player_MaxEXP = 3;
+  PlayerData.Player_Level = 0;
+  apply("AddEXP", "4");
+  EXPECT_EQ(PlayerData.Player_Level, 1);
+  EXPECT_FLOAT_EQ(PlayerData.Player_EXP, 1);
   apply("SetRandomMode", "0");
   EXPECT_EQ(PlayerData.Player_SkillRandomMode, 0);
   PlayerData.Player_HP = 100;
