@@ -41,8 +41,10 @@ std::string UsageText(const std::vector<GameOption>& gameOptions) {
          "  --record FILE       把窗口中的操作录成脚本，可用 --script 重放\n"
          "  --step SECONDS      无窗口时每帧的时长，默认 1/60 秒\n";
   for (const GameOption& o : gameOptions) {
-    std::string left = "  " + o.name + " " + o.value;
-    left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
+    const size_t column = 22;
+    std::string left = "  " + o.name + (o.value.empty() ? "" : " " + o.value);
+    // A long option puts its help on the next line, in the help column.
+    left = left.size() < column ? left + std::string(column - left.size(), ' ') : left + "\n" + std::string(column, ' ');
     text += left + o.help + "\n";
   }
   return text;
