@@ -4,6 +4,7 @@
 #include "battle/ObjectPool.h"
 #include "battle/RoundAnima.h"
 #include "support/BattleScene.h"
+#include "support/SkillTable.h"
 
 namespace orb::test {
 namespace {
@@ -28,6 +29,17 @@ TEST_F(StageMachineTest, AFreshRunOpensWithItsBannersAndTheFirstLevel) {
   EXPECT_EQ(PlayerData.Player_Step, 5);
   ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
   EXPECT_FALSE(BannerShown());
+}
+
+TEST_F(StageMachineTest, OnlyLevelsAfterTheFirstFireGameLevelUp) {
+  OwnOnly({GoldMarker("L", "GameLevelUp", "1"), GoldMarker("R", "PlayerRoundStart", "10")});
+  const float gold = PlayerData.Player_Gold;
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 10);  // level 0 → 1 fired no "GameLevelUp"
+  PlayerData.Game_Level = 4;
+  PlayerData.Game_EnemyWave = -1;
+  battle.gi().GameStageInitialize("Game_LevelShow");
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 11);
 }
 
 TEST_F(StageMachineTest, UsedUpStepsHandTheRoundToTheEnemiesAndBack) {
