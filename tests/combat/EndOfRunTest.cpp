@@ -204,6 +204,9 @@ TEST_F(EndOfRunTest, DefeatOpensTheGameOverWindowAndPlayAgainStartsAFreshRun) {
   battle.t.Frames(90);
   EXPECT_EQ(world().Find("GameOverWindow"), nullptr);  // the scene was loaded again
   EXPECT_NE(PlayerData.System_Stage, "GameOver");
+  EXPECT_EQ(world().Find("BlackIn"), nullptr);  // and its opening fade has gone
+  EXPECT_FALSE(PlayerData.System_IsWindowOpen);
+  EXPECT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
 }
 
 }  // namespace
