@@ -96,25 +96,35 @@ def _hex(c):
     return int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
 
 
-def flash_colour(m):
-    """Hit-flash tint: dark inks turn deep red, everything else goes bright white-red."""
-    c = m.group(0)
-    r, g, b = _hex(c)
-    if (r, g, b) == (0, 0, 0):
-        return c
-    L = (0.3 * r + 0.59 * g + 0.11 * b) / 255.0
-    if L < 0.16:
-        t = L / 0.16
-        lo, hi = (96, 8, 24), (150, 24, 44)
-    else:
-        t = ((L - 0.16) / 0.84) ** 0.55
-        lo, hi = (255, 96, 100), (255, 250, 248)
-    col = [round(lo[i] + (hi[i] - lo[i]) * t) for i in range(3)]
-    return "#%02x%02x%02x" % tuple(col)
+def flash_tint(dark_lo, dark_hi, light_lo, light_hi, gamma):
+    """A hit-flash recolouring: dark inks move along one ramp, everything else along a bright one; black stays."""
+    def tint(m):
+        c = m.group(0)
+        r, g, b = _hex(c)
+        if (r, g, b) == (0, 0, 0):
+            return c
+        L = (0.3 * r + 0.59 * g + 0.11 * b) / 255.0
+        if L < 0.16:
+            t = L / 0.16
+            lo, hi = dark_lo, dark_hi
+        else:
+            t = ((L - 0.16) / 0.84) ** gamma
+            lo, hi = light_lo, light_hi
+        col = [round(lo[i] + (hi[i] - lo[i]) * t) for i in range(3)]
+        return "#%02x%02x%02x" % tuple(col)
+    return tint
+
+
+def recoloured(text, tint):
+    return re.sub(r"#[0-9a-fA-F]{6}\b", tint, text)
+
+
+# Enemies flash white-red: dark inks deep red.
+RED_FLASH = flash_tint((96, 8, 24), (150, 24, 44), (255, 96, 100), (255, 250, 248), 0.55)
 
 
 def hit_version(text):
-    return re.sub(r"#[0-9a-fA-F]{6}\b", flash_colour, text)
+    return recoloured(text, RED_FLASH)
 
 
 def star4(cx, cy, L, w):

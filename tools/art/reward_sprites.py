@@ -5,12 +5,11 @@
 # Only features the game's SVG rasteriser draws are used: paths, basic shapes, linear/radial gradients
 # in percentages, opacity (gradient transparency through stop-opacity only). No text, filters, masks or
 # clip paths. Randomness is seeded, so every run writes the same files.
-import math, random, os, re, sys
+import math, random, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from combat_sprites import Doc, INK, star4, poly, spike_burst, dark_disc, stud  # noqa: E402
+from combat_sprites import Doc, INK, star4, poly, spike_burst, dark_disc, stud, write, flash_tint, recoloured  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
 
 # shared gold ramps (the same values as the HUD studs, crest gems and button rims)
 GOLD_V = [(0, "#fff0b0"), (0.45, "#e6b85a"), (1, "#8a5a1a")]
@@ -19,34 +18,12 @@ GOLD_DARK = "#5a3a10"
 JEWEL = [(0, "#e0c0ff"), (1, "#6a2aa0")]
 
 
-def write(name, text):
-    with open(os.path.join(OUT, name + ".svg"), "w") as fp:
-        fp.write(text)
-
-
-def _hex(c):
-    return int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
-
-
-def flash_gold(m):
-    """Hit-flash tint for the treasure box: dark inks turn deep amber, everything else bright white-gold."""
-    c = m.group(0)
-    r, g, b = _hex(c)
-    if (r, g, b) == (0, 0, 0):
-        return c
-    L = (0.3 * r + 0.59 * g + 0.11 * b) / 255.0
-    if L < 0.16:
-        t = L / 0.16
-        lo, hi = (110, 66, 12), (160, 108, 30)
-    else:
-        t = ((L - 0.16) / 0.84) ** 0.5
-        lo, hi = (255, 206, 96), (255, 253, 242)
-    col = [round(lo[i] + (hi[i] - lo[i]) * t) for i in range(3)]
-    return "#%02x%02x%02x" % tuple(col)
+# The treasure box flashes white-gold: dark inks deep amber.
+GOLD_FLASH = flash_tint((110, 66, 12), (160, 108, 30), (255, 206, 96), (255, 253, 242), 0.5)
 
 
 def gold_flash_version(text):
-    return re.sub(r"#[0-9a-fA-F]{6}\b", flash_gold, text)
+    return recoloured(text, GOLD_FLASH)
 
 
 def rrect(x, y, w, h, r):
