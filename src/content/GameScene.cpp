@@ -110,6 +110,8 @@ std::vector<std::string> PoolTemplates() {
 
 void BuildGameScene(Engine& engine) {
   World& world = engine.GetWorld();
+  // Beside the battle's backdrop on screens wider than it: the backdrop's own darkened edge.
+  engine.GetCamera().background = Color::Hex("#08070F");
   world.Create("ObjectPool").Add<ObjectPool>(PoolTemplates());
   world.Create("MusicControl").Add<MusicControl>(kBattleClips);
   SceneObject& control = world.Create("GameControl");

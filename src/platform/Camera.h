@@ -9,6 +9,7 @@ class Camera {
  public:
   Vec2 position;
   float halfHeight = 5;
+  Color background = Color::Bytes(16, 18, 32);  // what shows where nothing is drawn
 
   // Screen pixels have their origin at the top-left, y down; world units have y up.
   Vec2 ScreenToWorld(Vec2 screen, Vec2 screenSize) const;

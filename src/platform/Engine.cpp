@@ -183,7 +183,7 @@ void Engine::Render() {
 }
 
 void Engine::Render(Renderer& renderer) {
-  renderer.BeginFrame(Color::Bytes(16, 18, 32));
+  renderer.BeginFrame(camera_.background);
   std::vector<SpriteRenderer*> sprites;
   for (SceneObject* o : world_->Objects()) {
     if (!o->ActiveInHierarchy()) continue;
