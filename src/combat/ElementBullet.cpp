@@ -39,7 +39,10 @@ void ElementBullet::Update(float) {
 void ElementBullet::PlayEndAnimation() {
   spent_ = true;
   Owner().Get<Body>()->velocity = {};
-  if (SceneObject* img = Owner().FindChild("Img")) img->Get<Animator>()->Play("BulletEnd");
+  if (SceneObject* img = Owner().FindChild("Img")) {
+    if (bulletType >= 0 && bulletType < 4) img->Get<SpriteRenderer>()->sprite = "bullet_hit_" + std::to_string(bulletType);
+    img->Get<Animator>()->Play("BulletEnd");
+  }
 }
 
 }  // namespace orb

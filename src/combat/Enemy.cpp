@@ -292,6 +292,7 @@ void Enemy::Die() {
   } else {
     PlayerData.ST_EnemyDie(Owner().Ref());
     GC().SkillTrigger("EnemyDie", false);
+    pool.GetObject("EnemyDieEffect", Owner().Position());
     pool.ReturnObject(Owner());
     if (MusicControl* mc = MC()) mc->PlayMusic("SE_EnemyDie", 3, 1);
   }

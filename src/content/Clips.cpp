@@ -64,9 +64,9 @@ ClipPtr BulletNormal() {
 }
 
 ClipPtr BulletEnd() {
-  auto clip = Clip("BulletEnd", 0.18f, "AnimationEndToDeleteParent");
-  clip->Add(TrackProperty::Scale, {{0, 1}, {0.18f, 2.2f}});
-  clip->Add(TrackProperty::Alpha, {{0, 1}, {0.18f, 0}});
+  auto clip = Clip("BulletEnd", 0.22f, "AnimationEndToDeleteParent");
+  clip->Add(TrackProperty::Scale, {{0, 1.2f}, {0.08f, 2.4f}, {0.22f, 2.8f}});
+  clip->Add(TrackProperty::Alpha, {{0, 1}, {0.08f, 1}, {0.22f, 0}});
   return clip;
 }
 

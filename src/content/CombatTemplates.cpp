@@ -116,7 +116,8 @@ void BuildTreasureBox(World& world, SceneObject& o) {
   Part(world, o, "Img", "treasure_box", {0, 0.04f}, {1, 1}, kLayerEnemy);
 }
 
-void BuildBoxEffect(SceneObject& o, const char* sprite) {
+// A short effect that fades where it was placed and returns itself to the pool.
+void BuildFadingEffect(SceneObject& o, const char* sprite) {
   o.Add<SpriteRenderer>(sprite, Vec2{0.8f, 0.8f}).sortingOrder = kLayerEnemyIcons;
   o.Add<Animator>().AddState("Fade", clips::Fade("Fade", 0.5f, "AnimationEndToDelete"));
   o.Add<AnimationEnd>();
@@ -214,9 +215,12 @@ void RegisterCombatTemplates(Engine& engine) {
                              "icon_boss_form", "effect_boss_special"})
     engine.RequireSprite(sprite);
   engine.RegisterTemplate("TreasureBox", [&engine](SceneObject& o) { BuildTreasureBox(engine.GetWorld(), o); });
-  engine.RegisterTemplate("BoxPayEffect", [](SceneObject& o) { BuildBoxEffect(o, "effect_coins"); });
-  engine.RegisterTemplate("BoxEmptyEffect", [](SceneObject& o) { BuildBoxEffect(o, "effect_box_empty"); });
-  engine.RegisterTemplate("BoxEndEffect", [](SceneObject& o) { BuildBoxEffect(o, "effect_box_end"); });
+  engine.RegisterTemplate("BoxPayEffect", [](SceneObject& o) { BuildFadingEffect(o, "effect_coins"); });
+  engine.RegisterTemplate("BoxEmptyEffect", [](SceneObject& o) { BuildFadingEffect(o, "effect_box_empty"); });
+  engine.RegisterTemplate("BoxEndEffect", [](SceneObject& o) { BuildFadingEffect(o, "effect_box_end"); });
+  engine.RequireSprite("effect_enemy_die");
+  engine.RegisterTemplate("EnemyDieEffect", [](SceneObject& o) { BuildFadingEffect(o, "effect_enemy_die"); });
+  for (int e = 0; e < 4; ++e) engine.RequireSprite("bullet_hit_" + std::to_string(e));
   for (const char* sprite : {"effect_levelup", "float_hpdown", "float_stepdown"}) engine.RequireSprite(sprite);
   engine.RegisterTemplate("LevelUp", [](SceneObject& o) {
     BuildPanelEffect(o, "effect_levelup", {300, 300}, clips::LevelUpBurst());
@@ -239,7 +243,7 @@ const std::vector<std::string>& CombatTemplateNames() {
       "Enemy0", "Enemy1", "Enemy2", "Enemy3", "Enemy4", "Enemy5", "Enemy6", "Enemy5Small", "Enemy3Stone",
       "Enemy5CreateArea", "ElementBullet", "ElementBulletS", "EnemyAttack0", "EnemyAttackWisp", "EnemyAttackHeal",
       "EnemyAttackSplit", "EnemyAttackCurse", "EnemyAttackTrail", "Boss0", "Boss1", "Boss2", "Boss3", "Boss4",
-      "TreasureBox", "BoxPayEffect", "BoxEmptyEffect", "BoxEndEffect"};
+      "TreasureBox", "BoxPayEffect", "BoxEmptyEffect", "BoxEndEffect", "EnemyDieEffect"};
   return names;
 }
 
