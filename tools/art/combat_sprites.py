@@ -4,6 +4,9 @@
 # Only features the game's SVG rasteriser draws are used: paths, basic shapes, linear/radial gradients
 # in percentages, opacity. No text, filters, masks or clip paths. Randomness is seeded.
 import math, random, os, re
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from digit_paths import DIGIT_PATHS  # noqa: E402
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
 
 INK = "#1a1a2e"          # outline colour shared with the balls and buttons
@@ -872,17 +875,8 @@ def icon_elem(e):
     return D
 
 
-DIG = {
- 0: "M32 18 C20 18 15 32 15 48 C15 64 20 78 32 78 C44 78 49 64 49 48 C49 32 44 18 32 18 Z",
- 1: "M21 29 L35 18 V78",
- 2: "M17 32 C17 22 23 17 32 17 C42 17 47 23 47 32 C47 45 33 54 17 78 H48",
- 3: "M17 25 C21 19 26 17 32 17 C41 17 46 22 46 31 C46 40 39 46 29 46 C41 46 48 52 48 62 C48 73 41 79 32 79 C25 79 19 76 16 71",
- 4: "M41 78 V18 L14 60 H50",
- 5: "M46 18 H22 L19 46 C24 42 28 41 33 41 C42 41 48 48 48 60 C48 72 41 79 32 79 C25 79 19 76 16 71",
- 6: "M45 22 C41 19 37 17 32 17 C21 17 16 30 16 50 C16 70 22 79 32 79 C42 79 48 72 48 62 C48 52 42 45 32 45 C24 45 18 50 16 56",
- 7: "M16 18 H48 C38 36 31 54 28 78",
- 8: "M32 46 C24 46 19 40 19 32 C19 23 25 17 32 17 C39 17 45 23 45 32 C45 40 40 46 32 46 C23 46 17 53 17 62 C17 72 24 79 32 79 C40 79 47 72 47 62 C47 53 41 46 32 46 Z",
-}
+DIG = DIGIT_PATHS
+
 
 
 def squeeze(d, sx, sy, ox, oy, rot180=False):
