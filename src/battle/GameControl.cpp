@@ -18,6 +18,11 @@ bool Listed(const std::string& commaList, const std::string& stage) {
 }
 }  // namespace
 
+GameControl* GameControl::Find(World& world) {
+  SceneObject* o = world.Find("GameControl");
+  return o ? o->Get<GameControl>() : nullptr;
+}
+
 GameInitialize& GameControl::Setup() const {
   GameInitialize* gi = GI ? GI->Get<GameInitialize>() : nullptr;
   if (!gi) throw ConfigError("the battle controller has no GameInitialize");

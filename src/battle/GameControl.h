@@ -15,6 +15,7 @@ class Enemy;
 class GameInitialize;
 class MusicControl;
 class SceneObject;
+class World;
 struct SkillDataContent;
 
 class GameControl : public Component {
@@ -80,6 +81,9 @@ class GameControl : public Component {
   static int DefeatGold(int level, int kills, int difficulty);
   ObjectRef gameOverWindow;
   ObjectRef victoryWindow;
+
+  // The scene's battle controller (the object named "GameControl"); null outside a battle.
+  static GameControl* Find(World& world);
 
   GameInitialize& Setup() const;
   MusicControl& MC() const;

@@ -120,6 +120,11 @@ void GameInitialize::OnStart() {
   if (PlayerData.System_IsFirstHowToPlayOpen) SetButtonsEnabled(false);
 }
 
+GameInitialize* GameInitialize::Find(World& world) {
+  SceneObject* o = world.Find("GameInitialize");
+  return o ? o->Get<GameInitialize>() : nullptr;
+}
+
 GameControl& GameInitialize::GC() const { return Required<GameControl>(gameControl, "battle controller"); }
 
 ObjectPool& GameInitialize::Pool() const { return ObjectPool::Find(GetWorld()); }

@@ -85,6 +85,9 @@ class GameInitialize : public Component {
   // A window that is resized fits the camera again.
   void Update(float deltaTime) override;
 
+  // The scene's set-up controller (the object named "GameInitialize"); null outside a battle.
+  static GameInitialize* Find(class World& world);
+
   GameControl& GC() const;
   ObjectPool& Pool() const;
   MusicControl& MC() const;

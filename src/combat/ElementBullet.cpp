@@ -32,7 +32,7 @@ void ElementBullet::Update(float) {
   const Vec2 screen = engine.GetCamera().WorldToScreen(Owner().Position().xy(), engine.ScreenSize());
   if (screen.y >= 0) return;
   PlayerData.ST_BulletMiss(Owner().Ref());
-  if (SceneObject* gc = GetWorld().Find("GameControl")) gc->Get<GameControl>()->SkillTrigger("BulletMiss", true);
+  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger("BulletMiss", true);
   ObjectPool::Find(GetWorld()).ReturnObject(Owner());
 }
 

@@ -42,10 +42,10 @@ void ElementBulletS::SetBulletType(int type, int value) {
   Owner().SetPosition({x, (GameInitialize::topEnemyY + GameInitialize::bottomEnemyY) / 2, 0});
   World& world = GetWorld();
   if (ColumnHasEnemy(world, bulletIndex) || !world.FindAllWithTag("TreasureBox").empty()) return;
-  SceneObject* gc = world.Find("GameControl");
+  GameControl* gc = GameControl::Find(world);
   for (int i = 0; i < 5 && gc; ++i) {
     PlayerData.ST_BulletMiss(Owner().Ref());
-    gc->Get<GameControl>()->SkillTrigger("BulletMiss", true);
+    gc->SkillTrigger("BulletMiss", true);
   }
 }
 

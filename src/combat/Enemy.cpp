@@ -30,8 +30,7 @@ int FirstCell(const std::string& enemyIndex) { return std::atoi(enemyIndex.subst
 }  // namespace
 
 GameControl& Enemy::GC() const {
-  SceneObject* o = GetWorld().Find("GameControl");
-  GameControl* gc = o ? o->Get<GameControl>() : nullptr;
+  GameControl* gc = GameControl::Find(GetWorld());
   if (!gc) throw ConfigError("the battle scene has no GameControl");
   return *gc;
 }

@@ -22,11 +22,6 @@ namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
-GameControl* BattleControl(World& world) {
-  SceneObject* o = world.Find("GameControl");
-  return o ? o->Get<GameControl>() : nullptr;
-}
-
 }  // namespace
 
 float EnemyAttack::PlayerAreaY() const {
@@ -114,8 +109,7 @@ void EnemyAttack::OnTriggerEnter(SceneObject& other) {
   if (&other != finalPoint_.Get()) return;
   if (EnemyAttackType == kHeal || EnemyAttackType == kCurse) Arrive(other);
   if (EnemyAttackType == kSplit) {
-    SceneObject* setupObject = GetWorld().Find("GameInitialize");
-    if (setupObject) setupObject->Get<GameInitialize>()->CreateEnemy5Small(static_cast<int>(damage_));
+    if (GameInitialize* gi = GameInitialize::Find(GetWorld())) gi->CreateEnemy5Small(static_cast<int>(damage_));
     ObjectPool::Find(GetWorld()).ReturnObject(other);
     GetWorld().Destroy(Owner());
   }
@@ -123,7 +117,7 @@ void EnemyAttack::OnTriggerEnter(SceneObject& other) {
 
 void EnemyAttack::HitPlayer() {
   World& world = GetWorld();
-  if (GameControl* gc = BattleControl(world)) gc->PlayerHurt(damage_);
+  if (GameControl* gc = GameControl::Find(world)) gc->PlayerHurt(damage_);
   ObjectPool::Find(world).ReturnObject(Owner());
   if (world.FindAllWithTag("Enemy").empty()) PlayerData.Game_IsEnemyMoveOver = true;
 }
@@ -139,7 +133,7 @@ void EnemyAttack::Arrive(SceneObject& target) {
   }
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayMusic("SE_PlayerHurt", 1, 1);
   if (auto* ball = target.Get<ElementBall>()) ball->SetBallType(4);
-  if (GameControl* gc = BattleControl(GetWorld())) gc->ResetBallHighLight();
+  if (GameControl* gc = GameControl::Find(GetWorld())) gc->ResetBallHighLight();
 }
 
 void EnemyAttack::Finish() {

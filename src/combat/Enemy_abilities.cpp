@@ -20,8 +20,7 @@ namespace orb {
 namespace {
 
 GameInitialize& Setup(World& world) {
-  SceneObject* o = world.Find("GameInitialize");
-  GameInitialize* gi = o ? o->Get<GameInitialize>() : nullptr;
+  GameInitialize* gi = GameInitialize::Find(world);
   if (!gi) throw ConfigError("the battle scene has no GameInitialize");
   return *gi;
 }

@@ -28,8 +28,7 @@ void PlayerDataRecord::ExpUp(World& world, float value) {
   Player_Level += 1;
   const int level = Player_Level;
   Player_MaxEXP = static_cast<float>(2 * level + level / 2 + Game_ExtraEXPNeed + 3);
-  SceneObject* controller = world.Find("GameControl");
-  if (GameControl* gc = controller ? controller->Get<GameControl>() : nullptr) {
+  if (GameControl* gc = GameControl::Find(world)) {
     gc->CreateLevelUpAnimation();
     gc->SkillTrigger("LevelUp", false);
   }

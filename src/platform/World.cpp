@@ -125,10 +125,8 @@ void World::UpdatePass(float deltaTime) {
   }
 }
 
-uint64_t World::AddRoutine(Component& owner, double due, uint64_t frame, bool endOfFrame,
-                           std::function<void()> fn) {
+void World::AddRoutine(Component& owner, double due, uint64_t frame, bool endOfFrame, std::function<void()> fn) {
   routines_.push_back({&owner, due, frame, endOfFrame, false, std::move(fn)});
-  return routines_.size();
 }
 
 void World::CancelRoutines(const Component& owner) {

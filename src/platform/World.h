@@ -50,7 +50,7 @@ class World {
   // Destroys every object that is not persistent, at once (a scene load).
   void Clear();
 
-  uint64_t AddRoutine(Component& owner, double due, uint64_t frame, bool endOfFrame, std::function<void()> fn);
+  void AddRoutine(Component& owner, double due, uint64_t frame, bool endOfFrame, std::function<void()> fn);
   void CancelRoutines(const Component& owner);
   size_t RoutineCount() const;
 
