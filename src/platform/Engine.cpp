@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -56,24 +54,17 @@ void Engine::LoadAssets() {
   // mixer on the main thread, when it is done or when it is first played.
   if (options_.preloadSounds)
     for (const std::string& clip : clips_)
-      pendingClips_[clip] = std::async(std::launch::async, SynthesiseClipFile, ClipPath(clip));
+      pendingClips_[clip] = std::async(std::launch::async, [path = ClipPath(clip)] { return SynthesiseSoundFile(path); });
 }
 
 std::string Engine::ClipPath(const std::string& name) const { return options_.assetDir + "/sounds/" + name + ".snd"; }
-
-PcmClip Engine::SynthesiseClipFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return SynthesiseSound(text.str(), path);
-}
 
 void Engine::LoadClip(const std::string& name) {
   RequireClip(name);
   if (std::find(loadedClips_.begin(), loadedClips_.end(), name) != loadedClips_.end()) return;
   try {
     const auto pending = pendingClips_.find(name);
-    PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : SynthesiseClipFile(ClipPath(name));
+    PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : SynthesiseSoundFile(ClipPath(name));
     if (pending != pendingClips_.end()) pendingClips_.erase(pending);
     backend_.Audio().AddClip(name, std::make_shared<const PcmClip>(std::move(clip)));
   } catch (const SoundDefinitionError& e) {

@@ -113,7 +113,6 @@ class Engine {
   void LoadAssets();
   void FinishFrame();
   std::string ClipPath(const std::string& name) const;
-  static PcmClip SynthesiseClipFile(const std::string& path);
   void CollectFinishedClips();
 
   Backend& backend_;

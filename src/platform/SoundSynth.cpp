@@ -28,6 +28,11 @@ PcmClip SynthesiseSound(const std::string& definition, const std::string& source
   return RenderScore(ParseSoundScore(definition, source), sampleRate);
 }
 
+PcmClip SynthesiseSoundFile(const std::string& path, int sampleRate) {
+  const std::filesystem::path file(path);
+  return SynthesiseSound(ReadWholeFile(file), file.filename().string(), sampleRate);
+}
+
 std::map<std::string, std::shared_ptr<const PcmClip>> LoadSoundFolder(const std::string& folder, int sampleRate) {
   namespace fs = std::filesystem;
   std::error_code error;
@@ -37,7 +42,7 @@ std::map<std::string, std::shared_ptr<const PcmClip>> LoadSoundFolder(const std:
     const fs::path& path = entry.path();
     if (!entry.is_regular_file() || path.extension() != ".snd") continue;
     const std::string name = path.stem().string();
-    clips[name] = std::make_shared<const PcmClip>(SynthesiseSound(ReadWholeFile(path), path.filename().string(), sampleRate));
+    clips[name] = std::make_shared<const PcmClip>(SynthesiseSoundFile(path.string(), sampleRate));
   }
   return clips;
 }

@@ -19,6 +19,9 @@ class SoundDefinitionError : public std::runtime_error {
 // which carry the line number.
 PcmClip SynthesiseSound(const std::string& definition, const std::string& source, int sampleRate = 44100);
 
+// Synthesises the definition in that file; a file that cannot be read is a SoundDefinitionError too.
+PcmClip SynthesiseSoundFile(const std::string& path, int sampleRate = 44100);
+
 // Every *.snd file of the folder, by file name without the ending ("SE_Button.snd" → "SE_Button").
 std::map<std::string, std::shared_ptr<const PcmClip>> LoadSoundFolder(const std::string& folder,
                                                                       int sampleRate = 44100);
