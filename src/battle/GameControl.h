@@ -1,6 +1,7 @@
 // The battle controller: board input, the per-frame checks that end stages, and the timed routines of a battle.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,25 @@ class GameControl : public Component {
   void AddHP(int value);
   void AddStep(int value, bool isOtherSkillTrigger);
   void AddElementGetNum(const std::string& tag);
-  // Enemy positions and skill animations (skills/GameControl_enemyEffects.cpp).
+  // Board effects (skills/GameControl_boardEffects.cpp). RX is the random column an effect drew.
+  bool ElementBallPosition(const ElementBall& theBall, const std::string& position, int RX, int elementTypeResult);
+  int GetBallNumResult(const std::string& positionTag);
+  bool ElementBallNumInArea(int ballType, const std::string& comparison, int num);
+  std::vector<ElementBall*> ChooseOtherTypeBall(int ballNum, int ballType, bool isNullBall);
+  void RandomNumBallChangeTo(int num, int type, bool isNullBall);
+  void PositionBallChangeTo(const std::string& tag);
+  void DeleteRandomBall(const std::string& tag);
+  void DeleteBallWithPosition(const std::string& tag);
+  // During a player's clear the balls join it; otherwise they wait in skillSelectBalls for a full, resting board.
+  void DeleteFinalBall(const std::vector<ElementBall*>& finalBalls);
+  // Enemy positions, enemy effects and skill animations (skills/GameControl_enemyEffects.cpp).
   static std::vector<int> GetNearIndex(int baseIndex);
   float GetEnemyHPMinOrMax(bool isMin);
   bool EnemyPosition(const Enemy& enemy, const std::string& positionName, const std::vector<int>& randomPosition);
+  void HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName);
+  void KillPositionEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName);
+  void HurtPositionEnemy(const std::string& tag, bool otherEnemy, const std::string& animationName);
+  void CreateStone();
   SceneObject* CreateSkillAnimation(SceneObject* parentObj, const std::string& animationName, float xRange,
                                     float yRange, bool isUI);
   std::vector<std::string> skillAnimationName;  // the skill animation templates of the scene
@@ -106,6 +122,13 @@ class GameControl : public Component {
   bool CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions);
   void ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy, const std::string& animation);
   void PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy);
+  void HurtTriggerEnemy(float amount, bool isKill);
+  std::vector<ElementBall*> BoardBalls() const;
+  bool IsSelected(const ElementBall& ball) const;
+  std::vector<ObjectRef> EnemyUnits() const;
+  std::vector<ObjectRef> EnemiesAt(const std::string& position, float maxHealth);
+  void HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay, const std::string& animationName,
+                  const std::function<void(Enemy&)>& hurt);
   int TriggerBulletElement() const;
   bool TriggerBulletIsSpecial() const;
   std::vector<std::string> reportedAnimations_;

@@ -161,6 +161,8 @@ void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) 
     SceneObject& effect = pool.GetObject(deleteBallEffects, at);
     effect.SetLocalScale(o.LocalScale());
     PlayerData.Game_IsBallHere[ball->GetBallIndex()] = false;
+    // A ball a skill marked earlier is gone now; its pooled object must not be cleared again once reused.
+    skillSelectBalls.erase(std::remove(skillSelectBalls.begin(), skillSelectBalls.end(), o.Ref()), skillSelectBalls.end());
     pool.ReturnObject(o);
   }
   const std::vector<ElementBall*> remaining = LiveBalls(GetWorld());

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/GameControl.h"
-#include "board/ElementBall.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"
@@ -108,12 +107,6 @@ bool GameControl::Condition(const SkillDataContent& skill, size_t i, Selection& 
   const auto a = [&] { return Truncated(SkillValue(SplitPair(value).first)); };
   const auto b = [&] { return Truncated(SkillValue(SplitPair(value).second)); };
   const auto element = [&](int e) { return e >= 0 && e < 4 ? Truncated(pd.Player_Element[e]) : 0; };
-  const auto balls = [&](int type) {
-    int n = 0;
-    for (SceneObject* o : GetWorld().FindAllWithTag("Ball"))
-      if (o->Get<ElementBall>()->GetBallType() == type) ++n;
-    return n;
-  };
 
   if (tag == "DeleteBallType") return pd.SkillTrigger_DeleteBallType == v();
   if (tag == "DeleteBallTypeElse") return pd.SkillTrigger_DeleteBallType != v();
@@ -132,9 +125,9 @@ bool GameControl::Condition(const SkillDataContent& skill, size_t i, Selection& 
     if (!listed) selection.deductions.emplace_back(e, n);
     return true;
   }
-  if (tag == "ElementBallNumInAreaUp") return balls(a()) >= b();
-  if (tag == "ElementBallNumInAreaDown") return balls(a()) <= b();
-  if (tag == "ElementBallNumInAreaSame") return balls(a()) == b();
+  if (tag == "ElementBallNumInAreaUp") return ElementBallNumInArea(a(), "Up", b());
+  if (tag == "ElementBallNumInAreaDown") return ElementBallNumInArea(a(), "Down", b());
+  if (tag == "ElementBallNumInAreaSame") return ElementBallNumInArea(a(), "Same", b());
   if (tag == "ValueUp") return a() >= b();
   if (tag == "ValueDown") return a() <= b();
   if (tag == "ValueSame") return a() == b();

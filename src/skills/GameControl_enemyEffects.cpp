@@ -1,8 +1,12 @@
-// Enemy positions for skill targets and conditions, and the skill animations played on objects.
+// Enemy positions for skill targets and conditions, the skill effects on enemies (hurts, kills, stones) and the
+// skill animations played on objects.
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include "battle/GameControl.h"
+#include "battle/GameInitialize.h"
 #include "combat/Enemy.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -24,6 +28,26 @@ std::vector<int> Cells(const std::string& enemyIndex) {
 }
 
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+int Truncated(float v) { return static_cast<int>(v); }
+
+std::vector<std::string> Parts(const std::string& value) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t cut; (cut = value.find('_', start)) != std::string::npos; start = cut + 1)
+    parts.push_back(value.substr(start, cut - start));
+  parts.push_back(value.substr(start));
+  parts.resize(std::max<size_t>(parts.size(), 3));
+  return parts;
+}
+
+// A unit that a hurt or kill may still reach: on the field and not already dying.
+Enemy* Living(const ObjectRef& ref) {
+  SceneObject* o = ref.Get();
+  if (!o || !o->ActiveInHierarchy()) return nullptr;
+  Enemy* enemy = o->Get<Enemy>();
+  return enemy && !enemy->isDieNow ? enemy : nullptr;
+}
 
 }  // namespace
 
@@ -100,6 +124,97 @@ bool GameControl::EnemyPosition(const Enemy& enemy, const std::string& positionN
     return !std::any_of(taken.begin(), taken.end(), [&](int x) { return x / 8 == c / 8 && std::abs(x % 8 - c % 8) == 1; });
   }
   return false;
+}
+
+std::vector<ObjectRef> GameControl::EnemyUnits() const {
+  std::vector<ObjectRef> units;
+  for (SceneObject* o : GetWorld().FindAllWithTag("Enemy"))
+    if (o->Get<Enemy>()) units.push_back(o->Ref());
+  return units;
+}
+
+std::vector<ObjectRef> GameControl::EnemiesAt(const std::string& position, float maxHealth) {
+  std::vector<ObjectRef> candidates;
+  for (const ObjectRef& ref : EnemyUnits()) {
+    const Enemy* enemy = Living(ref);
+    if (enemy && enemy->GetEnemyValue("HP") <= maxHealth && EnemyPosition(*enemy, position, {}))
+      candidates.push_back(ref);
+  }
+  return candidates;
+}
+
+// Picks up to `count` of the candidates at random, one after another; each pick is hurt (or killed) before the
+// next is drawn, so a kill's own triggers run in between.
+void GameControl::HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay,
+                             const std::string& animationName, const std::function<void(Enemy&)>& hurt) {
+  Random& random = GetEngine().GetRandom();
+  for (int k = count; k > 0 && !candidates.empty(); --k) {
+    const auto pick = candidates.begin() + random.Range(0, static_cast<int>(candidates.size()));
+    const ObjectRef unit = *pick;
+    candidates.erase(pick);
+    Enemy* enemy = Living(unit);
+    if (!enemy) continue;
+    if (isAnimationPlay) CreateSkillAnimation(&enemy->Owner(), animationName, 0, 0, false);
+    hurt(*enemy);
+  }
+}
+
+void GameControl::HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
+  const std::vector<std::string> p = Parts(tag);
+  const int n = Truncated(SkillValue(p[1]));
+  const float d = static_cast<float>(Truncated(SkillValue(p[2])));
+  HurtPicked(EnemiesAt(p[0], std::numeric_limits<float>::infinity()), n, isAnimationPlay, animationName,
+             [d](Enemy& enemy) { enemy.BeHurt(d, false); });
+}
+
+void GameControl::KillPositionEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
+  const std::vector<std::string> p = Parts(tag);
+  const int n = Truncated(SkillValue(p[1]));
+  const float h = static_cast<float>(Truncated(SkillValue(p[2])));
+  HurtPicked(EnemiesAt(p[0], h), n, isAnimationPlay, animationName, [](Enemy& enemy) { enemy.BeKill(); });
+}
+
+void GameControl::HurtPositionEnemy(const std::string& tag, bool otherEnemy, const std::string& animationName) {
+  const auto cut = tag.find('_');
+  const std::string position = tag.substr(0, cut);
+  const std::string damage = cut == std::string::npos ? std::string() : tag.substr(cut + 1);
+  Random& random = GetEngine().GetRandom();
+  std::vector<int> columns;
+  if (position == "RandomX" || position == "Random2X") columns.push_back(random.Range(0, 8));
+  if (position == "Random2X") {
+    int second = random.Range(0, 8);
+    while (second == columns[0]) second = random.Range(0, 8);
+    columns.push_back(second);
+  }
+  // Each unit is tested just before it is hurt: a kill on the way can change what "the enemy" is.
+  for (const ObjectRef& ref : EnemyUnits()) {
+    Enemy* enemy = Living(ref);
+    if (!enemy || !EnemyPosition(*enemy, position, columns)) continue;
+    if (otherEnemy) CreateSkillAnimation(&enemy->Owner(), animationName, 0, 0, false);
+    const int d = Truncated(SkillValue(damage));
+    if (d > 0) enemy->BeHurt(static_cast<float>(d), false);
+  }
+}
+
+void GameControl::CreateStone() {
+  const int level = PlayerData.Game_Level;
+  const int count = level / 2 + 1;
+  const int health = (2 * level) / 5 + 1;
+  std::vector<int> golemCells;
+  for (const ObjectRef& ref : EnemyUnits())
+    if (const Enemy* enemy = ref->Get<Enemy>(); enemy->EnemyID == 3)
+      for (int c : Cells(enemy->enemyIndex)) golemCells.push_back(c);
+  std::vector<int> free;
+  for (int cell = 24; cell < 32; ++cell)
+    if (!Contains(golemCells, cell)) free.push_back(cell);
+  Random& random = GetEngine().GetRandom();
+  for (int i = 0; i < count && !free.empty(); ++i) {
+    const auto pick = free.begin() + random.Range(0, static_cast<int>(free.size()));
+    const int cell = *pick;
+    free.erase(pick);
+    SceneObject& stone = Setup().CreateEnemy3Stone(cell);
+    stone.Get<Enemy>()->SetHP(health);
+  }
 }
 
 SceneObject* GameControl::CreateSkillAnimation(SceneObject* parentObj, const std::string& animationName, float xRange,

@@ -8,6 +8,7 @@
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
 #include "battle/ObjectPool.h"
+#include "combat/Enemy.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
@@ -71,8 +72,6 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
   PlayerDataRecord& pd = PlayerData;
   const auto v = [&] { return SkillValue(value); };
   const auto iv = [&] { return Truncated(v()); };
-  (void)otherEnemy;
-  (void)animation;
   if (tag == "AddDamage") {
     pd.SkillResult_AddDamage += iv();
   } else if (tag == "ChangeHurtDamage") {
@@ -113,6 +112,38 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
     for (SceneObject* ball : GetWorld().FindAllWithTag("Ball")) Setup().Pool().ReturnObject(*ball);
     std::fill(pd.Game_IsBallHere.begin(), pd.Game_IsBallHere.end(), false);
     Setup().CreateAllBall();
+  } else if (tag == "HurtThisEnemy" || tag == "KillThisEnemy") {
+    HurtTriggerEnemy(static_cast<float>(iv()), tag == "KillThisEnemy");
+  } else if (tag == "HurtPositionEnemy") {
+    HurtPositionEnemy(value, otherEnemy, animation);
+  } else if (tag == "HurtRandomEnemy") {
+    HurtRandomEnemy(value, otherEnemy, animation);
+  } else if (tag == "KillPositionEnemy") {
+    KillPositionEnemy(value, otherEnemy, animation);
+  } else if (tag == "CreateStone") {
+    CreateStone();
+  } else if (tag == "DeleteRandomBall") {
+    DeleteRandomBall(value);
+  } else if (tag == "DeleteBallWithPosition") {
+    DeleteBallWithPosition(value);
+  } else if (tag == "PositionBallChangeTo") {
+    PositionBallChangeTo(value);
+  } else if (tag == "RandomNumBallChangeTo" || tag == "RandomNumNullBallChangeTo") {
+    const std::vector<std::string> parts = Parts(value);
+    const int n = parts.size() > 1 ? Truncated(SkillValue(parts[1])) : 0;
+    const int t = Truncated(SkillValue(parts[0]));
+    RandomNumBallChangeTo(n, t, tag == "RandomNumNullBallChangeTo");
+  }
+}
+
+void GameControl::HurtTriggerEnemy(float amount, bool isKill) {
+  SceneObject* o = PlayerData.SkillTrigger_TheEnemy.Get();
+  Enemy* enemy = o && o->ActiveInHierarchy() ? o->Get<Enemy>() : nullptr;
+  if (!enemy || enemy->isDieNow) return;
+  if (!isKill) {
+    enemy->BeHurt(amount, false);
+  } else if (enemy->GetEnemyValue("HP") <= amount) {
+    enemy->BeKill();
   }
 }
 

@@ -13,11 +13,16 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "skills/BallCounts.h"
 #include "state/PlayerData.h"
 
 namespace orb {
 
 namespace {
+
+using ballcount::BallCounts;
+using ballcount::LeastNonZeroOf;
+using ballcount::MostOf;
 
 constexpr float kValueCap = 100000000;
 
@@ -33,37 +38,6 @@ bool ParseNumber(const std::string& text, float& out) {
 }
 
 float Trunc(float v) { return static_cast<float>(static_cast<int>(v)); }
-
-std::array<int, 5> BallCounts(World& world) {
-  std::array<int, 5> count{};
-  for (SceneObject* o : world.FindAllWithTag("Ball")) {
-    const int type = o->Get<ElementBall>()->GetBallType();
-    if (type >= 0 && type < 5) ++count[type];
-  }
-  return count;
-}
-
-// A type among `types` whose count is the target, chosen uniformly when several tie.
-int PickTied(const std::vector<int>& types, const std::array<int, 5>& count, int target, Random& random) {
-  std::vector<int> tied;
-  for (int t : types)
-    if (count[t] == target) tied.push_back(t);
-  if (tied.empty()) return 0;
-  return tied[random.Range(0, static_cast<int>(tied.size()))];
-}
-
-int MostOf(const std::vector<int>& types, const std::array<int, 5>& count, Random& random) {
-  int most = 0;
-  for (int t : types) most = std::max(most, count[t]);
-  return PickTied(types, count, most, random);
-}
-
-int LeastNonZeroOf(const std::vector<int>& types, const std::array<int, 5>& count, Random& random) {
-  int least = 0;
-  for (int t : types)
-    if (count[t] > 0 && (least == 0 || count[t] < least)) least = count[t];
-  return PickTied(types, count, least, random);
-}
 
 const Enemy* TriggerEnemy() {
   SceneObject* o = PlayerData.SkillTrigger_TheEnemy.Get();
