@@ -27,6 +27,8 @@ void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, Gam
 void RegisterGameDump(Engine& engine);
 // The victory and defeat windows of the battle scene.
 void BuildResultWindows(Engine& engine, class GameControl& gc, class GameInitialize& gi);
+// The shared yes/no confirmation window of a scene, on a canvas of its own over every other window.
+class ConfirmationWindow& BuildConfirmationWindow(Engine& engine);
 // The scripted session's game commands: "give SID".
 void RegisterGameScriptCommands(Engine& engine);
 

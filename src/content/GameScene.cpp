@@ -130,6 +130,7 @@ void BuildGameScene(Engine& engine) {
   BuildBanner(engine, frame, gi);
   BuildFade(engine, gi);
   BuildResultWindows(engine, gc, gi);
+  BuildConfirmationWindow(engine);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "screens/ConfirmationWindow.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/LabelText.h"
+#include "screens/MusicControl.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+const std::string& ConfirmationWindow::QuestionText(const std::string& type) {
+  static const std::map<std::string, std::string> texts = {
+      {"DeleteData", "确定重置所有游戏数据吗？\n<size=38>（这将清除所有游戏进度）</size>"},
+      {"SkipGetSkill", "确认放弃本次技能选择吗？\n<size=38>（这将浪费一次获得技能的机会）</size>"},
+      {"LastGameLoad", "有之前未完成的游戏进度，\n要继续该进度吗？"},
+      {"ResetThisGame", "要重新开始新一局游戏吗？\n<size=34>（之前的进度会被新一局游戏覆盖）</size>"},
+      {"Restart", "要重新开始本局游戏吗？\n<size=34>（本局进度将被新一局游戏覆盖）</size>"},
+      {"BackToTitle", "要返回标题界面吗？\n<size=32>（游戏进度已保存至上次我方回合开始前）</size>"},
+  };
+  static const std::string none;
+  const auto it = texts.find(type);
+  return it == texts.end() ? none : it->second;
+}
+
+ConfirmationWindow* ConfirmationWindow::Find(World& world) {
+  SceneObject* o = world.Find("ConfirmationWindow");
+  return o ? o->Get<ConfirmationWindow>() : nullptr;
+}
+
+bool ConfirmationWindow::IsOpen() const { return body && body->ActiveSelf(); }
+
+void ConfirmationWindow::OpenWindow(const std::string& type, std::function<void()> onYes, std::function<void()> onNo) {
+  if (!IsOpen()) {
+    timeScaleBefore_ = GetEngine().GetTime().timeScale;
+    windowOpenBefore_ = PlayerData.System_IsWindowOpen;
+  }
+  windowType = type;
+  if (const std::string& text = QuestionText(type); !text.empty()) SetLabelText(contentText, text);
+  onYes_ = std::move(onYes);
+  onNo_ = std::move(onNo);
+  if (body) body->SetActive(true);
+  PlayerData.System_IsWindowOpen = true;
+  GetEngine().GetTime().timeScale = 0;
+}
+
+void ConfirmationWindow::Hide() {
+  if (body) body->SetActive(false);
+  PlayerData.System_IsWindowOpen = windowOpenBefore_;
+  GetEngine().GetTime().timeScale = timeScaleBefore_;
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
+}
+
+void ConfirmationWindow::YesButton() {
+  if (!IsOpen()) return;
+  const std::function<void()> answer = std::exchange(onYes_, {});
+  onNo_ = {};
+  Hide();
+  if (answer) answer();
+}
+
+void ConfirmationWindow::CloseWindow() {
+  if (!IsOpen()) return;
+  const std::function<void()> answer = std::exchange(onNo_, {});
+  onYes_ = {};
+  Hide();
+  if (answer) answer();
+}
+
+}  // namespace orb
