@@ -31,8 +31,11 @@ void GameControl::VictoryControl(bool isBossDie) {
   WaitToDo(frame, "BossDie");
 }
 
+// The finished run is given up before the window opens: the window's own saves (a chaos level unlocked) must not
+// store it as a run that can still be resumed.
 void GameControl::GameOverInitialize(bool isVictory) {
   PlayerDataRecord& pd = PlayerData;
+  pd.GameSave_HaveGameSaveData = 0;
   if (isVictory) {
     const int gold = VictoryGold(pd.System_Difficulty, pd.Game_KillEnemyNum);
     pd.AddGold(static_cast<float>(gold));
@@ -46,7 +49,8 @@ void GameControl::GameOverInitialize(bool isVictory) {
     pd.AddGold(static_cast<float>(gold));
     if (SceneObject* window = gameOverWindow.Get()) window->Get<GameOverWindow>()->OpenWindow(gold);
   }
-  pd.GameSave_HaveGameSaveData = 0;
+  pd.SaveData();
+  pd.AddGameLog(isVictory);
 }
 
 void GameControl::ShowTreasureBoxUI() {

@@ -99,6 +99,8 @@ void GameInitialize::OnStart() {
   objListName = objList;
   PlayerData.System_IsWindowOpen = false;
   PlayerData.System_IsInfWindowOpen = false;
+  // The title screen reads the profile once per process; a session that starts in the battle reads it here.
+  PlayerData.LoadDataOnce();
   PlayerData.ResetPlayerData();
   if (PlayerData.GameSave_HaveGameSaveData == 0)
     for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)

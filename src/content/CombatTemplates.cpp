@@ -238,6 +238,13 @@ const std::vector<std::string>& PanelEffectNames() {
   return names;
 }
 
+// The stone is an enemy-side unit but not an "Enemy": it is never saved with the field.
+bool IsEnemyTemplate(const std::string& name) {
+  for (const EnemyKind& kind : kEnemyKinds)
+    if (name == kind.templateName) return kind.id != 9;
+  return false;
+}
+
 const std::vector<std::string>& CombatTemplateNames() {
   static const std::vector<std::string> names = {
       "Enemy0", "Enemy1", "Enemy2", "Enemy3", "Enemy4", "Enemy5", "Enemy6", "Enemy5Small", "Enemy3Stone",

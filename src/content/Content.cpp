@@ -2,6 +2,7 @@
 
 #include "battle/Autoplay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -20,10 +21,18 @@ bool ParseInt(const std::string& text, int& out) {
   return !text.empty() && std::from_chars(text.data(), end, out).ptr == end;
 }
 
-// Options that set up the profile as the title screen or a finished tutorial would.
+// The record keeps the profile and the saved run in the engine's store.
+void AttachStateServices(Engine& engine) {
+  PlayerData.AttachServices({&engine.GetStore(), &engine.GetClock(), &engine.GetRandom(), IsEnemyTemplate});
+}
+
+// Options that set up the profile as the title screen or a finished tutorial would. The stored profile is read
+// first, so that a session started straight in the battle never saves defaults over it.
 std::string Configure(Engine& engine, const std::map<std::string, std::string>& options, std::string& firstScene) {
   const Vec2 screen = engine.ScreenSize();
   PlayerData.InitialiseForProcess(screen.x, screen.y, Engine::VersionText());
+  AttachStateServices(engine);
+  PlayerData.LoadDataOnce();
   if (const auto scene = options.find("--scene"); scene != options.end()) {
     if (scene->second != "GameScene") return "未知场景: " + scene->second + "（可用: GameScene）";
     firstScene = scene->second;
@@ -33,7 +42,7 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
     if (!ParseInt(chaos->second, level) || level < 0 || level > PlayerData.System_FinalDifficulty)
       return "混沌等级应为 0 到 " + std::to_string(PlayerData.System_FinalDifficulty) + " 的整数: " + chaos->second;
     PlayerData.System_Difficulty = level;
-    PlayerData.System_MaxDifficulty = level;
+    PlayerData.System_MaxDifficulty = std::max(PlayerData.System_MaxDifficulty, level);
   }
   if (const auto tutorial = options.find("--tutorial"); tutorial != options.end()) {
     if (tutorial->second != "done" && tutorial->second != "pending")
@@ -83,6 +92,7 @@ Game GameDescription() {
 
 void RegisterContent(Engine& engine) {
   JsonData::Load(engine.AssetDir() + "/tables");
+  AttachStateServices(engine);
   RegisterGameScene(engine);
   RegisterGameDump(engine);
   RegisterGameScriptCommands(engine);

@@ -18,6 +18,8 @@ void RegisterBattleTemplates(Engine& engine);
 void RegisterCombatTemplates(Engine& engine);
 // The names of the combat templates, for the battle's object pool.
 const std::vector<std::string>& CombatTemplateNames();
+// Whether a template makes a unit tagged "Enemy" (the kinds a saved run may name).
+bool IsEnemyTemplate(const std::string& name);
 // The interface effects that play under the player panel ("LevelUp", "HPDown", "StepDown").
 const std::vector<std::string>& PanelEffectNames();
 void RegisterGameScene(Engine& engine);

@@ -3,13 +3,10 @@
 
 #include <map>
 #include <string>
-#include <variant>
 
 #include "platform/Store.h"
 
 namespace orb {
-
-using StoreValue = std::variant<int, float, std::string>;
 
 class MemoryStore : public Store {
  public:
@@ -22,6 +19,7 @@ class MemoryStore : public Store {
   void SetString(const std::string& key, const std::string& value) final;
   void DeleteKey(const std::string& key) final;
   void DeleteAll() final;
+  std::map<std::string, StoreValue> Snapshot() const final { return values_; }
   bool Flush() override { return true; }
 
  protected:

@@ -23,6 +23,12 @@ void Random::Seed(uint64_t seed) {
   for (uint64_t& word : state_) word = SplitMix64(seed);
 }
 
+bool Random::SetState(const State& state) {
+  if (state == State{}) return false;
+  state_ = state;
+  return true;
+}
+
 // xoshiro256**; the high half of each output is used because its low bits are the weakest.
 uint32_t Random::NextU32() {
   const uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;

@@ -1,10 +1,14 @@
 // The typed key-value store the profile and the run save live in: integers, floats and texts by key.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace orb {
+
+using StoreValue = std::variant<int, float, std::string>;
 
 class Store {
  public:
@@ -20,6 +24,8 @@ class Store {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Every key with its value, in key order: the headless dump and the profile export read the whole store.
+  virtual std::map<std::string, StoreValue> Snapshot() const = 0;
   // Makes every change so far durable; false (with a log line) when the disk refused.
   virtual bool Flush() = 0;
 };

@@ -4,10 +4,15 @@
 namespace orb {
 
 void PlayerDataRecord::DifficultyUp() {
-  if (System_Difficulty == System_MaxDifficulty && System_Difficulty < System_FinalDifficulty) System_MaxDifficulty += 1;
+  if (System_Difficulty == System_MaxDifficulty && System_Difficulty < System_FinalDifficulty) {
+    System_MaxDifficulty += 1;
+    SaveData();
+  }
   if (System_Difficulty == System_MaxDifficulty && System_Difficulty == System_FinalDifficulty &&
-      PlayerSystem_IsAllDifficultyPass == 0)
+      PlayerSystem_IsAllDifficultyPass == 0) {
     PlayerSystem_IsAllDifficultyPass = 1;
+    SaveData();
+  }
 }
 
 }  // namespace orb

@@ -38,7 +38,11 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   RestoreInitialValues();
   Screen_UIRatio = UiRatio(screenWidth, screenHeight);
   System_ThisVersion = ParseVersion(versionText);
+  runningVersion_ = System_ThisVersion;
+  services_ = {};
 }
+
+void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
 
 void PlayerDataRecord::RestoreInitialValues() {
 #define ORB_RESTORE_PLAYER_DATA_FIELD(access, type, name, ...) name = type{__VA_ARGS__};

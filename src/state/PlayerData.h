@@ -1,11 +1,29 @@
 // PlayerData: the game's one state record (settings, profile, the run in progress) and its run-level operations.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/Random.h"
 #include "state/PlayerDataFields.h"
 
 namespace orb {
+
+class Clock;
+class Store;
+struct SavedField;
+
+// What the record needs of the engine to keep the profile and the saved run. Without a store nothing is saved
+// (unit tests of the rules).
+struct StateServices {
+  Store* store = nullptr;
+  const Clock* clock = nullptr;
+  Random* random = nullptr;
+  // Whether an enemy template of this name exists: a saved run that names another one is damaged.
+  std::function<bool(const std::string&)> isEnemyTemplate;
+};
 
 // The fields are read and written by name all over the game; the three saved-run buffers that only the run save
 // works through are private. Single-threaded: nothing here is guarded.
@@ -20,7 +38,24 @@ class PlayerDataRecord {
  public:
   // Every field back to its value at process start, with the screen ratio from the screen size in pixels and
   // the running version from the application's version text ("0.230"). Once at start-up, and between tests.
+  // The engine's store, clock and random source are detached again here.
   void InitialiseForProcess(float screenWidth, float screenHeight, const std::string& versionText);
+  void AttachServices(StateServices services);
+  const StateServices& Services() const { return services_; }
+
+  // The profile (state/PlayerData_profile.cpp). SaveData writes every profile key in one flushed transaction
+  // after any change of a profile value; LoadData reads them back and upgrades an older profile; LoadDataOnce
+  // does that only the first time in the process (true when it did). DeleteData resets the profile but keeps the
+  // settings and the run log. AddGameLog records the finished run, keeping the newest 30.
+  void SaveData();
+  void LoadData();
+  bool LoadDataOnce();
+  void DeleteData();
+  void AddGameLog(bool isVictory);
+  // The bytes the profile and the saved run take in the store, with a diagnostic line.
+  int StoreSize() const;
+  // Achievements an older profile had earned before they were checked for: done in LoadData.
+  std::vector<std::string> RetroactiveAchievements() const;
 
   // Prepares the record for a new run, or for resuming the saved one, before the battle scene (re)loads.
   void ResetPlayerData();
@@ -55,6 +90,13 @@ class PlayerDataRecord {
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
   friend std::string PlayerDataJson(const PlayerDataRecord& record);
+
+  void UpgradeFromVersion(float storedVersion);
+  void WriteProfileKeys(Store& store) const;
+
+  StateServices services_;
+  // The version of the running program; System_ThisVersion holds the profile's once it is loaded.
+  float runningVersion_ = 0;
 
   void RestoreInitialValues();
   void ResetStageAndLevel();

@@ -189,6 +189,12 @@ TEST_F(EndOfRunTest, TheBossDeathWinsTheRun) {
   EXPECT_EQ(battle.mc().Channel(6).LastStarted(), "SE_Victory");
   EXPECT_FALSE(battle.mc().IsBGMPlayingNow());
   EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 0);
+  // Stored before the window's buttons can be used: the gold, the unlocked level, the given-up run and the log.
+  Store& store = battle.t.engine.GetStore();
+  EXPECT_EQ(store.GetFloat("Gold"), PlayerData.Player_Gold);
+  EXPECT_EQ(store.GetInt("MaxDifficulty"), 4);
+  EXPECT_EQ(store.GetInt("HaveGameSaveData", 1), 0);
+  EXPECT_NE(store.GetString("FinishGameData").find("##胜利##37##"), std::string::npos);
 }
 
 TEST_F(EndOfRunTest, DefeatOpensTheGameOverWindowAndPlayAgainStartsAFreshRun) {

@@ -1,0 +1,262 @@
+// The profile save: every value that outlives a run, one store key each, written whole and read once per process.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "data/JsonData.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Store.h"
+#include "state/PlayerData.h"
+#include "state/StoredText.h"
+
+namespace orb {
+
+namespace {
+
+constexpr std::size_t kGameLogLength = 30;
+constexpr float kDeletedDataGold = 300;
+// Gold is a float that only ever holds whole amounts; beyond 2^31 it could no longer be paid out exactly.
+constexpr float kMaxGold = 2147483520.0f;
+constexpr int kStoreSizeLimit = 20480;
+
+// The keys the size measure counts; "Grid" and "BallNum" came later and were never counted.
+constexpr const char* kMeasuredKeys[] = {
+    "HaveData",         "LastVersion",       "Gold",          "MaxDifficulty",       "EquipBookSkill",
+    "OwnedBookSkillID", "UnlockSkillInfID",  "FinishCurseID", "FinishAchievementID", "FinishAchievementTime",
+    "FinishGameData",   "HaveGameSaveData",  "IsAllDifficultyPass", "IsFirstHowToPlayOpen", "IsSkillBookLock",
+    "BGM",              "SE",                "Icon",          "GameSaveAllData",     "GameSaveAddUpData"};
+
+// Reads profile keys from one snapshot of the store. A key that is missing takes the table's default quietly; one
+// that holds a value of the wrong type or out of range takes the same default with a log line, and the rest of
+// the profile loads.
+class ProfileReader {
+ public:
+  explicit ProfileReader(const Store& store) : values_(store.Snapshot()) {}
+
+  bool Has(const std::string& key) const { return values_.contains(key); }
+
+  int Int(const std::string& key, int fallback, int low, int high) const {
+    const int* value = Find<int>(key);
+    if (!value) return fallback;
+    if (*value >= low && *value <= high) return *value;
+    Damaged(key, fmt::format("{} is outside {}..{}", *value, low, high));
+    return fallback;
+  }
+
+  bool Flag(const std::string& key) const { return Int(key, 0, 0, 1) == 1; }
+
+  float Float(const std::string& key, float low, float high) const {
+    const float* value = Find<float>(key);
+    if (!value) return 0;
+    if (std::isfinite(*value) && *value >= low && *value <= high) return *value;
+    Damaged(key, fmt::format("{} is outside {}..{}", *value, low, high));
+    return 0;
+  }
+
+  std::string Text(const std::string& key, const std::string& fallback) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : fallback;
+  }
+
+  static void Damaged(const std::string& key, const std::string& why) {
+    Log::Warning(fmt::format("profile value \"{}\" cannot be read ({}); using its default", key, why));
+  }
+
+ private:
+  template <typename T>
+  const T* Find(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value) Damaged(key, "the value has another type");
+    return value;
+  }
+
+  std::map<std::string, StoreValue> values_;
+};
+
+// The pieces of a stored list other than the "Null" of a list that was never written.
+std::vector<std::string> PiecesOtherThanNull(const std::string& text) {
+  std::vector<std::string> pieces;
+  for (std::string& piece : SplitStored(text, ','))
+    if (piece != "Null") pieces.push_back(std::move(piece));
+  return pieces;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& entry) {
+  return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// Five slots, each empty ("Null") or a skill the table knows: a slot naming a skill this version lacks would stop
+// the battle at its start, so the equipment falls back to the starting one.
+bool ReadEquippedBooks(const ProfileReader& read, TextArray<5>& slots) {
+  if (!read.Has("EquipBookSkill")) return false;
+  const std::vector<std::string> pieces = SplitStored(read.Text("EquipBookSkill", ""), ',');
+  if (pieces.size() != slots.size()) {
+    ProfileReader::Damaged("EquipBookSkill", fmt::format("{} slots instead of 5", pieces.size()));
+    return false;
+  }
+  for (const std::string& piece : pieces) {
+    if (piece != "Null" && !JsonData::HasSkill(piece)) {
+      ProfileReader::Damaged("EquipBookSkill", "no skill \"" + piece + "\" in the skill table");
+      return false;
+    }
+  }
+  std::copy(pieces.begin(), pieces.end(), slots.begin());
+  return true;
+}
+
+}  // namespace
+
+void PlayerDataRecord::SaveData() {
+  if (!services_.store) return;
+  WriteProfileKeys(*services_.store);
+  services_.store->Flush();
+  StoreSize();
+}
+
+void PlayerDataRecord::WriteProfileKeys(Store& store) const {
+  store.SetString("HaveData", "yes");
+  store.SetFloat("LastVersion", System_ThisVersion);
+  store.SetFloat("Gold", Player_Gold);
+  store.SetInt("MaxDifficulty", System_MaxDifficulty);
+  store.SetString("EquipBookSkill", JoinStored(PlayerSystem_EquipBookSkill, ","));
+  store.SetString("OwnedBookSkillID", JoinStored(PlayerSystem_OwnedBookSkillID, ","));
+  store.SetString("UnlockSkillInfID", JoinStored(PlayerSystem_UnlockSkillInfID, ","));
+  store.SetString("FinishCurseID", JoinStored(PlayerSystem_FinishCurseID, ","));
+  store.SetString("FinishAchievementID", JoinStored(PlayerSystem_FinishAchievementID, ","));
+  store.SetString("FinishAchievementTime", JoinStored(PlayerSystem_FinishAchievementTime, ","));
+  store.SetString("FinishGameData", JoinStored(PlayerSystem_FinishGameData, ","));
+  store.SetInt("HaveGameSaveData", GameSave_HaveGameSaveData);
+  store.SetInt("IsAllDifficultyPass", PlayerSystem_IsAllDifficultyPass);
+  store.SetInt("IsFirstHowToPlayOpen", System_IsFirstHowToPlayOpen ? 1 : 0);
+  store.SetInt("IsSkillBookLock", System_IsSkillBookLock ? 1 : 0);
+  store.SetInt("BGM", System_IsBGMOn ? 1 : 0);
+  store.SetInt("SE", System_IsSEOn ? 1 : 0);
+  store.SetInt("Icon", System_IsIconOn ? 1 : 0);
+  store.SetInt("Grid", System_IsGridOn ? 1 : 0);
+  store.SetInt("BallNum", System_IsBallNumOn ? 1 : 0);
+}
+
+bool PlayerDataRecord::LoadDataOnce() {
+  if (!System_IsGameStart) return false;
+  System_IsGameStart = false;
+  LoadData();
+  return true;
+}
+
+void PlayerDataRecord::LoadData() {
+  if (!services_.store || !services_.store->Has("HaveData")) return;
+  const ProfileReader read(*services_.store);
+  System_ThisVersion = read.Float("LastVersion", 0, 1000);
+  Player_Gold = read.Float("Gold", 0, kMaxGold);
+  System_MaxDifficulty = read.Int("MaxDifficulty", 0, 0, System_FinalDifficulty);
+  ReadEquippedBooks(read, PlayerSystem_EquipBookSkill);
+  PlayerSystem_OwnedBookSkillID = SplitStored(read.Text("OwnedBookSkillID", ""), ',');
+  PlayerSystem_UnlockSkillInfID = PiecesOtherThanNull(read.Text("UnlockSkillInfID", "Null"));
+  PlayerSystem_FinishCurseID.clear();
+  for (const std::string& curse : PiecesOtherThanNull(read.Text("FinishCurseID", "Null")))
+    if (!Contains(PlayerSystem_FinishCurseID, curse)) PlayerSystem_FinishCurseID.push_back(curse);
+  PlayerSystem_FinishAchievementID = PiecesOtherThanNull(read.Text("FinishAchievementID", "Null"));
+  PlayerSystem_FinishAchievementTime = PiecesOtherThanNull(read.Text("FinishAchievementTime", "Null"));
+  // The two lists are read side by side: a time is kept for every achievement, and no time without one.
+  if (PlayerSystem_FinishAchievementTime.size() != PlayerSystem_FinishAchievementID.size()) {
+    ProfileReader::Damaged("FinishAchievementTime", "not one time per achievement");
+    PlayerSystem_FinishAchievementTime.resize(PlayerSystem_FinishAchievementID.size());
+  }
+  PlayerSystem_FinishGameData = PiecesOtherThanNull(read.Text("FinishGameData", "Null"));
+  GameSave_HaveGameSaveData = read.Int("HaveGameSaveData", 0, 0, 1);
+  PlayerSystem_IsAllDifficultyPass = read.Int("IsAllDifficultyPass", 0, 0, 1);
+  System_IsFirstHowToPlayOpen = read.Flag("IsFirstHowToPlayOpen");
+  System_IsSkillBookLock = read.Flag("IsSkillBookLock");
+  System_IsBGMOn = read.Flag("BGM");
+  System_IsSEOn = read.Flag("SE");
+  System_IsIconOn = read.Flag("Icon");
+  System_IsGridOn = read.Flag("Grid");
+  System_IsBallNumOn = read.Flag("BallNum");
+  if (runningVersion_ > System_ThisVersion) {
+    UpgradeFromVersion(System_ThisVersion);
+    // The achievement system tests "UnlockBookSkill" here once it is in (AchievementTrigger).
+    System_ThisVersion = runningVersion_;
+    SaveData();
+  }
+  System_Difficulty = System_MaxDifficulty;
+  const auto emptyCurse = std::find(PlayerSystem_FinishCurseID.begin(), PlayerSystem_FinishCurseID.end(), "");
+  if (emptyCurse != PlayerSystem_FinishCurseID.end()) PlayerSystem_FinishCurseID.erase(emptyCurse);
+  // Each of RetroactiveAchievements() completes here through FinishAchievement once the achievement system is in.
+}
+
+// Gifts and changed defaults of earlier versions, applied once to a profile written by one of them.
+void PlayerDataRecord::UpgradeFromVersion(float storedVersion) {
+  if (storedVersion == 0.178f) {
+    System_MaxDifficulty = 10;
+    Player_Gold += 50000;
+  }
+  if (storedVersion == 0.181f && System_MaxDifficulty == 10) System_MaxDifficulty = 11;
+  if (storedVersion <= 0.212f) System_IsGridOn = true;
+  if (storedVersion <= 0.221f) System_IsBallNumOn = false;
+  if (storedVersion <= 0.223f) Player_Gold += 10000;
+}
+
+std::vector<std::string> PlayerDataRecord::RetroactiveAchievements() const {
+  std::vector<std::string> earned;
+  for (const AchievementDataContent& a : JsonData::AchievementData.Item) {
+    if (a.IsSaveCheck != "1" || Contains(PlayerSystem_FinishAchievementID, a.AID)) continue;
+    const bool difficulty = a.TriggerTag == "Difficulty" && StoredIntOr(a.TriggerValue, INT32_MAX) < System_MaxDifficulty;
+    const std::size_t underscore = a.TriggerValue.find('_');
+    const bool gold = a.TriggerTag == "GoldNum" && underscore != std::string::npos &&
+                      Player_Gold >= static_cast<float>(StoredIntOr(a.TriggerValue.substr(underscore + 1), INT32_MAX));
+    if (difficulty || gold) earned.push_back(a.AID);
+  }
+  return earned;
+}
+
+void PlayerDataRecord::DeleteData() {
+  if (services_.store) services_.store->DeleteAll();
+  Player_Gold = kDeletedDataGold;
+  System_Difficulty = 0;
+  System_MaxDifficulty = 0;
+  System_IsFirstHowToPlayOpen = true;
+  System_IsSkillBookLock = true;
+  System_IsBallNumOn = false;
+  GameSave_HaveGameSaveData = 0;
+  PlayerSystem_EquipBookSkill = {"S000", "Null", "Null", "Null", "Null"};
+  PlayerSystem_OwnedBookSkillID = {"S000", "S001", "S002"};
+  PlayerSystem_UnlockSkillInfID.clear();
+  PlayerSystem_FinishCurseID.clear();
+  PlayerSystem_FinishAchievementID.clear();
+  PlayerSystem_FinishAchievementTime.clear();
+  SaveData();
+}
+
+void PlayerDataRecord::AddGameLog(bool isVictory) {
+  const std::string when = services_.clock ? services_.clock->Now() : "";
+  PlayerSystem_FinishGameData.push_back(fmt::format(
+      "{}##{}##{}##{}##{}##{}##{}##{}", System_GameMode, when, System_Difficulty, Game_Level,
+      isVictory ? "胜利" : "失败", Game_KillEnemyNum, JoinStored(ThisGameEquipBookSkill, "@"), JoinStored(OwnedSkillID, "@")));
+  if (PlayerSystem_FinishGameData.size() > kGameLogLength)
+    PlayerSystem_FinishGameData.erase(PlayerSystem_FinishGameData.begin(),
+                                      PlayerSystem_FinishGameData.end() - kGameLogLength);
+  SaveData();
+}
+
+// Nothing enforces the limit; the line warns a developer while there is still room.
+int PlayerDataRecord::StoreSize() const {
+  if (!services_.store) return 0;
+  const Store& store = *services_.store;
+  int bytes = 0;
+  for (const char* key : kMeasuredKeys) {
+    if (!store.Has(key)) continue;
+    bytes += static_cast<int>(std::string_view(key).size() + store.GetString(key, "").size());
+  }
+  const float padded = static_cast<float>(bytes) * 1.3f;
+  if (padded > static_cast<float>(kStoreSizeLimit))
+    Log::Warning(fmt::format("当前占用:{}字节；加30%后为{}字节;上限20480字节，目前占用{}%、{}%", bytes, padded,
+                             static_cast<float>(bytes) / 204.8f, padded / 204.8f));
+  return bytes;
+}
+
+}  // namespace orb
