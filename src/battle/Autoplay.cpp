@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -86,12 +87,12 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
     const std::string& stage = PlayerData.System_Stage;
     const double now = engine_.GetTime().time;
     if (stage != lastStage) {
-      if (stage == "Game_PlayerRound0") ++run.playerRounds;
+      if (stage == stages::Game_PlayerRound0) ++run.playerRounds;
       lastStage = stage;
       stageSince = now;
     }
     // A run is over once its result window is open: its gold is paid by then.
-    if (stage == "GameOver" && PlayerData.System_IsWindowOpen) {
+    if (stage == stages::GameOver && PlayerData.System_IsWindowOpen) {
       run.result = PlayerData.Player_HP <= 0 ? "defeat" : "victory";
       break;
     }
@@ -99,7 +100,7 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
       run.result = "stalled";
       break;
     }
-    const bool canTap = stage == "Game_PlayerRound1" && PlayerData.Player_Step > 0 && !PlayerData.System_IsWindowOpen &&
+    const bool canTap = stage == stages::Game_PlayerRound1 && PlayerData.Player_Step > 0 && !PlayerData.System_IsWindowOpen &&
                         !PlayerData.System_IsInfWindowOpen && engine_.GetWorld().FindAllWithTag("Ball").size() == 40 &&
                         engine_.GetWorld().FindAllWithTag("EnemyAttack").empty();
     if (!(canTap && ClearLargestGroup())) engine_.Simulate(kStep);

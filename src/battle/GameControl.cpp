@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -37,14 +38,14 @@ int GameControl::CountTag(const std::string& tag) const {
 
 void GameControl::Update(float) {
   CheckEnemyInfoTap();
-  if (PlayerData.System_Stage == "Game_PlayerRound1") {
+  if (PlayerData.System_Stage == stages::Game_PlayerRound1) {
     HandleBoardTap();
     CheckPlayerRoundEnd();
   }
   if (Listed(skillBallDeleteStage, PlayerData.System_Stage)) DeleteSkillSelectedBalls();
   CheckRefill();
-  if (PlayerData.System_Stage == "Game_EnemyRound1") CheckEnemyRoundOne();
-  if (PlayerData.System_Stage == "Game_EnemyRound2") CheckEnemyRoundTwo();
+  if (PlayerData.System_Stage == stages::Game_EnemyRound1) CheckEnemyRoundOne();
+  if (PlayerData.System_Stage == stages::Game_EnemyRound2) CheckEnemyRoundTwo();
 }
 
 void GameControl::CheckPlayerRoundEnd() {
@@ -52,13 +53,13 @@ void GameControl::CheckPlayerRoundEnd() {
   const bool boxEmptied = CountTag("TreasureBox") > 0 && PlayerData.Game_BoxMaxGoldNum < 1;
   if (!stepsUsed && !boxEmptied) return;
   if (PlayerData.Game_Level <= PlayerData.Game_MaxLevel + 1) {
-    Setup().GameStageInitialize("Game_EnemyRound0");
+    Setup().GameStageInitialize(stages::Game_EnemyRound0);
     PlayerData.Game_BoxMaxGoldNum = 0;
   } else if (PlayerData.Game_Level == PlayerData.Game_MaxLevel + 2) {
     RemoveTreasureBoxes();
     PlayerData.Game_BoxMaxGoldNum = 0;
     for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone")) Setup().Pool().ReturnObject(*stone);
-    WaitToDo(0.3f, "BossLevel");
+    WaitToDo(0.3f, routines::BossLevel);
   }
 }
 
@@ -70,13 +71,13 @@ void GameControl::CheckRefill() {
   const std::vector<bool>& here = PlayerData.Game_IsBallHere;
   if (std::find(here.begin(), here.end(), false) == here.end()) return;
   PlayerData.test = "notAllBallTrue";
-  if (PlayerData.System_Stage == "NoGaming" || CountTag("Ball") > 39) return;
+  if (PlayerData.System_Stage == stages::NoGaming || CountTag("Ball") > 39) return;
   PlayerData.test = "isAllTrueButCanNotCreateBall";
   IsAllBallMoveOver();
 }
 
 void GameControl::CheckEnemyRoundOne() {
-  if (CountTag("EnemyAttack") == 0) Setup().GameStageInitialize("Game_EnemyRound2");
+  if (CountTag("EnemyAttack") == 0) Setup().GameStageInitialize(stages::Game_EnemyRound2);
 }
 
 void GameControl::CheckEnemyRoundTwo() {
@@ -86,7 +87,7 @@ void GameControl::CheckEnemyRoundTwo() {
   SceneObject* boss = PlayerData.Game_TheBossObj.Get();
   if (PlayerData.Game_Level == 11 && boss && boss->ActiveInHierarchy() && boss->Get<Enemy>()->EnemyID >= 10)
     Setup().CreateRandomEnemy(2, SummonNames(boss->Get<Enemy>()->GetEnemyValue("IsHalfHP") != 0));
-  WaitToDo(0.3f, "Game_EnemyRound2");
+  WaitToDo(0.3f, routines::Game_EnemyRound2);
 }
 
 std::vector<std::string> GameControl::SummonNames(bool halfHealth) {
@@ -98,54 +99,54 @@ std::vector<std::string> GameControl::SummonNames(bool halfHealth) {
 }
 
 void GameControl::WaitToDo(float waitTime, const std::string& stage) {
-  if (stage == "IsEnemyAllDie" || stage == "BossDie" || stage == "BossLevel") {
+  if (stage == routines::IsEnemyAllDie || stage == routines::BossDie || stage == routines::BossLevel) {
     ActNow(stage);
     return;
   }
-  if (stage == "GameOver") PlayerData.System_Stage = "GameOver";
+  if (stage == routines::GameOver) PlayerData.System_Stage = stages::GameOver;
   Wait(waitTime, [this, stage] { ActLater(stage); });
 }
 
 void GameControl::ActNow(const std::string& stage) {
   const int finalLevel = PlayerData.Game_MaxLevel;
-  if (stage == "IsEnemyAllDie") {
+  if (stage == routines::IsEnemyAllDie) {
     if (CountTag("Enemy") > 0) return;
     const std::string& now = PlayerData.System_Stage;
-    const bool enemyRound = now == "Game_EnemyRound0" || now == "Game_EnemyRound1" || now == "Game_EnemyRound2";
+    const bool enemyRound = now == stages::Game_EnemyRound0 || now == stages::Game_EnemyRound1 || now == stages::Game_EnemyRound2;
     if (PlayerData.Game_Level == finalLevel && PlayerData.Game_EnemyWave <= 0 && PlayerData.Player_HP > 0) {
       if (!enemyRound) {
         ShowTreasureBoxUI();
         PlayerData.Game_EnemyWave = -1;
         PlayerData.Game_Level = finalLevel + 2;
       }
-    } else if (!enemyRound && now != "Game_LevelShow") {
+    } else if (!enemyRound && now != stages::Game_LevelShow) {
       ShowTreasureBoxUI();
     }
-  } else if (stage == "BossDie") {
+  } else if (stage == routines::BossDie) {
     PlayerData.Game_Level = finalLevel + 2;
-    PlayerData.System_Stage = "GameOver";
-    WaitToDo(1, "Victory");
-  } else if (stage == "BossLevel") {
+    PlayerData.System_Stage = stages::GameOver;
+    WaitToDo(1, routines::Victory);
+  } else if (stage == routines::BossLevel) {
     PlayerData.Game_Level = finalLevel + 1;
-    Setup().GameStageInitialize("Game_LevelShow");
+    Setup().GameStageInitialize(stages::Game_LevelShow);
     PlayerData.Game_EnemyWave = -2;
-    WaitToDo(1, "BossCreate");
+    WaitToDo(1, routines::BossCreate);
   }
 }
 
 void GameControl::ActLater(const std::string& stage) {
-  if (stage == "Game_EnemyRound2") {
-    Setup().GameStageInitialize("Game_LevelShow");
-  } else if (stage == "BossCreate") {
+  if (stage == routines::Game_EnemyRound2) {
+    Setup().GameStageInitialize(stages::Game_LevelShow);
+  } else if (stage == routines::BossCreate) {
     const std::string name =
         PlayerData.Game_IsBossTypeChange ? "Boss" + std::to_string(GetEngine().GetRandom().Range(1, 5)) : "Boss0";
     SceneObject& boss = Setup().CreateBoss(name);
     if (boss.Get<Enemy>()->GetEnemyValue("ID") >= 10) Setup().CreateRandomEnemy(2, {"Enemy0", "Enemy0"});
-  } else if (stage == "GameOver") {
+  } else if (stage == routines::GameOver) {
     GameOverInitialize(false);
     MC().PlayMusic("SE_GameOver", 6, 1);
     MC().PauseMusic(0);
-  } else if (stage == "Victory") {
+  } else if (stage == routines::Victory) {
     GameOverInitialize(true);
     MC().PlayMusic("SE_Victory", 6, 1);
     MC().PauseMusic(0);

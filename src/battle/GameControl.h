@@ -82,6 +82,8 @@ class GameControl : public Component {
   void OtherPlayerEffect(const std::string& animationName);
   void AddPlayerHP(float addValue);
   void CreateLevelUpAnimation();
+  // PlayerData.ExpUp, with each level-up shown, heard and fired into the skills.
+  void GainExperience(float value);
 
   // Enemy information (screens/GameControl_enemyInfo.cpp): a touch on an enemy opens its window, in every stage,
   // unless a window, an information window or the first-play tutorial is open.

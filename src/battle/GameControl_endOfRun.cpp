@@ -8,6 +8,7 @@
 #include "screens/GameOverWindow.h"
 #include "screens/VictoryWindow.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -24,11 +25,11 @@ int GameControl::DefeatGold(int level, int kills, int difficulty) {
 void GameControl::VictoryControl(bool isBossDie) {
   const float frame = GetEngine().GetTime().deltaTime;
   if (!isBossDie) {
-    WaitToDo(frame, "IsEnemyAllDie");
+    WaitToDo(frame, routines::IsEnemyAllDie);
     return;
   }
   for (SceneObject* enemy : GetWorld().FindAllWithTag("Enemy")) Setup().Pool().ReturnObject(*enemy);
-  WaitToDo(frame, "BossDie");
+  WaitToDo(frame, routines::BossDie);
 }
 
 // The finished run is given up before the window opens: the window's own saves (a chaos level unlocked) must not

@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -117,8 +118,8 @@ void GameInitialize::OnStart() {
     PlayerData.System_BGMName = PlayerData.Game_Level > 10 ? "BGM1" : "BGM0";
     MC().PlayMusic(PlayerData.System_BGMName, 0, 1);
   }
-  GameStageInitialize("Game_Start");
-  if (PlayerData.GameSave_HaveGameSaveData == 0) GC().SkillTrigger("GameStart", true);
+  GameStageInitialize(stages::Game_Start);
+  if (PlayerData.GameSave_HaveGameSaveData == 0) GC().SkillTrigger(triggers::GameStart, true);
   if (PlayerData.System_IsFirstHowToPlayOpen) SetButtonsEnabled(false);
 }
 

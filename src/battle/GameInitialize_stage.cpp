@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -21,7 +22,7 @@ bool CoversCell(const std::string& allEnemyIndex, int cell) {
 
 void GameInitialize::GameStageInitialize(const std::string& stage) {
   PlayerData.System_Stage = stage;
-  if (stage == "Game_Start") {
+  if (stage == stages::Game_Start) {
     if (SceneObject* fade = blackIn.Get()) {
       fade->SetActive(true);
       fade->Get<Animator>()->Play("BlackIn");
@@ -30,44 +31,44 @@ void GameInitialize::GameStageInitialize(const std::string& stage) {
       GameStartStage();
     else
       Banner().RoundShowStart("游戏开始");
-  } else if (stage == "Game_LevelShow") {
+  } else if (stage == stages::Game_LevelShow) {
     EnterLevelShow();
-  } else if (stage == "Game_PlayerRound0") {
+  } else if (stage == stages::Game_PlayerRound0) {
     EnterPlayerRound0();
-  } else if (stage == "Game_EnemyRound0") {
+  } else if (stage == stages::Game_EnemyRound0) {
     EnterEnemyRound0();
-  } else if (stage == "Game_EnemyRound1") {
+  } else if (stage == stages::Game_EnemyRound1) {
     EnterEnemyRound1();
-  } else if (stage == "Game_EnemyRound2") {
+  } else if (stage == stages::Game_EnemyRound2) {
     EnterEnemyRound2();
   }
 }
 
-void GameInitialize::GameStartStage() { GameStageInitialize("Game_LevelShow"); }
+void GameInitialize::GameStartStage() { GameStageInitialize(stages::Game_LevelShow); }
 
 void GameInitialize::EnterLevelShow() {
   if (PlayerData.Game_EnemyWave != -1) {
-    GameStageInitialize("Game_PlayerRound0");
+    GameStageInitialize(stages::Game_PlayerRound0);
     return;
   }
   if (PlayerData.Game_Level <= 10) PlayerData.LevelUp(true);
   const int level = PlayerData.Game_Level;
   if (level < 10) {
     Banner().RoundShowStart("等级 " + std::to_string(level));
-    if (level > 1) GC().SkillTrigger("GameLevelUp", true);
+    if (level > 1) GC().SkillTrigger(triggers::GameLevelUp, true);
   }
   if (level > 10) {
     Banner().RoundShowStart("BOSS出现");
-    GC().SkillTrigger("GameLevelUp", true);
+    GC().SkillTrigger(triggers::GameLevelUp, true);
     PlayerData.System_BGMName = "BGM1";
     MC().PlayMusic("BGM1", 0, 1.25f);
   }
   if (level == 10) {
     if (PlayerData.Game_EnemyWave <= 0) {
-      GameStageInitialize("Game_PlayerRound0");
+      GameStageInitialize(stages::Game_PlayerRound0);
     } else {
       Banner().RoundShowStart("最终等级");
-      GC().SkillTrigger("GameLevelUp", true);
+      GC().SkillTrigger(triggers::GameLevelUp, true);
     }
   }
   if (GC().CountTag("Enemy") == 0 && PlayerData.Game_Level <= 10) CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
@@ -101,7 +102,7 @@ void GameInitialize::EnterEnemyRound1() {
   for (int cell = 0; cell < 32; ++cell)
     if (!CoversCell(allEnemyIndex, cell)) PlayerData.Game_HaveNotEnemyIndexNow.push_back(cell);
   if (enemies.empty()) {
-    GameStageInitialize("Game_EnemyRound2");
+    GameStageInitialize(stages::Game_EnemyRound2);
     return;
   }
   for (SceneObject* e : enemies)

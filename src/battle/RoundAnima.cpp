@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -61,24 +62,24 @@ void RoundAnima::ChaosDebuffOne() {
 void RoundAnima::RoundShowEnd() {
   GameInitialize& gi = Setup(GI);
   const std::string& stage = PlayerData.System_Stage;
-  if (stage == "Game_Start") {
+  if (stage == stages::Game_Start) {
     gi.GameStartStage();
-  } else if (stage == "Game_PlayerRound0") {
+  } else if (stage == stages::Game_PlayerRound0) {
     if (PlayerData.Game_IsDebuff1On) ChaosDebuffOne();
-    gi.GC().SkillTrigger("PlayerRoundStart", true);
-    PlayerData.System_Stage = "Game_PlayerRound1";
+    gi.GC().SkillTrigger(triggers::PlayerRoundStart, true);
+    PlayerData.System_Stage = stages::Game_PlayerRound1;
     Hide();
-  } else if (stage == "Game_EnemyRound0") {
-    gi.GC().SkillTrigger("EnemyRoundStart", true);
+  } else if (stage == stages::Game_EnemyRound0) {
+    gi.GC().SkillTrigger(triggers::EnemyRoundStart, true);
     WaitToDo(0.3f);
-  } else if (stage == "Game_LevelShow") {
-    gi.GameStageInitialize("Game_PlayerRound0");
+  } else if (stage == stages::Game_LevelShow) {
+    gi.GameStageInitialize(stages::Game_PlayerRound0);
   }
 }
 
 void RoundAnima::WaitToDo(float waitTime) {
   Wait(waitTime, [this] {
-    Setup(GI).GameStageInitialize("Game_EnemyRound1");
+    Setup(GI).GameStageInitialize(stages::Game_EnemyRound1);
     Hide();
   });
 }

@@ -14,11 +14,9 @@ SpriteRenderer& ElementBall::Picture() const { return *Owner().Get<SpriteRendere
 
 void ElementBall::OnEnable() {
   isHighLight_ = false;
-  isMoving_ = false;
   isMoveOver_ = false;
-  mTime_ = 0;
+  fall_.Reset(Owner());
   HideDigits();
-  nextPointY_ = Owner().Position().y;
   type_ = GetEngine().GetRandom().Range(0, 4);
   SetIcon(type_);
   Picture().color = {1, 1, 1, 0};
@@ -27,7 +25,7 @@ void ElementBall::OnEnable() {
 
 void ElementBall::OnStart() {
   bottomBallY_ = GameInitialize::bottomBallY;
-  moveRange_ = Owner().LocalScale().y;
+  fall_.range = Owner().LocalScale().y;
 }
 
 void ElementBall::SetBallType(int value) {
@@ -88,27 +86,18 @@ void ElementBall::CanMoveDown() {
   std::vector<bool>& here = PlayerData.Game_IsBallHere;
   for (int r = 4; r > row; --r) {
     if (here[r * 8 + column]) continue;
-    isMoving_ = true;
     ballIndex_ += 8;
-    nextPointY_ -= moveRange_;
+    fall_.StepDown();
     return;
   }
   isMoveOver_ = true;
 }
 
 void ElementBall::Update(float deltaTime) {
-  if (!isMoving_) return;
-  const Vec3 p = Owner().Position();
-  Owner().SetPosition({p.x, p.y - moveRange_ * deltaTime / moveTime, p.z});
-  mTime_ += deltaTime;
-  if (mTime_ >= moveTime) Land();
+  if (fall_.Advance(Owner(), deltaTime, true)) Land();
 }
 
 void ElementBall::Land() {
-  mTime_ = 0;
-  isMoving_ = false;
-  const Vec3 p = Owner().Position();
-  Owner().SetPosition({p.x, nextPointY_, p.z});
   isBallHereUpdate();
   CanMoveDown();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "battle/FallMotion.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -15,7 +16,7 @@ class SpriteRenderer;
 class ElementBall : public Component {
  public:
   static constexpr int kLooks = 20;
-  static constexpr float moveTime = 0.1f;
+  static constexpr float moveTime = FallMotion::kStepTime;
 
   // Set by the template.
   std::array<std::string, kLooks> elementType;  // type + 5 highlighted + 10 without icon
@@ -40,7 +41,7 @@ class ElementBall : public Component {
   bool GetHighLight() const { return isHighLight_; }
   bool GetIsMoveOver() const { return isMoveOver_; }
   void ResetIsMoveOver() { isMoveOver_ = false; }
-  bool GetIsMoving() const { return isMoving_; }
+  bool GetIsMoving() const { return fall_.Moving(); }
 
  private:
   void SetIcon(int index);
@@ -55,10 +56,7 @@ class ElementBall : public Component {
   int ballIndex_ = 0;
   bool isHighLight_ = false;
   float bottomBallY_ = 0;
-  float nextPointY_ = 0;
-  float mTime_ = 0;
-  float moveRange_ = 0.625f;
-  bool isMoving_ = false;
+  FallMotion fall_;
   bool isMoveOver_ = false;
 };
 

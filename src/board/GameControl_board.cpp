@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -68,21 +69,21 @@ void GameControl::BallControl(ElementBall& firstBall) {
     MC().PlayMusic("SE_PlayerHurt", 1, 1);
     Setup().CreatePlayerHurtEffect();
     OtherPlayerEffect("HPDown");
-    const float loss = PlayerData.Game_CurseBuff[3] ? static_cast<float>(nowSelectedBalls.size())
+    const float loss = PlayerData.Game_CurseBuff[curses::kNoElementChainHurts] ? static_cast<float>(nowSelectedBalls.size())
                                                     : static_cast<float>(PlayerData.Game_Debuff2Value);
     PlayerData.Player_HP -= loss;
     if (PlayerData.Player_HP < static_cast<float>(PlayerData.GameAddUp_HPMin))
       PlayerData.GameAddUp_HPMin = static_cast<int>(PlayerData.Player_HP);
-    if (PlayerData.Player_HP <= 0 && PlayerData.System_Stage != "GameOver") {
+    if (PlayerData.Player_HP <= 0 && PlayerData.System_Stage != stages::GameOver) {
       PlayerData.Player_HP = 0;
-      WaitToDo(1, "GameOver");
+      WaitToDo(1, routines::GameOver);
       return;
     }
   }
   const ElementBall* first = nowSelectedBalls.empty() ? &firstBall : BallOf(nowSelectedBalls.front());
   PlayerData.ST_DeleteBall(static_cast<int>(nowSelectedBalls.size()), (first ? first : &firstBall)->GetBallType(),
                            firstBall.Owner().Ref());
-  SkillTrigger("DeleteBall", true);
+  SkillTrigger(triggers::DeleteBall, true);
   PlayerData.SkillTrigger_IsDeletingBall = false;
   PlayerData.SkillResult_FinalAddDamage = PlayerData.SkillResult_AddDamage;
   PlayerData.Player_Step -= 1;

@@ -9,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -32,7 +33,7 @@ void ElementBullet::Update(float) {
   const Vec2 screen = engine.GetCamera().WorldToScreen(Owner().Position().xy(), engine.ScreenSize());
   if (screen.y >= 0) return;
   PlayerData.ST_BulletMiss(Owner().Ref());
-  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger("BulletMiss", true);
+  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger(triggers::BulletMiss, true);
   ObjectPool::Find(GetWorld()).ReturnObject(Owner());
 }
 

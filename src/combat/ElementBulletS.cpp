@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "combat/Enemy.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -45,7 +46,7 @@ void ElementBulletS::SetBulletType(int type, int value) {
   GameControl* gc = GameControl::Find(world);
   for (int i = 0; i < 5 && gc; ++i) {
     PlayerData.ST_BulletMiss(Owner().Ref());
-    gc->SkillTrigger("BulletMiss", true);
+    gc->SkillTrigger(triggers::BulletMiss, true);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -39,14 +40,12 @@ MusicControl* Enemy::MC() const { return MusicControl::Find(GetWorld()); }
 
 void Enemy::OnStart() {
   bottomEnemyY_ = GameInitialize::bottomEnemyY;
-  moveRange_ = 120 / GameInitialize::basePoint;
+  fall_.range = 120 / GameInitialize::basePoint;
 }
 
 void Enemy::OnEnable() {
-  nextPointY_ = Owner().Position().y;
+  fall_.Reset(Owner());
   isDieNow = false;
-  isMoving_ = false;
-  mTime_ = 0;
   ShowIcon(ATKIcon, false);
   enemyHP = 4;
   EnemyLevel(PlayerData.Game_Level);
@@ -118,7 +117,7 @@ void Enemy::SetDigit(const ObjectRef& slot, int pictureIndex, bool shown) {
 
 void Enemy::SetHPNum(int value) {
   value = std::max(0, std::min(value, 999));
-  if (PlayerData.Game_CurseBuff[9]) {
+  if (PlayerData.Game_CurseBuff[curses::kMaskedEnemyHealth]) {
     SetDigit(numObj[0], kHiddenDigit, value >= 100);
     SetDigit(numObj[1], kHiddenDigit, true);
     SetDigit(numObj[2], kHiddenDigit, true);
@@ -145,14 +144,16 @@ void Enemy::CentreDigits() {
   }
 }
 
-void Enemy::SetSpecialNum(int value) {
+void Enemy::SetSpecialNum(int value) { ShowTwoDigits(value, 0); }
+
+void Enemy::ShowTwoDigits(int value, std::size_t first) {
   value = std::max(0, value);
   if (value < 10) {
-    SetDigit(sNumObj[1], 0, false);
-    SetDigit(sNumObj[0], value % 10, true);
+    SetDigit(sNumObj[first + 1], 0, false);
+    SetDigit(sNumObj[first], value % 10, true);
   } else {
-    SetDigit(sNumObj[0], value / 10 % 10, true);
-    SetDigit(sNumObj[1], value % 10, true);
+    SetDigit(sNumObj[first], value / 10 % 10, true);
+    SetDigit(sNumObj[first + 1], value % 10, true);
   }
 }
 
@@ -172,13 +173,12 @@ bool Enemy::InBottomRow() const { return std::fabs(Owner().Position().y - bottom
 
 void Enemy::EnemyMoveDown() {
   if (EnemyID >= 10) {
-    isMoving_ = true;
+    fall_.StepInPlace();
     return;
   }
   if (!InBottomRow()) {
     enemyIndex = std::to_string(std::atoi(enemyIndex.c_str()) + 8);
-    nextPointY_ -= moveRange_;
-    isMoving_ = true;
+    fall_.StepDown();
     return;
   }
   AttackFromBottomRow();
@@ -186,8 +186,8 @@ void Enemy::EnemyMoveDown() {
 
 void Enemy::AttackFromBottomRow() {
   PlayerData.ST_EnemyAttacking(Owner().Ref());
-  GC().SkillTrigger("EnemyAttacking", true);
-  PlayerData.ExpUp(GetWorld(), enemyEXP);
+  GC().SkillTrigger(triggers::EnemyAttacking, true);
+  GC().GainExperience(enemyEXP);
   if (isDieNow) return;
   ObjectPool& pool = ObjectPool::Find(GetWorld());
   SceneObject& shot = pool.GetObject(enemyBullet, Owner().Position());
@@ -197,20 +197,10 @@ void Enemy::AttackFromBottomRow() {
 
 void Enemy::Update(float deltaTime) {
   if (flash_.Running()) ShowLook(flash_.Advance(deltaTime));
-  if (!isMoving_) return;
-  if (EnemyID < 10) {
-    const Vec3 p = Owner().Position();
-    Owner().SetPosition({p.x, p.y - moveRange_ * deltaTime / moveTime, p.z});
-  }
-  mTime_ += deltaTime;
-  if (mTime_ >= moveTime) Land();
+  if (fall_.Advance(Owner(), deltaTime, EnemyID < 10)) Land();
 }
 
 void Enemy::Land() {
-  mTime_ = 0;
-  isMoving_ = false;
-  const Vec3 p = Owner().Position();
-  if (EnemyID < 10) Owner().SetPosition({p.x, nextPointY_, p.z});
   if (!InBottomRow()) {
     for (int id : {1, 2, 3, 4}) ShowSpecialAction(id);
     if (EnemyID == 5) IsEnemy5SpecialActionOn = true;
@@ -237,7 +227,7 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
   const float b = bossSpecialValue;
   if (EnemyID != 9) {
     PlayerData.ST_AttackEnemy(Owner().Ref(), bullet.Ref());
-    GC().SkillTrigger("AttackEnemy", true);
+    GC().SkillTrigger(triggers::AttackEnemy, true);
   }
   float d = normal ? normal->bulletDamage : special->bulletDamage;
   const int element = normal ? normal->bulletType : special->bulletType;
@@ -254,7 +244,7 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
 void Enemy::BeHurt(float damage, bool isKill) {
   if (isDieNow) return;
   float e = damage;
-  if (damage > 5 && PlayerData.Game_CurseBuff[5] && !isKill) e = 5;
+  if (damage > 5 && PlayerData.Game_CurseBuff[curses::kHitCapFive] && !isKill) e = 5;
   enemyHP -= e;
   if (enemyHP > 0) {
     StartFlash();
@@ -280,24 +270,24 @@ void Enemy::Die() {
   World& world = GetWorld();
   ObjectPool& pool = ObjectPool::Find(world);
   if (EnemyID == 6) ChangeBall(static_cast<int>(std::trunc(enemySpecialValue * 0.5f + 0.5f)));
-  if (EnemyID == 0 && PlayerData.Game_CurseBuff[4] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
+  if (EnemyID == 0 && PlayerData.Game_CurseBuff[curses::kDyingBatAttacks] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
     SceneObject& shot = pool.GetObject(enemySpecialAttack.empty() ? enemyBullet : enemySpecialAttack, Owner().Position());
     PlayerData.ST_EnemyAttacking(Owner().Ref());
-    GC().SkillTrigger("EnemyAttacking", true);
+    GC().SkillTrigger(triggers::EnemyAttacking, true);
     shot.Get<EnemyAttack>()->SetDamage(std::max(3.0f + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
   }
   if (EnemyID == 9) {
     pool.ReturnObject(Owner());
   } else {
     PlayerData.ST_EnemyDie(Owner().Ref());
-    GC().SkillTrigger("EnemyDie", false);
+    GC().SkillTrigger(triggers::EnemyDie, false);
     pool.GetObject("EnemyDieEffect", Owner().Position());
     pool.ReturnObject(Owner());
     if (MusicControl* mc = MC()) mc->PlayMusic("SE_EnemyDie", 3, 1);
   }
-  PlayerData.ExpUp(world, enemyEXP);
+  GC().GainExperience(enemyEXP);
   PlayerData.Game_KillEnemyNum += 1;
-  if (EnemyID <= 8) GC().WaitToDo(GetEngine().GetTime().deltaTime, "IsEnemyAllDie");
+  if (EnemyID <= 8) GC().WaitToDo(GetEngine().GetTime().deltaTime, routines::IsEnemyAllDie);
   if (EnemyID >= 10) GC().VictoryControl(true);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/HitFlash.h"
+#include "battle/FallMotion.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 
@@ -16,7 +17,7 @@ class SceneObject;
 
 class Enemy : public Component {
  public:
-  static constexpr float moveTime = 0.1f;
+  static constexpr float moveTime = FallMotion::kStepTime;
 
   // Set by the template.
   int EnemyID = 0;  // 0 bat … 6 ghost, 8 small slime, 9 stone, 10 to 14 the boss and its forms
@@ -61,7 +62,7 @@ class Enemy : public Component {
   void SetSpecialNum(int value);
   // "HP", "EXP", "ID", "IsHalfHP"; anything else is 0.
   float GetEnemyValue(const std::string& str) const;
-  bool GetIsMoving() const { return isMoving_; }
+  bool GetIsMoving() const { return fall_.Moving(); }
 
   // Abilities (combat/Enemy_abilities.cpp).
   void ShowSpecialAction(int id);
@@ -84,6 +85,8 @@ class Enemy : public Component {
   void ShowLook(bool flashing);
   void ShowIcon(const ObjectRef& icon, bool shown);
   void SetDigit(const ObjectRef& slot, int pictureIndex, bool shown);
+  // value (at least 0) in the digit slots first (units, or tens when two digits) and first + 1.
+  void ShowTwoDigits(int value, std::size_t first);
   void CentreDigits();
   void HurtByBullet(SceneObject& bullet);
   // The earth form hurts back by the form value b it had when the bullet touched.
@@ -94,10 +97,7 @@ class Enemy : public Component {
   class MusicControl* MC() const;
 
   float bottomEnemyY_ = 0;
-  float moveRange_ = 0.625f;
-  float nextPointY_ = 0;
-  float mTime_ = 0;
-  bool isMoving_ = false;
+  FallMotion fall_;
   HitFlash flash_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -86,7 +87,7 @@ void Enemy::EnemySpecialAction() {
     hideIcon();
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
     PlayerData.ST_EnemyAttacking(Owner().Ref());
-    GC().SkillTrigger("EnemyAttacking", true);
+    GC().SkillTrigger(triggers::EnemyAttacking, true);
     shot.Get<EnemyAttack>()->SetDamage(
         std::max(enemySpecialValue + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
   } else if (EnemyID == 2 && IsEnemy2SpecialActionOn) {

@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -63,7 +64,7 @@ void Enemy::BossSpecialAction(int) {
   World& world = GetWorld();
   SceneObject& shot = ObjectPool::Find(world).GetObject(enemySpecialAttack, Owner().Position());
   PlayerData.ST_EnemyAttacking(Owner().Ref());
-  GC().SkillTrigger("EnemyAttacking", true);
+  GC().SkillTrigger(triggers::EnemyAttacking, true);
   bool fireBonus = false;
   if (EnemyID == kEarth || EnemyID == kWind) ShowIcon(BossSpecialActionIcon, false);
   if (EnemyID == kWater) {
@@ -87,16 +88,7 @@ void Enemy::BossSpecialAction(int) {
   if (fireBonus) PlaySpecialEffect();
 }
 
-void Enemy::SetBossSpecialNum(int bossValue) {
-  bossValue = std::max(0, bossValue);
-  if (bossValue < 10) {
-    SetDigit(sNumObj[3], 0, false);
-    SetDigit(sNumObj[2], bossValue % 10, true);
-  } else {
-    SetDigit(sNumObj[2], bossValue / 10 % 10, true);
-    SetDigit(sNumObj[3], bossValue % 10, true);
-  }
-}
+void Enemy::SetBossSpecialNum(int bossValue) { ShowTwoDigits(bossValue, 2); }
 
 void Enemy::BossHitReaction(float b, int& damageCut) {
   Random& random = GetEngine().GetRandom();

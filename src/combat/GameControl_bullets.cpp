@@ -6,6 +6,7 @@
 #include "combat/ElementBulletS.h"
 #include "platform/SceneObject.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -16,7 +17,7 @@ void GameControl::CreateNormalBullet(const std::string& obj, Vec3 point, int typ
   bullet->SetBulletType(type);
   bullet->AddBulletDamage(addDamage);
   PlayerData.ST_BulletCreate(o.Ref(), false);
-  SkillTrigger("BulletCreate", true);
+  SkillTrigger(triggers::BulletCreate, true);
 }
 
 void GameControl::CreateSpecialBullet(const std::string& obj, Vec3 point, int type, int xIndex, float addDamage) {
@@ -26,7 +27,7 @@ void GameControl::CreateSpecialBullet(const std::string& obj, Vec3 point, int ty
   bullet->SetBulletType(type, xIndex);
   bullet->AddBulletDamage(addDamage);
   PlayerData.ST_BulletCreate(o.Ref(), true);
-  SkillTrigger("BulletCreate", true);
+  SkillTrigger(triggers::BulletCreate, true);
 }
 
 }  // namespace orb

@@ -6,25 +6,26 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
 void GameControl::PlayerHurt(float damage) {
   PlayerDataRecord& pd = PlayerData;
   pd.SkillTrigger_DownHPValue = static_cast<int>(damage);
-  SkillTrigger("HurtPlayer", true);
+  SkillTrigger(triggers::HurtPlayer, true);
   const int h = pd.SkillTrigger_DownHPValue;
   if (pd.SkillResult_CanNotBeHurt) return;
   MC().PlayMusic("SE_PlayerHurt", 1, 1);
   Setup().CreatePlayerHurtEffect();
-  const int loss = h < 3 && pd.Game_CurseBuff[7] ? 3 : h;
+  const int loss = h < 3 && pd.Game_CurseBuff[curses::kHurtAtLeastThree] ? 3 : h;
   pd.Player_HP -= static_cast<float>(loss);
   if (pd.Player_HP < static_cast<float>(pd.GameAddUp_HPMin)) pd.GameAddUp_HPMin = static_cast<int>(pd.Player_HP);
-  if (pd.Player_HP <= 0 && pd.System_Stage != "GameOver") {
+  if (pd.Player_HP <= 0 && pd.System_Stage != stages::GameOver) {
     pd.Player_HP = 0;
-    WaitToDo(1, "GameOver");
+    WaitToDo(1, routines::GameOver);
   } else if (CountTag("TreasureBox") == 0) {
-    WaitToDo(GetEngine().GetTime().deltaTime, "IsEnemyAllDie");
+    WaitToDo(GetEngine().GetTime().deltaTime, routines::IsEnemyAllDie);
   }
   if (pd.Player_HP <= 0) pd.Player_HP = 0;
 }
@@ -45,6 +46,14 @@ void GameControl::AddPlayerHP(float addValue) {
 void GameControl::CreateLevelUpAnimation() {
   if (PlayerData.Player_levelUpNum != 1) return;
   CreateSkillAnimation(GetWorld().Find("UIAnimationPoint"), "LevelUp", 0, 0, true);
+}
+
+void GameControl::GainExperience(float value) {
+  PlayerData.ExpUp(value, [this] {
+    CreateLevelUpAnimation();
+    SkillTrigger(triggers::LevelUp, false);
+    MC().PlayMusic("SE_LevelUp", 6, 1);
+  });
 }
 
 void GameInitialize::CreatePlayerHurtEffect() {

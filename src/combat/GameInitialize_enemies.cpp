@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -115,7 +116,7 @@ void GameInitialize::CreateRandomEnemy(int row, const std::vector<std::string>& 
     SceneObject& unit = PlaceEnemy(objName[i], cell);
     unit.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
     PlayerData.ST_EnemyCreate(unit.Ref());
-    GC().SkillTrigger("EnemyCreate", true);
+    GC().SkillTrigger(triggers::EnemyCreate, true);
   }
 }
 

@@ -1,21 +1,18 @@
 // The player's experience, level-ups and gold, kept in the state record.
-#include "battle/GameControl.h"
-#include "platform/SceneObject.h"
-#include "platform/World.h"
-#include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
 void PlayerDataRecord::AddGold(float addValue) { Player_Gold += addValue; }
 
-void PlayerDataRecord::ExpUp(World& world, float value) {
-  if (value > 1 && Game_CurseBuff[1]) value = 1;
+int PlayerDataRecord::ExpUp(float value, const std::function<void()>& onLevelUp) {
+  if (value > 1 && Game_CurseBuff[curses::kExperienceOne]) value = 1;
   Player_EXP += value;
-  if (Player_EXP < Player_MaxEXP) return;
+  if (Player_EXP < Player_MaxEXP) return 0;
   if (Player_Level >= Player_MaxLevel) {
     Player_EXP = Player_MaxEXP;
-    return;
+    return 0;
   }
   if (Player_SkillRandomMode != 0) {
     Player_FreeRefreshSkillNum = 0;
@@ -28,13 +25,11 @@ void PlayerDataRecord::ExpUp(World& world, float value) {
   Player_Level += 1;
   const int level = Player_Level;
   Player_MaxEXP = static_cast<float>(2 * level + level / 2 + Game_ExtraEXPNeed + 3);
-  if (GameControl* gc = GameControl::Find(world)) {
-    gc->CreateLevelUpAnimation();
-    gc->SkillTrigger("LevelUp", false);
-  }
-  if (MusicControl* mc = MusicControl::Find(world)) mc->PlayMusic("SE_LevelUp", 6, 1);
-  if (Player_EXP >= Player_MaxEXP) ExpUp(world, 0);
+  if (onLevelUp) onLevelUp();
+  int levelUps = 1;
+  if (Player_EXP >= Player_MaxEXP) levelUps += ExpUp(0, onLevelUp);
   if (Player_Level >= Player_MaxLevel) Player_EXP = Player_MaxEXP;
+  return levelUps;
 }
 
 }  // namespace orb

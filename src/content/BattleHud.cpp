@@ -7,7 +7,10 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
+#include "content/BattleLook.h"
 #include "content/Content.h"
+#include "content/UiParts.h"
+#include "data/SkillVocabulary.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -41,9 +44,7 @@ const Color kGold = Color::Hex("#FFD45A");
 
 SceneObject& Node(World& world, SceneObject& parent, const std::string& name, Rect box, Vec2 anchor = {},
                   Vec2 pivot = {}) {
-  SceneObject& o = world.Create(name, &parent);
-  o.Add<UiRect>(Vec2{box.x, box.y}, Vec2{box.w, box.h}, anchor, pivot);
-  return o;
+  return UiNode(world, &parent, name, box, anchor, pivot);
 }
 
 Image& Picture(Engine& engine, SceneObject& parent, const std::string& name, Rect box, const std::string& sprite) {
@@ -57,10 +58,6 @@ Label& Text(World& world, SceneObject& parent, const std::string& name, Rect box
   Label& label = o.Add<Label>("", size, color, align);
   label.verticalAlign = Label::VerticalAlign::Middle;
   return label;
-}
-
-void PlayButtonSound(Engine& engine) {
-  if (MusicControl* mc = MusicControl::Find(engine.GetWorld())) mc->ButtonSE();
 }
 
 // Re-appends a child so that it draws over siblings added after it.
@@ -183,34 +180,6 @@ void BuildBuffIcon(Engine& engine, SceneObject& o) {
   icon.buffNumText = number.Ref();
 }
 
-// A modal window: a dimmed backdrop that takes every touch, a panel, and a close button under the panel's text.
-struct Window {
-  SceneObject& root;
-  SceneObject& panel;
-};
-
-Window ModalWindow(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 panelSize) {
-  World& world = engine.GetWorld();
-  SceneObject& root = world.Create(name, &canvas);
-  UiRect::Stretch(root).blocksTouches = true;
-  root.Add<Image>("", Color::Hex("#000000A0"));
-  SceneObject& panel = Node(world, root, "Panel", {0, 0, panelSize.x, panelSize.y}, {0.5f, 0.5f}, {0.5f, 0.5f});
-  panel.Add<Image>("ui_panel");
-  return {root, panel};
-}
-
-void AddCloseButton(Engine& engine, SceneObject& panel, float panelHeight, std::function<void()> close) {
-  World& world = engine.GetWorld();
-  SceneObject& button = Node(world, panel, "CloseButton", {0, panelHeight - 120, 240, 96}, {0.5f, 0}, {0.5f, 0});
-  button.Add<Image>("ui_button");
-  button.Add<Button>([&engine, close = std::move(close)] {
-    PlayButtonSound(engine);
-    close();
-  });
-  Label& label = Text(world, button, "Label", {0, 0, 240, 88}, 40, Color::Hex("#5A2E00"), TextAlign::Center);
-  label.text = "关闭";
-}
-
 Label& WindowText(World& world, SceneObject& panel, const std::string& name, Rect box, int size) {
   SceneObject& o = Node(world, panel, name, box);
   Label& label = o.Add<Label>("", size, kTextLight);
@@ -221,7 +190,7 @@ Label& WindowText(World& world, SceneObject& panel, const std::string& name, Rec
 ObjectRef BuildBuffIconInfWindow(Engine& engine, SceneObject& canvas) {
   World& world = engine.GetWorld();
   constexpr Vec2 size{900, 620};
-  Window w = ModalWindow(engine, canvas, "BuffIconInfWindow", size);
+  ModalFrame w = BuildModalFrame(engine, canvas, "BuffIconInfWindow", size, "ui_panel");
   BuffIconInfWindow& window = w.root.Add<BuffIconInfWindow>();
   SceneObject& icon = Node(world, w.panel, "SkillIcon", {50, 50, 96, 96});
   icon.Add<Image>();
@@ -238,7 +207,7 @@ ObjectRef BuildBuffIconInfWindow(Engine& engine, SceneObject& canvas) {
 ObjectRef BuildEnemyInfWindow(Engine& engine, SceneObject& canvas) {
   World& world = engine.GetWorld();
   constexpr Vec2 size{900, 640};
-  Window w = ModalWindow(engine, canvas, "EnemyInfWindow", size);
+  ModalFrame w = BuildModalFrame(engine, canvas, "EnemyInfWindow", size, "ui_panel");
   EnemyInfWindow& window = w.root.Add<EnemyInfWindow>();
   window.enemyContent = WindowText(world, w.panel, "EnemyContent", {60, 50, 780, 440}, 38).Owner().Ref();
   AddCloseButton(engine, w.panel, size.y, [&window] { window.CloseWindow(); });
@@ -246,19 +215,8 @@ ObjectRef BuildEnemyInfWindow(Engine& engine, SceneObject& canvas) {
   return w.root.Ref();
 }
 
-// The windows get a canvas of their own over the whole screen, so their backdrop also covers the sides of a wide
-// screen, and they draw over the round banner but under the scene fade.
-SceneObject& WindowCanvas(World& world) {
-  SceneObject& canvas = world.Create("InfWindowCanvas");
-  UiCanvas& c = canvas.Add<UiCanvas>();
-  c.sortingOrder = 50;
-  c.column = false;
-  UiRect::Stretch(canvas);
-  return canvas;
-}
-
 void RequireBuffIconSprites(Engine& engine) {
-  for (std::string_view tag : BuffIcon::iconNameData) engine.RequireSprite(BuffIcon::IconSprite(tag));
+  for (const vocab::CounterIcon& icon : vocab::kCounterIcons) engine.RequireSprite(BuffIcon::IconSprite(icon.tag));
 }
 
 }  // namespace
@@ -266,7 +224,7 @@ void RequireBuffIconSprites(Engine& engine) {
 void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, GameInitialize& gi) {
   World& world = engine.GetWorld();
   RequireBuffIconSprites(engine);
-  for (const char* sprite : {"ui_panel", "ui_button"}) engine.RequireSprite(sprite);
+  engine.RequireSprite("ui_panel");
   engine.RegisterTemplate("BuffIcon", [&engine](SceneObject& o) { BuildBuffIcon(engine, o); });
 
   BuildTopTexts(engine, canvas);
@@ -276,7 +234,9 @@ void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, Gam
   player.buffIconList = buffList.Ref();
   BuildBallNumRow(engine, frame, gi, buffList.Ref());
 
-  SceneObject& windows = WindowCanvas(world);
+  // The windows get a canvas of their own over the whole screen, so their backdrop also covers the sides of a wide
+  // screen, and they draw over the round banner but under the scene fade.
+  SceneObject& windows = UiCanvasObject(world, "InfWindowCanvas", look::kCanvasWindows, false);
   player.buffIconInfWindow = BuildBuffIconInfWindow(engine, windows);
   gi.GC().enemyInfWindow = BuildEnemyInfWindow(engine, windows);
 }

@@ -3,6 +3,7 @@
 
 #include "battle/AnimationEnd.h"
 #include "board/ElementBall.h"
+#include "content/BattleLook.h"
 #include "content/Clips.h"
 #include "content/Content.h"
 #include "content/PlayOnEnable.h"
@@ -18,21 +19,7 @@ namespace orb {
 
 namespace {
 
-// Drawing order of the battle's world objects, back to front.
-enum Layer : int {
-  kLayerBackground = -30,
-  kLayerEnemyField = -20,
-  kLayerBoardTray = -19,
-  kLayerBalls = 0,
-  kLayerBallBirth = 1,
-  kLayerDigits = 2,
-  kLayerClearBurst = 3,
-  kLayerOverlay = 20,
-};
-
-// Digit colours by ball type: earth, water, fire, wind, no element.
-const std::array<Color, 5> kElementColors = {Color::Hex("#B7F07A"), Color::Hex("#8FD8FF"), Color::Hex("#FFC06A"),
-                                             Color::Hex("#9CF5DA"), Color::Hex("#E2E2E2")};
+using namespace look;
 
 std::string BallLook(int index) {
   const int type = index % 5;
@@ -51,7 +38,7 @@ void BuildElementBall(Engine& engine, SceneObject& o) {
   ElementBall& ball = o.Add<ElementBall>();
   for (int i = 0; i < ElementBall::kLooks; ++i) ball.elementType[i] = BallLook(i);
   for (int i = 0; i < 10; ++i) ball.numbers[i] = "digit_" + std::to_string(i);
-  ball.elementColor = kElementColors;
+  ball.elementColor = look::DigitColours();
 
   SceneObject& birth = world.Create("CreateEffect", &o);
   birth.Add<SpriteRenderer>("effect_ball_create", Vec2{1.2f, 1.2f}).sortingOrder = kLayerBallBirth;

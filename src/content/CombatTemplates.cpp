@@ -8,6 +8,7 @@
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
 #include "combat/TreasureBox.h"
+#include "content/BattleLook.h"
 #include "content/Clips.h"
 #include "content/Content.h"
 #include "content/PlayOnEnable.h"
@@ -24,17 +25,7 @@ namespace orb {
 
 namespace {
 
-enum Layer : int {
-  kLayerMarker = -5,
-  kLayerEnemy = 4,
-  kLayerEnemyIcons = 6,
-  kLayerBullet = 7,
-  kLayerProjectile = 8,
-};
-
-// Element colours of the bullets' tints: earth, water, fire, wind.
-const std::array<Color, 4> kBulletTints = {Color::Hex("#C8F08A"), Color::Hex("#9BD9FF"), Color::Hex("#FFB36B"),
-                                           Color::Hex("#A8F5DC")};
+using namespace look;
 
 struct EnemyKind {
   const char* templateName;
@@ -139,7 +130,7 @@ void BuildNormalBullet(World& world, SceneObject& o) {
   o.Add<Body>();
   Collider::Circle(o, 0.14f);
   ElementBullet& bullet = o.Add<ElementBullet>();
-  bullet.typeColor = kBulletTints;
+  bullet.typeColor = look::BulletTints();
   SceneObject& img = Part(world, o, "Img", "bullet_0", {}, {0.38f, 0.38f}, kLayerBullet);
   img.SetLocalRotation(-90);  // the art points up; the bullet flies at 90 degrees
   Animator& animator = img.Add<Animator>();
@@ -152,7 +143,7 @@ void BuildSpecialBullet(World& world, SceneObject& o) {
   o.SetTag("ElementBulletS");
   Collider::Box(o, {0.5f, 3.2f});
   ElementBulletS& bullet = o.Add<ElementBulletS>();
-  bullet.typeColor = kBulletTints;
+  bullet.typeColor = look::BulletTints();
   SceneObject& img = Part(world, o, "Img", "bullet_s_0", {}, {0.9f, 3.6f}, kLayerBullet);
   img.Add<Animator>().AddState("BulletSNormal", clips::BulletSNormal());
   img.Add<AnimationEnd>();
@@ -171,7 +162,7 @@ void BuildProjectile(SceneObject& o, int kind, const std::string& sprite, float 
 }
 
 void BuildTrail(SceneObject& o) {
-  o.Add<SpriteRenderer>("proj_trail", Vec2{0.22f, 0.22f}).sortingOrder = kLayerProjectile - 1;
+  o.Add<SpriteRenderer>("proj_trail", Vec2{0.22f, 0.22f}).sortingOrder = kLayerProjectileTrail;
   o.Add<Animator>().AddState("Fade", clips::Fade("Fade", 0.3f, "AnimationEndToDelete"));
   o.Add<AnimationEnd>();
   o.Add<PlayOnEnable>("Fade");

@@ -7,8 +7,10 @@
 #include "battle/GameInitialize.h"
 #include "battle/ObjectPool.h"
 #include "battle/RoundAnima.h"
+#include "content/BattleLook.h"
 #include "content/Clips.h"
 #include "content/Content.h"
+#include "content/UiParts.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -29,22 +31,6 @@ const std::vector<std::string> kBattleClips = {"BGM0",        "BGM1",          "
                                                "SE_Button",   "SE_EnemyDie",   "SE_GameOver", "SE_HPUp",      "SE_LevelUp",
                                                "SE_PlayerHurt", "SE_Victory",  "SE_Wrong"};
 const char* kButtonLooks[] = {"btn_settings", "btn_settings_off", "btn_skills", "btn_skills_off", "btn_chaos", "btn_chaos_off"};
-
-SceneObject& UiNode(World& world, SceneObject* parent, const std::string& name, Rect box, Vec2 anchor = {},
-                    Vec2 pivot = {}) {
-  SceneObject& o = world.Create(name, parent);
-  o.Add<UiRect>(Vec2{box.x, box.y}, Vec2{box.w, box.h}, anchor, pivot);
-  return o;
-}
-
-SceneObject& Canvas(World& world, const std::string& name, int order, bool column) {
-  SceneObject& canvas = world.Create(name);
-  UiCanvas& c = canvas.Add<UiCanvas>();
-  c.sortingOrder = order;
-  c.column = column;
-  UiRect::Stretch(canvas);
-  return canvas;
-}
 
 // The 1080 × 1920 design frame, centred on screens taller than the design so that it stays with the board.
 SceneObject& DesignFrame(World& world, SceneObject& canvas) {
@@ -88,7 +74,7 @@ void BuildBanner(Engine& engine, SceneObject& frame, GameInitialize& gi) {
 
 void BuildFade(Engine& engine, GameInitialize& gi) {
   World& world = engine.GetWorld();
-  SceneObject& canvas = Canvas(world, "FadeCanvas", 100, false);
+  SceneObject& canvas = UiCanvasObject(world, "FadeCanvas", look::kCanvasFade, false);
   SceneObject& fade = world.Create("BlackIn", &canvas);
   UiRect::Stretch(fade).blocksTouches = true;
   fade.Add<Image>("", Color::Hex("#05060C"));
@@ -123,7 +109,7 @@ void BuildGameScene(Engine& engine) {
   gi.gameControl = control.Ref();
   gc.GI = setup.Ref();
 
-  SceneObject& canvas = Canvas(world, "BattleCanvas", 0, true);
+  SceneObject& canvas = UiCanvasObject(world, "BattleCanvas", look::kCanvasBattle, true);
   SceneObject& frame = DesignFrame(world, canvas);
   BuildTopBar(engine, canvas, gi);
   BuildBattleHud(engine, canvas, frame, gi);

@@ -4,7 +4,9 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
+#include "content/BattleLook.h"
 #include "content/Content.h"
+#include "content/UiParts.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -23,9 +25,7 @@ const Color kTextColour = Color::Hex("#FFF3D6");
 const Color kGoldColour = Color::Hex("#FFD75E");
 
 SceneObject& Node(World& world, SceneObject& parent, const std::string& name, Rect box) {
-  SceneObject& o = world.Create(name, &parent);
-  o.Add<UiRect>(Vec2{box.x, box.y}, Vec2{box.w, box.h});
-  return o;
+  return UiNode(world, &parent, name, box);
 }
 
 SceneObject& Text(World& world, SceneObject& parent, const std::string& text, Rect box, int size, Color colour) {
@@ -80,11 +80,7 @@ void BuildResultWindows(Engine& engine, GameControl& gc, GameInitialize& gi) {
   for (const char* sprite : {"window_result", "banner_victory", "banner_defeat", "icon_kills", "icon_gold_big",
                              "btn_wide", "btn_wide_alt"})
     engine.RequireSprite(sprite);
-  SceneObject& canvas = world.Create("ResultCanvas");
-  UiCanvas& c = canvas.Add<UiCanvas>();
-  c.sortingOrder = 50;
-  c.column = false;
-  UiRect::Stretch(canvas);
+  SceneObject& canvas = UiCanvasObject(world, "ResultCanvas", look::kCanvasWindows, false);
 
   GameOverWindow& defeat = BuildWindow<GameOverWindow>(world, canvas, "GameOverWindow", "banner_defeat", "战斗失败");
   VictoryWindow& victory = BuildWindow<VictoryWindow>(world, canvas, "VictoryWindow", "banner_victory", "胜利！");

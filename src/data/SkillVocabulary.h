@@ -6,13 +6,17 @@
 #include <span>
 #include <string_view>
 
+#include "state/StageNames.h"
+
 namespace orb::vocab {
 
 // Stages at which the game fires SkillTrigger; a skill naming any other stage never fires.
 inline constexpr std::array<std::string_view, 17> kTriggerStages = {
-    "GameStart",    "PlayerRoundStart", "EnemyRoundStart", "GameLevelUp", "LevelUp",     "GetSkill",       "DeleteBall",
-    "BulletCreate", "BulletMiss",       "AttackEnemy",     "EnemyDie",    "EnemyCreate", "EnemyAttacking", "HurtPlayer",
-    "HPUp",         "StepUp",           "ElementDown"};
+    triggers::GameStart,    triggers::PlayerRoundStart, triggers::EnemyRoundStart, triggers::GameLevelUp,
+    triggers::LevelUp,      triggers::GetSkill,         triggers::DeleteBall,      triggers::BulletCreate,
+    triggers::BulletMiss,   triggers::AttackEnemy,      triggers::EnemyDie,        triggers::EnemyCreate,
+    triggers::EnemyAttacking, triggers::HurtPlayer,     triggers::HPUp,            triggers::StepUp,
+    triggers::ElementDown};
 
 // How one "_"-separated part of a TriggerValue or ResultValue is read by the engine.
 enum class ValuePart {
@@ -74,39 +78,74 @@ inline constexpr std::array<TagFormat, 23> kConditions = {
 
 using formats::kConditions;
 
-// The counter conditions: each TriggerValue is the threshold.
-inline constexpr std::array<std::string_view, 32> kCounterTags = {"AddUp_DeleteElement0BallNum",
-                                                                  "AddUp_DeleteElement1BallNum",
-                                                                  "AddUp_DeleteElement2BallNum",
-                                                                  "AddUp_DeleteElement3BallNum",
-                                                                  "AddUp_DeleteElement3BallTime",
-                                                                  "AddUp_DeleteOneElementBall",
-                                                                  "AddUp_DeleteOneElementBall0",
-                                                                  "AddUp_DeleteOneElementBall1",
-                                                                  "AddUp_DeleteOneElementBall2",
-                                                                  "AddUp_DeleteOneElementBall3",
-                                                                  "AddUp_Element0GetNumDownNum",
-                                                                  "AddUp_Element1GetNumDownNum",
-                                                                  "AddUp_Element2GetNumDownNum",
-                                                                  "AddUp_Element3GetNumDownNum",
-                                                                  "AddUp_Element0BulletAttackEnemy",
-                                                                  "AddUp_Element2BulletAttackEnemy",
-                                                                  "AddUp_Element3BulletAttackEnemy",
-                                                                  "AddUp_ElementBulletAttackEnemy",
-                                                                  "AddUp_Element2BulletMiss",
-                                                                  "AddUp_Element3BulletMiss",
-                                                                  "AddUp_MissBulletNum",
-                                                                  "AddUp_SpecialBullet2",
-                                                                  "AddUp_SpecialBullet3",
-                                                                  "AddUp_KillEnemyNum",
-                                                                  "AddUp_KillEnemyNumA",
-                                                                  "AddUp_KillBottomEnemyNum",
-                                                                  "AddUp_KillOutermostEnemyNum",
-                                                                  "AddUp_KillEnemyNumInside",
-                                                                  "AddUp_HPDownNum",
-                                                                  "AddUp_HPDownNumA",
-                                                                  "AddUp_HPUpNum",
-                                                                  "AddUp_HPUpTimes"};
+// What event moves a counter on, and by how much.
+enum class CounterEvent {
+  ClearOfType,         // a clear of balls of `element`: by the number of balls
+  ClearOfTypeOnce,     // a clear of balls of `element`: by 1
+  SingleBallClear,     // a clear of one ball (of `element`, or of any type when it is -1): by 1
+  ElementLost,         // element `element` was lost: by the amount lost
+  BulletOfElement,     // the event's bullet is of `element`: by 1
+  SpecialBulletMade,   // a special bullet of `element` was just made: by 1
+  Every,               // every time the stage fires: by 1
+  EnemyAtPosition,     // the event's enemy stands at the enemy position word `position`: by 1
+  PlayerHurt,          // by the damage about to hit the player
+  PlayerHealed,        // by the health a heal actually gave
+};
+
+// A counter condition; its TriggerValue is the threshold.
+struct CounterRule {
+  std::string_view tag;
+  CounterEvent event;
+  int element = -1;
+  std::string_view position{};
+};
+
+namespace counters {
+using enum CounterEvent;
+inline constexpr std::array<CounterRule, 32> kCounterRules = {{
+    {"AddUp_DeleteElement0BallNum", ClearOfType, 0},
+    {"AddUp_DeleteElement1BallNum", ClearOfType, 1},
+    {"AddUp_DeleteElement2BallNum", ClearOfType, 2},
+    {"AddUp_DeleteElement3BallNum", ClearOfType, 3},
+    {"AddUp_DeleteElement3BallTime", ClearOfTypeOnce, 3},
+    {"AddUp_DeleteOneElementBall", SingleBallClear, -1},
+    {"AddUp_DeleteOneElementBall0", SingleBallClear, 0},
+    {"AddUp_DeleteOneElementBall1", SingleBallClear, 1},
+    {"AddUp_DeleteOneElementBall2", SingleBallClear, 2},
+    {"AddUp_DeleteOneElementBall3", SingleBallClear, 3},
+    {"AddUp_Element0GetNumDownNum", ElementLost, 0},
+    {"AddUp_Element1GetNumDownNum", ElementLost, 1},
+    {"AddUp_Element2GetNumDownNum", ElementLost, 2},
+    {"AddUp_Element3GetNumDownNum", ElementLost, 3},
+    {"AddUp_Element0BulletAttackEnemy", BulletOfElement, 0},
+    {"AddUp_Element2BulletAttackEnemy", BulletOfElement, 2},
+    {"AddUp_Element3BulletAttackEnemy", BulletOfElement, 3},
+    {"AddUp_ElementBulletAttackEnemy", Every},
+    {"AddUp_Element2BulletMiss", BulletOfElement, 2},
+    {"AddUp_Element3BulletMiss", BulletOfElement, 3},
+    {"AddUp_MissBulletNum", Every},
+    {"AddUp_SpecialBullet2", SpecialBulletMade, 2},
+    {"AddUp_SpecialBullet3", SpecialBulletMade, 3},
+    {"AddUp_KillEnemyNum", Every},
+    {"AddUp_KillEnemyNumA", Every},
+    {"AddUp_KillBottomEnemyNum", EnemyAtPosition, -1, "Bottom"},
+    {"AddUp_KillOutermostEnemyNum", EnemyAtPosition, -1, "Outermost"},
+    {"AddUp_KillEnemyNumInside", EnemyAtPosition, -1, "Inside"},
+    {"AddUp_HPDownNum", PlayerHurt},
+    {"AddUp_HPDownNumA", PlayerHurt},
+    {"AddUp_HPUpNum", PlayerHealed},
+    {"AddUp_HPUpTimes", Every},
+}};
+}  // namespace counters
+
+using counters::kCounterRules;
+
+// The rule of a counter tag, or null when the tag is no counter.
+constexpr const CounterRule* FindCounter(std::string_view tag) {
+  for (const CounterRule& rule : kCounterRules)
+    if (rule.tag == tag) return &rule;
+  return nullptr;
+}
 
 // The skill a counter tag belongs to in the buff icons; kNoIconSkill marks a tag with no skill.
 struct CounterIcon {
@@ -207,7 +246,7 @@ inline constexpr std::array<std::string_view, 2> kResultsReadingAnimationName = 
 // "AddUp" and "EnemyHP" take a plain integer.
 inline constexpr std::string_view kSwitchCurseBuff = "CurseBuff";
 inline constexpr std::array<std::string_view, 3> kSwitchWords = {"CurseBuff", "AddUp", "EnemyHP"};
-inline constexpr int kCurseEffectCount = 11;
+inline constexpr int kCurseEffectCount = static_cast<int>(curses::kCount);
 
 inline constexpr std::array<std::string_view, 43> kValueNames = {
     "PlayerHP",

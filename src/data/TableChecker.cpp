@@ -194,7 +194,7 @@ void CheckValue(const char* member, size_t i, const TagFormat& format, std::stri
 
 std::optional<TagFormat> ConditionFormat(std::string_view tag) {
   if (const TagFormat* condition = vocab::FindTag(vocab::kConditions, tag)) return *condition;
-  if (Contains(vocab::kCounterTags, tag)) return vocab::Tag(tag, ValuePart::Threshold);
+  if (vocab::FindCounter(tag)) return vocab::Tag(tag, ValuePart::Threshold);
   return std::nullopt;
 }
 

@@ -6,14 +6,6 @@
 
 #include "platform/SoundMath.h"
 
-// Compilers fuse a * b + c into one rounding where the chip has the instruction, so builds for different chips
-// would differ in the last bit and the same sound would not give the same samples everywhere.
-#if defined(__clang__)
-#pragma STDC FP_CONTRACT OFF
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
-#endif
-
 namespace orb {
 
 namespace {

@@ -1,7 +1,6 @@
 // One counter's icon in the player panel: its picture, its count, and the button that explains it.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,10 +11,7 @@ namespace orb {
 
 class BuffIcon : public Component {
  public:
-  static constexpr size_t kIcons = 40;
-  // The counter tags that have a picture, and the skill each belongs to ("xxxx": no skill uses it).
-  static const std::array<std::string_view, kIcons> iconNameData;
-  static const std::array<std::string_view, kIcons> iconSkillID;
+  // The counter tags that have a picture, and the skill each belongs to, are vocab::kCounterIcons.
   // The sprite of a counter tag: "buff_" + tag.
   static std::string IconSprite(std::string_view tag);
 

@@ -8,6 +8,7 @@
 #include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
+#include "data/SkillVocabulary.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -158,41 +159,35 @@ bool GameControl::Condition(const SkillDataContent& skill, size_t i, Selection& 
 }
 
 bool GameControl::CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions) {
+  const vocab::CounterRule* rule = vocab::FindCounter(tag);
+  known = rule != nullptr;
+  if (!rule) return true;
   const PlayerDataRecord& pd = PlayerData;
-  known = true;
   const auto step = [&](bool gate, int increment) {
     if (!gate) return false;
     return PlayerData.ST_AddUpData(tag, increment, Truncated(SkillValue(value)), repetitions);
   };
-  const auto enemyAt = [&](const char* position) {
-    SceneObject* enemy = pd.SkillTrigger_TheEnemy.Get();
-    return enemy && enemy->Get<Enemy>() && EnemyPosition(*enemy->Get<Enemy>(), position, {});
-  };
-  if (tag == "AddUp_DeleteElement3BallTime") return step(pd.SkillTrigger_DeleteBallType == 3, 1);
-  if (tag == "AddUp_DeleteOneElementBall") return step(pd.SkillTrigger_DeleteBallNum == 1, 1);
-  for (int n = 0; n < 4; ++n) {
-    const std::string d = std::to_string(n);
-    if (tag == "AddUp_DeleteElement" + d + "BallNum")
-      return step(pd.SkillTrigger_DeleteBallType == n, pd.SkillTrigger_DeleteBallNum);
-    if (tag == "AddUp_DeleteOneElementBall" + d)
-      return step(pd.SkillTrigger_DeleteBallNum == 1 && pd.SkillTrigger_DeleteBallType == n, 1);
-    if (tag == "AddUp_Element" + d + "GetNumDownNum")
-      return step(pd.SkillTrigger_ElementGetType == n, pd.SkillTrigger_ElementGetDownNum);
-    if ((n == 0 || n == 2 || n == 3) && tag == "AddUp_Element" + d + "BulletAttackEnemy")
-      return step(TriggerBulletElement() == n, 1);
-    if ((n == 2 || n == 3) && tag == "AddUp_Element" + d + "BulletMiss") return step(TriggerBulletElement() == n, 1);
-    if ((n == 2 || n == 3) && tag == "AddUp_SpecialBullet" + d)
-      return step(pd.SkillTrigger_IsSpecialBulletCreate && TriggerBulletIsSpecial() && TriggerBulletElement() == n, 1);
+  const int element = rule->element;
+  using enum vocab::CounterEvent;
+  switch (rule->event) {
+    case ClearOfType: return step(pd.SkillTrigger_DeleteBallType == element, pd.SkillTrigger_DeleteBallNum);
+    case ClearOfTypeOnce: return step(pd.SkillTrigger_DeleteBallType == element, 1);
+    case SingleBallClear:
+      return step(pd.SkillTrigger_DeleteBallNum == 1 && (element < 0 || pd.SkillTrigger_DeleteBallType == element), 1);
+    case ElementLost: return step(pd.SkillTrigger_ElementGetType == element, pd.SkillTrigger_ElementGetDownNum);
+    case BulletOfElement: return step(TriggerBulletElement() == element, 1);
+    case SpecialBulletMade:
+      return step(pd.SkillTrigger_IsSpecialBulletCreate && TriggerBulletIsSpecial() && TriggerBulletElement() == element,
+                  1);
+    case Every: return step(true, 1);
+    case EnemyAtPosition: {
+      SceneObject* enemy = pd.SkillTrigger_TheEnemy.Get();
+      const bool there = enemy && enemy->Get<Enemy>() && EnemyPosition(*enemy->Get<Enemy>(), std::string(rule->position), {});
+      return step(there, 1);
+    }
+    case PlayerHurt: return step(true, pd.SkillTrigger_DownHPValue);
+    case PlayerHealed: return step(true, pd.SkillTrigger_AddHPValue);
   }
-  if (tag == "AddUp_ElementBulletAttackEnemy" || tag == "AddUp_MissBulletNum" || tag == "AddUp_KillEnemyNum" ||
-      tag == "AddUp_KillEnemyNumA" || tag == "AddUp_HPUpTimes")
-    return step(true, 1);
-  if (tag == "AddUp_KillBottomEnemyNum") return step(enemyAt("Bottom"), 1);
-  if (tag == "AddUp_KillOutermostEnemyNum") return step(enemyAt("Outermost"), 1);
-  if (tag == "AddUp_KillEnemyNumInside") return step(enemyAt("Inside"), 1);
-  if (tag == "AddUp_HPDownNum" || tag == "AddUp_HPDownNumA") return step(true, pd.SkillTrigger_DownHPValue);
-  if (tag == "AddUp_HPUpNum") return step(true, pd.SkillTrigger_AddHPValue);
-  known = false;
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -84,7 +85,7 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
     AddHP(iv());
   } else if (tag == "AddMaxHP") {
     pd.Player_MaxHP += static_cast<float>(iv());
-    if (pd.Game_CurseBuff[2] && pd.Player_MaxHP > 70) pd.Player_MaxHP = 70;
+    if (pd.Game_CurseBuff[curses::kMaxHPCapSeventy] && pd.Player_MaxHP > 70) pd.Player_MaxHP = 70;
     pd.Player_HP = std::min(pd.Player_HP, pd.Player_MaxHP);
   } else if (tag == "SetMaxHP") {
     pd.Player_MaxHP = static_cast<float>(iv());
@@ -92,9 +93,9 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
   } else if (tag == "AddStep" || tag == "AddStepEnd") {
     AddStep(iv(), tag == "AddStep");
   } else if (tag == "AddMaxStep") {
-    pd.Player_MaxStep = std::min(pd.Player_MaxStep + iv(), pd.Game_CurseBuff[0] ? 5 : 10);
+    pd.Player_MaxStep = std::min(pd.Player_MaxStep + iv(), pd.Game_CurseBuff[curses::kMaxStepCapFive] ? 5 : 10);
   } else if (tag == "AddEXP") {
-    pd.ExpUp(GetWorld(), static_cast<float>(iv()));
+    GainExperience(static_cast<float>(iv()));
   } else if (tag == "AddGold") {
     pd.AddGold(static_cast<float>(iv()));
   } else if (tag == "AddElementGetNum") {
@@ -150,7 +151,7 @@ void GameControl::HurtTriggerEnemy(float amount, bool isKill) {
 void GameControl::AddHP(int value) {
   PlayerDataRecord& pd = PlayerData;
   if (pd.Player_HP <= 0) return;
-  if (pd.Game_CurseBuff[6] && value > 3) value = 3;
+  if (pd.Game_CurseBuff[curses::kHealCapThree] && value > 3) value = 3;
   pd.SkillTrigger_AddHPValue = value;
   pd.SkillTrigger_OutAddHPValue = 0;
   pd.Player_HP += static_cast<float>(value);
@@ -161,13 +162,13 @@ void GameControl::AddHP(int value) {
     pd.SkillTrigger_AddHPValue -= overflow;
     pd.SkillTrigger_OutAddHPValue = overflow;
   }
-  if (pd.SkillTrigger_AddHPValue > 0 || pd.SkillTrigger_OutAddHPValue > 0) SkillTrigger("HPUp", false);
+  if (pd.SkillTrigger_AddHPValue > 0 || pd.SkillTrigger_OutAddHPValue > 0) SkillTrigger(triggers::HPUp, false);
 }
 
 void GameControl::AddStep(int value, bool isOtherSkillTrigger) {
   PlayerData.SkillTrigger_AddStepValue = value;
   PlayerData.Player_Step += value;
-  if (isOtherSkillTrigger) SkillTrigger("StepUp", false);
+  if (isOtherSkillTrigger) SkillTrigger(triggers::StepUp, false);
 }
 
 void GameControl::AddElementGetNum(const std::string& tag) {
@@ -181,7 +182,7 @@ void GameControl::AddElementGetNum(const std::string& tag) {
     } else {
       PlayerData.SkillTrigger_ElementGetDownNum = -n;
       PlayerData.SkillTrigger_ElementGetType = e;
-      SkillTrigger("ElementDown", false);
+      SkillTrigger(triggers::ElementDown, false);
     }
   }
 }

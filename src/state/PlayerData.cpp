@@ -1,4 +1,5 @@
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,8 +17,6 @@ constexpr float kFirstLevelExperience = 3;
 constexpr int32_t kLevelZeroEnemiesPerWave = 3;
 // The wave-size limit: a wave is placed in the eight columns of one enemy row.
 constexpr int32_t kMaxEnemiesPerWave = 8;
-// Curse effect 10 makes waves grow every third level instead of every second.
-constexpr std::size_t kCurseSlowerWaveGrowth = 10;
 
 // A version text that does not read as a number gives 0, so no stored profile ever looks older than it.
 float ParseVersion(const std::string& text) {
@@ -67,7 +66,7 @@ void PlayerDataRecord::ResetPlayerData() {
 }
 
 void PlayerDataRecord::ResetStageAndLevel() {
-  System_Stage = "NoGaming";
+  System_Stage = stages::NoGaming;
   Game_TheBossObj = ObjectRef{};
   Game_ShowConditionSkillNum = 2;
   // Level 0 and wave −1: the stage machine's first level change starts level 1.
@@ -222,7 +221,7 @@ void PlayerDataRecord::LevelUp(bool isLevelUp) {
   Game_Level = level;
   Game_MaxEnemyWave = level / 3 + 3;
   Game_EnemyWave = Game_MaxEnemyWave;
-  const int32_t levelsPerExtraEnemy = Game_CurseBuff[kCurseSlowerWaveGrowth] ? 3 : 2;
+  const int32_t levelsPerExtraEnemy = Game_CurseBuff[curses::kSlowerWaveGrowth] ? 3 : 2;
   Game_CreateEnemyNum = std::min(level / levelsPerExtraEnemy + 3, kMaxEnemiesPerWave);
   // Past the last level comes the boss level: wave −2 tells the stage machine to bring the boss.
   if (level > Game_MaxLevel) {

@@ -80,9 +80,11 @@ class PlayerDataRecord {
   void ST_EnemyAttacking(ObjectRef enemy);
   void ST_BulletCreate(ObjectRef bullet, bool value);
 
-  // Experience and gold (combat/PlayerData_vitals.cpp). Level-ups tell the battle in that world.
+  // Experience and gold (combat/PlayerData_vitals.cpp). onLevelUp runs at each level-up, once the new level is
+  // set and before the next one is taken, so the battle shows it and fires its skills in order (a skill may give
+  // experience in turn). Returns how many levels were gained.
   void AddGold(float addValue);
-  void ExpUp(World& world, float value);
+  int ExpUp(float value, const std::function<void()>& onLevelUp = {});
 
   // Chaos progress (progress/PlayerData_chaos.cpp): winning the highest unlocked level unlocks the next.
   void DifficultyUp();

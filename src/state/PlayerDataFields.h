@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ObjectRef.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -53,7 +54,7 @@ using FlagArray = std::array<bool, N>;
   X(public, bool, System_IsFirstHowToPlayOpen, true)                           \
   X(public, bool, System_IsSkillBookLock, true)                                \
   X(public, bool, System_IsDifficultyUp, false)                                \
-  X(public, std::string, System_Stage, "NoGaming")                             \
+  X(public, std::string, System_Stage, stages::NoGaming)                        \
   X(public, int32_t, System_Difficulty, 0)                                     \
   X(public, int32_t, System_MaxDifficulty, 0)                                  \
   X(public, int32_t, System_FinalDifficulty, 15)                               \
@@ -88,7 +89,7 @@ using FlagArray = std::array<bool, N>;
   X(public, bool, Game_IsCurseOn, false)                                       \
   X(public, std::string, Game_SelectCurseID, "")                               \
   X(public, std::string, Game_DifficultyInf, "")                               \
-  X(public, FlagArray<11>, Game_CurseBuff)                                     \
+  X(public, FlagArray<curses::kCount>, Game_CurseBuff)                         \
   X(public, int32_t, Game_RefreshSkillNeedUp, 0)                               \
   /* Run progress */                                                           \
   X(public, ObjectRef, Game_TheBossObj)                                        \

@@ -217,7 +217,7 @@ TEST_F(CombatTest, ExperienceChainsLevelUpsAndTheTopLevelStaysFull) {
   PlayerData.Player_EXP = 0;
   PlayerData.Player_MaxEXP = 3;
   const float gold = PlayerData.Player_Gold;
-  PlayerData.ExpUp(battle.t.world(), 12);
+  battle.gc().GainExperience(12);
   EXPECT_EQ(PlayerData.Player_Level, 2);
   EXPECT_FLOAT_EQ(PlayerData.Player_EXP, 4);
   EXPECT_FLOAT_EQ(PlayerData.Player_MaxEXP, 8);
@@ -225,7 +225,7 @@ TEST_F(CombatTest, ExperienceChainsLevelUpsAndTheTopLevelStaysFull) {
   EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 2);
 
   PlayerData.Player_Level = 30;
-  PlayerData.ExpUp(battle.t.world(), 100);
+  battle.gc().GainExperience(100);
   EXPECT_FLOAT_EQ(PlayerData.Player_EXP, PlayerData.Player_MaxEXP);
   EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 2);
 
@@ -233,7 +233,7 @@ TEST_F(CombatTest, ExperienceChainsLevelUpsAndTheTopLevelStaysFull) {
   PlayerData.Player_Level = 5;
   PlayerData.Player_EXP = 0;
   PlayerData.Player_MaxEXP = 15;
-  PlayerData.ExpUp(battle.t.world(), 3);
+  battle.gc().GainExperience(3);
   EXPECT_FLOAT_EQ(PlayerData.Player_EXP, 1);
 }
 

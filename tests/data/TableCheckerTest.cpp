@@ -81,7 +81,7 @@ TEST(TableCheckerTest, ShippedTablesUseTheWholeSkillVocabulary) {
     used.insert(s.ResultTag.begin(), s.ResultTag.end());
   }
   std::vector<std::string_view> words(vocab::kTriggerStages.begin(), vocab::kTriggerStages.end());
-  words.insert(words.end(), vocab::kCounterTags.begin(), vocab::kCounterTags.end());
+  for (const vocab::CounterRule& c : vocab::kCounterRules) words.push_back(c.tag);
   for (const vocab::TagFormat& f : vocab::kConditions) words.push_back(f.tag);
   for (const vocab::TagFormat& f : vocab::kResults) words.push_back(f.tag);
   for (std::string_view word : words) EXPECT_TRUE(used.contains(std::string(word))) << word;

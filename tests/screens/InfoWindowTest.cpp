@@ -3,6 +3,7 @@
 
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
+#include "data/SkillVocabulary.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Physics.h"
@@ -63,8 +64,8 @@ TEST(BuffIconTest, IconsAreRebuiltWhenCountersAreBornOrDie) {
 
 TEST(BuffIconTest, EveryTagOfTheTableHasItsSprite) {
   HudScene hud;
-  for (std::string_view tag : BuffIcon::iconNameData)
-    EXPECT_TRUE(hud.battle.t.engine.HasSprite(BuffIcon::IconSprite(tag))) << tag;
+  for (const vocab::CounterIcon& icon : vocab::kCounterIcons)
+    EXPECT_TRUE(hud.battle.t.engine.HasSprite(BuffIcon::IconSprite(icon.tag))) << icon.tag;
 }
 
 TEST(BuffIconInfWindowTest, TappingAnIconExplainsItsSkillAndTheCloseButtonCloses) {
