@@ -1,4 +1,5 @@
 // Checks the skill and achievement tables against everything the game understands; prints each problem.
+// With --coverage it prints instead every word of the game's vocabulary that no record uses.
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "BuildInfo.h"
 #include "data/JsonData.h"
 #include "data/TableChecker.h"
+#include "data/TableCoverage.h"
 
 namespace {
 
@@ -41,15 +43,25 @@ std::optional<Table> LoadTable(const std::string& folder, const std::string& nam
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    std::cerr << "usage: tablecheck [FOLDER]   (default: " << orb::build::kAssetDir << "/tables)\n";
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool coverage = !args.empty() && args.front() == "--coverage";
+  if (coverage) args.erase(args.begin());
+  if (args.size() > 1 || (!args.empty() && args.front().starts_with("--"))) {
+    std::cerr << "usage: tablecheck [--coverage] [FOLDER]   (default: " << orb::build::kAssetDir << "/tables)\n"
+              << "  --coverage  print each trigger stage, condition, counter, value name, result, position,\n"
+              << "              placement, switch, curse effect and achievement word that no record uses\n";
     return 2;
   }
-  const std::string folder = argc == 2 ? argv[1] : std::string(orb::build::kAssetDir) + "/tables";
+  const std::string folder = args.empty() ? std::string(orb::build::kAssetDir) + "/tables" : args.front();
   std::vector<std::string> problems;
   const auto skills = LoadTable<orb::SkillItem>(folder, "skills.json", orb::JsonData::ParseSkills, problems);
   const auto achievements =
       LoadTable<orb::AchievementItem>(folder, "achievements.json", orb::JsonData::ParseAchievements, problems);
+  if (coverage) {
+    if (skills && achievements) problems = orb::UnusedVocabulary(*skills, *achievements);
+    for (const std::string& line : problems) std::cout << line << '\n';
+    return problems.empty() ? 0 : 1;
+  }
   // Cross-table checks on a half-loaded pair would only repeat the load problem in other words.
   if (skills && achievements) problems = orb::CheckTables(*skills, *achievements);
   for (const std::string& line : problems) std::cout << line << '\n';

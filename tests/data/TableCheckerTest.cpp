@@ -12,6 +12,7 @@
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
 #include "data/TableChecker.h"
+#include "data/TableCoverage.h"
 
 namespace orb {
 namespace {
@@ -71,20 +72,38 @@ TEST(TableCheckerTest, ShippedTablesPass) {
       << run.output;
 }
 
-// The starter tables are the designers' examples: each word of the engine appears in at least one skill.
-TEST(TableCheckerTest, ShippedTablesUseTheWholeSkillVocabulary) {
+// The shipped tables are the designers' examples: every word of the engine appears in at least one record.
+TEST(TableCheckerTest, ShippedTablesUseTheWholeVocabulary) {
   JsonData::Load(std::string(build::kAssetDir) + "/tables");
-  std::set<std::string> used;
-  for (const SkillDataContent& s : JsonData::SkillData.Item) {
-    used.insert(s.TriggerStage);
-    used.insert(s.TriggerTag.begin(), s.TriggerTag.end());
-    used.insert(s.ResultTag.begin(), s.ResultTag.end());
-  }
-  std::vector<std::string_view> words(vocab::kTriggerStages.begin(), vocab::kTriggerStages.end());
-  for (const vocab::CounterRule& c : vocab::kCounterRules) words.push_back(c.tag);
-  for (const vocab::TagFormat& f : vocab::kConditions) words.push_back(f.tag);
-  for (const vocab::TagFormat& f : vocab::kResults) words.push_back(f.tag);
-  for (std::string_view word : words) EXPECT_TRUE(used.contains(std::string(word))) << word;
+  EXPECT_EQ(Joined(UnusedVocabulary(JsonData::SkillData, JsonData::AchievementData)), "");
+  const ToolRun run = RunTablecheck("--coverage");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+}
+
+TEST(TableCheckerTest, CoverageNamesEachUnusedWordOfItsKind) {
+  // One skill using a few words, one achievement: the coverage lists the rest, each under its own kind.
+  const TablesFolder folder(
+      R"([{"SID": "0001", "SystemType": "Skill", "SkillType": ["2", "0", "ATK", "Null"], "TriggerStage": "DeleteBall",
+          "TriggerTag": ["AddUp_KillEnemyNum", "EnemyPosition"], "TriggerValue": ["3", "Near"],
+          "ResultTag": ["DeleteBallWithPosition", "HurtPositionEnemy"], "ResultValue": ["-1_Random3", "Random2X_EnemyNum"],
+          "HaveAnimation": 1, "AnimationName": ["FireBall"], "AnimationObjectTag": ["Player"]}])",
+      R"([{"AID": "A1", "TriggerStage": "LevelUp", "TriggerTag": "LevelNum", "TriggerValue": "Up_5"}])");
+  const ToolRun run = RunTablecheck("--coverage " + folder.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  const auto listed = [&](const std::string& line) { return run.output.find(line + "\n") != std::string::npos; };
+  for (const char* unused : {"trigger stage \"GameStart\"", "condition \"OnlyOne\"", "counter \"AddUp_HPUpTimes\"",
+                             "value name \"PlayerHP\"", "result \"AddDamage\"", "board position \"All\"",
+                             "enemy position \"RandomX\"", "animation placement \"Bullet\"", "switch \"AddUp\"",
+                             "curse effect \"10\"", "achievement stage \"GetGold\"",
+                             "achievement condition \"GoldNum\""})
+    EXPECT_TRUE(listed(unused)) << unused << " missing from\n" << run.output;
+  for (const char* used : {"trigger stage \"DeleteBall\"", "counter \"AddUp_KillEnemyNum\"",
+                           "condition \"EnemyPosition\"", "enemy position \"Near\"", "enemy position \"Random2X\"",
+                           "board position \"Random\"", "value name \"EnemyNum\"", "animation placement \"Player\"",
+                           "result \"HurtPositionEnemy\"", "achievement stage \"LevelUp\"",
+                           "achievement condition \"LevelNum\""})
+    EXPECT_FALSE(listed(used)) << used << " is used but listed";
 }
 
 // A small sound pair of tables: the named skills, each icon skill with its counter first, one achievement.
