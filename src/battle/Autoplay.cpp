@@ -111,6 +111,8 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
   run.frames = static_cast<long long>(engine_.GetTime().frame - startFrame);
   run.gameSeconds = engine_.GetTime().time - startTime;
   run.gold = PlayerData.Player_Gold;
+  for (const std::string& sid : PlayerData.OwnedSkillID) run.skills += (run.skills.empty() ? "" : ",") + sid;
+  if (run.skills.empty()) run.skills = "-";
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return run;
 }
@@ -124,7 +126,7 @@ int Autoplay::PlayAll(std::ostream& out) {
         << " stage " << run.stage << " level " << run.level << " kills " << run.kills << " rounds " << run.playerRounds
         << " gold " << run.gold << " frames " << run.frames << " game " << static_cast<long long>(run.gameSeconds)
         << "s wall " << static_cast<long long>(run.wallSeconds * 1000) << "ms speed " << static_cast<long long>(speed)
-        << "x\n";
+        << "x skills " << run.skills << "\n";
     if (run.result == "stalled") {
       out << engine_.Dump() << "\n";
       status = 1;

@@ -28,6 +28,7 @@ struct AutoplayRun {
   double gameSeconds = 0;
   double wallSeconds = 0;
   float gold = 0;
+  std::string skills;  // the run's owned skills at its end, joined by ","; "-" for none
 };
 
 class Autoplay {

@@ -136,7 +136,7 @@ CURSES = [
           "本局中，除最后一击外，每次命中敌人最多造成5点伤害。"),
     curse("C010", "迷雾之咒", 9, "ALT", "GetSkill", [ONCE], [switch_on(9)], "本局中，敌人的生命值数字被遮住。"),
     curse("C011", "潮涌之咒", 10, "ATK", "GetSkill", [ONCE], [switch_on(10), ("GameSwitchOn", "EnemyHP_2")],
-          "本局中，每波敌人的数量改为每3关才增加一名，但此后出现的敌人每高一关，生命值额外{+2}。"),
+          "本局中，每波敌人改为每3关才多一名，但此后出现的敌人每高一关，生命值额外{+2}。"),
     curse("C012", "石阵之咒", -1, "ATK", "PlayerRoundStart", [("Random", "50")], [("CreateStone", "0")],
           "本局中，每个玩家回合开始时，有{50%}的概率在敌阵中竖起阻挡子弹的石碑。"),
     curse("C013", "错乱之咒", -1, "ALT", "PlayerRoundStart", [], [("RandomNumBallChangeTo", "NumLeastElementBallType_4")],
