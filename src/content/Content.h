@@ -25,7 +25,7 @@ const std::vector<std::string>& PanelEffectNames();
 void RegisterGameScene(Engine& engine);
 // The battle's heads-up display, built into the battle canvas and its design frame.
 void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, GameInitialize& gi);
-// The headless dump's game keys: "stage", "playerData", "balls".
+// The headless dump's game keys: "stage", "playerData", "balls", "enemies", "inFlight", "windows".
 void RegisterGameDump(Engine& engine);
 // The victory and defeat windows of the battle scene.
 void BuildResultWindows(Engine& engine, class GameControl& gc, class GameInitialize& gi);

@@ -1,4 +1,4 @@
-// The game's keys of the headless dump: the stage, the whole state record and the balls of the board.
+// The game's keys of the headless dump: the stage, the whole state record, the board, the enemies and the open windows.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "screens/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
 
@@ -60,6 +61,10 @@ void RegisterGameDump(Engine& engine) {
   engine.AddDumpProvider("stage", [] { return nlohmann::json(PlayerData.System_Stage).dump(); });
   engine.AddDumpProvider("playerData", [] { return PlayerDataJson(PlayerData); });
   engine.AddDumpProvider("balls", [&engine] { return BallsJson(engine.GetWorld()); });
+  engine.AddDumpProvider("windows", [&engine] {
+    const WindowRegistry* registry = WindowRegistry::Find(engine.GetWorld());
+    return nlohmann::json(registry ? registry->OpenWindowNames() : std::vector<std::string>{}).dump();
+  });
 }
 
 }  // namespace orb

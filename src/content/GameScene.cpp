@@ -20,6 +20,7 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "screens/MusicControl.h"
+#include "screens/WindowRegistry.h"
 
 namespace orb {
 
@@ -100,6 +101,7 @@ void BuildGameScene(Engine& engine) {
   engine.GetCamera().background = Color::Hex("#08070F");
   world.Create("ObjectPool").Add<ObjectPool>(PoolTemplates());
   world.Create("MusicControl").Add<MusicControl>(kBattleClips);
+  WindowRegistry::Of(world);
   SceneObject& control = world.Create("GameControl");
   GameControl& gc = control.Add<GameControl>();
   gc.skillAnimationName = PanelEffectNames();

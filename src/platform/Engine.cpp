@@ -166,7 +166,8 @@ void Engine::HandleEvents() {
 
 void Engine::FinishFrame() {
   world_->EndOfFrame();
-  if (!pendingScene_.empty()) LoadSceneNow(pendingScene_);
+  // A copy: loading clears the request before it records the scene it loads.
+  if (!pendingScene_.empty()) LoadSceneNow(std::string(pendingScene_));
 }
 
 void Engine::Render() {

@@ -22,13 +22,7 @@ void BuffIconInfWindow::OpenWindow(const std::string& sid, int nowNum, const std
     SetLabelText(skillOtherInf, "( " + count + " )");
   }
   if (Image* icon = skillIcon ? skillIcon->Get<Image>() : nullptr) icon->sprite = iconImg;
-  PlayerData.System_IsInfWindowOpen = true;
-  Owner().SetActive(true);
-}
-
-void BuffIconInfWindow::CloseWindow() {
-  PlayerData.System_IsInfWindowOpen = false;
-  Owner().SetActive(false);
+  Show();
 }
 
 }  // namespace orb

@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/InfWindow.h"
 
 namespace orb {
 
-class BuffIconInfWindow : public Component {
+class BuffIconInfWindow : public InfWindow {
  public:
+  std::string_view WindowName() const override { return "BuffIconInfWindow"; }
   static constexpr const char* kNoSkillText = "（该计数没有对应的技能）";
 
   // Set by the scene: two labels and the picture of the window.
@@ -19,7 +20,6 @@ class BuffIconInfWindow : public Component {
 
   // sid "xxxx" (or one the skill table lacks) is a counter of no skill: the window shows only its count.
   void OpenWindow(const std::string& sid, int nowNum, const std::string& iconImg);
-  void CloseWindow();
 };
 
 }  // namespace orb

@@ -45,10 +45,12 @@ void ConfirmationWindow::OpenWindow(const std::string& type, std::function<void(
   if (body) body->SetActive(true);
   PlayerData.System_IsWindowOpen = true;
   GetEngine().GetTime().timeScale = 0;
+  MarkOpen();
 }
 
 void ConfirmationWindow::Hide() {
   if (body) body->SetActive(false);
+  MarkClosed();
   PlayerData.System_IsWindowOpen = windowOpenBefore_;
   GetEngine().GetTime().timeScale = timeScaleBefore_;
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();

@@ -4,15 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
 class World;
 
-class ConfirmationWindow : public Component {
+class ConfirmationWindow : public GameWindow {
  public:
+  std::string_view WindowName() const override { return "ConfirmationWindow"; }
   ObjectRef body;          // what shows while a question is open
   ObjectRef contentText;   // the question's label (rich text)
   std::string windowType;  // which question is open; "" before the first
@@ -26,8 +27,8 @@ class ConfirmationWindow : public Component {
   // the next question (declining to resume asks whether to start afresh).
   void OpenWindow(const std::string& type, std::function<void()> onYes, std::function<void()> onNo = {});
   void YesButton();
-  // The no answer.
-  void CloseWindow();
+  // The no answer (Esc gives it too).
+  void CloseWindow() override;
   bool IsOpen() const;
 
   // The scene's confirmation window (the object named "ConfirmationWindow"); null when the scene has none.

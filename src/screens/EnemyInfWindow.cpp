@@ -38,13 +38,7 @@ const std::string& EnemyInfWindow::EnemyText(int enemyID) {
 
 void EnemyInfWindow::OpenWindow(int enemyID) {
   SetLabelText(enemyContent, EnemyText(enemyID));
-  PlayerData.System_IsInfWindowOpen = true;
-  Owner().SetActive(true);
-}
-
-void EnemyInfWindow::CloseWindow() {
-  PlayerData.System_IsInfWindowOpen = false;
-  Owner().SetActive(false);
+  Show();
 }
 
 }  // namespace orb

@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/InfWindow.h"
 
 namespace orb {
 
-class EnemyInfWindow : public Component {
+class EnemyInfWindow : public InfWindow {
  public:
+  std::string_view WindowName() const override { return "EnemyInfWindow"; }
   ObjectRef enemyContent;  // the window's label (rich text)
 
   // The description of an enemy kind (EnemyID); empty for kinds without one.
   static const std::string& EnemyText(int enemyID);
   void OpenWindow(int enemyID);
-  void CloseWindow();
 };
 
 }  // namespace orb

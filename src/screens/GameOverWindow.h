@@ -7,6 +7,7 @@ namespace orb {
 
 class GameOverWindow : public ResultWindow {
  public:
+  std::string_view WindowName() const override { return "GameOverWindow"; }
   void OpenWindow(int getGoldValue) { Open(getGoldValue); }
 };
 

@@ -19,6 +19,7 @@ void ResultWindow::Open(int getGoldValue) {
   Owner().SetActive(true);
   RefreshInf(getGoldValue);
   PlayerData.System_IsWindowOpen = true;
+  MarkOpen();
 }
 
 void ResultWindow::RefreshInf(int getGoldValue) {

@@ -1,13 +1,15 @@
 // What the two end-of-run windows share: the kills and gold texts, and the buttons to play again or leave.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
-class ResultWindow : public Component {
+class ResultWindow : public GameWindow {
  public:
+  // The run is over: the window waits for play again or leave, and Esc passes it over.
+  bool ClosesOnBack() const override { return false; }
   ObjectRef killNumText;
   ObjectRef getGoldText;
   ObjectRef blackIn;  // the battle's full-screen fade

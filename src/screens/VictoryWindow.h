@@ -9,6 +9,7 @@ namespace orb {
 
 class VictoryWindow : public ResultWindow {
  public:
+  std::string_view WindowName() const override { return "VictoryWindow"; }
   ObjectRef resultText;
   ObjectRef ownedSkillWindow;
 

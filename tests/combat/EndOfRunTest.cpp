@@ -6,8 +6,10 @@
 #include "combat/EnemyAttack.h"
 #include "combat/TreasureBox.h"
 #include "platform/Label.h"
+#include "platform/UiSystem.h"
 #include "screens/GameOverWindow.h"
 #include "screens/VictoryWindow.h"
+#include "state/StageNames.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {
@@ -213,6 +215,32 @@ TEST_F(EndOfRunTest, DefeatOpensTheGameOverWindowAndPlayAgainStartsAFreshRun) {
   EXPECT_EQ(world().Find("BlackIn"), nullptr);  // and its opening fade has gone
   EXPECT_FALSE(PlayerData.System_IsWindowOpen);
   EXPECT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+}
+
+// Every "再玩一次" reloads the battle, however often: each time the scene is named again and a fresh run starts.
+TEST_F(EndOfRunTest, PlayAgainThroughTheButtonWorksEveryTime) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(battle.RunUntilStage(stages::Game_PlayerRound1));
+    PlayerData.Game_KillEnemyNum = 7;
+    PlayerData.Player_HP = 1;
+    battle.gc().PlayerHurt(5);
+    battle.t.Frames(62);
+    SceneObject* window = world().Find("GameOverWindow");
+    ASSERT_NE(window, nullptr);
+    SceneObject* again = nullptr;
+    for (SceneObject* button : window->FindChild("Frame")->Children())
+      if (button->Name() == "Button" && !again) again = button;
+    ASSERT_NE(again, nullptr);
+    const Rect at = battle.t.engine.Ui().ScreenRect(*again);
+    battle.t.Tap({at.x + at.w / 2, at.y + at.h / 2});
+    battle.t.Frames(90);
+    EXPECT_EQ(battle.t.engine.ActiveScene(), "GameScene");
+    EXPECT_EQ(world().Find("GameOverWindow"), nullptr);
+    EXPECT_NE(PlayerData.System_Stage, stages::GameOver);
+    EXPECT_EQ(PlayerData.Game_KillEnemyNum, 0);
+  }
+  EXPECT_TRUE(battle.RunUntilStage(stages::Game_PlayerRound1));
 }
 
 }  // namespace

@@ -64,10 +64,11 @@ TEST(HeadlessSessionTest, SameSeedAndScriptGiveTheSameOutputByteForByte) {
   EXPECT_EQ(first.out, second.out);
   const std::vector<nlohmann::json> dumps = Dumps(first.out);
   ASSERT_EQ(dumps.size(), 2u);
-  for (const char* key : {"frame", "time", "timeScale", "scene", "tags", "stage", "playerData", "balls"})
+  for (const char* key : {"frame", "time", "timeScale", "scene", "tags", "stage", "playerData", "balls", "windows"})
     EXPECT_TRUE(dumps[0].contains(key)) << key;
   EXPECT_EQ(dumps[0]["scene"], "GameScene");
   EXPECT_EQ(dumps[0]["stage"], "Game_PlayerRound1");
+  EXPECT_EQ(dumps[0]["windows"], nlohmann::json::array());
   // The script's own seed line wins over --seed; without it the command line's seed decides.
   const std::string unseeded = std::string(kClearScript).substr(std::string("seed 7\n").size());
   EXPECT_TRUE(RunGame("--seed 4 --tutorial done", unseeded).out != RunGame("--seed 5 --tutorial done", unseeded).out);

@@ -1,0 +1,81 @@
+#include "screens/WindowRegistry.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/GameWindow.h"
+
+namespace orb {
+
+void GameWindow::MarkOpen() {
+  listed_ = true;
+  WindowRegistry::Of(GetWorld()).Opened(*this);
+}
+
+void GameWindow::MarkClosed() {
+  if (!listed_) return;
+  listed_ = false;
+  if (WindowRegistry* registry = WindowRegistry::Find(GetWorld())) registry->Closed(*this);
+}
+
+WindowRegistry& WindowRegistry::Of(World& world) {
+  if (WindowRegistry* registry = Find(world)) return *registry;
+  return world.Create(kObjectName).Add<WindowRegistry>();
+}
+
+WindowRegistry* WindowRegistry::Find(const World& world) {
+  SceneObject* o = world.Find(kObjectName);
+  return o ? o->Get<WindowRegistry>() : nullptr;
+}
+
+GameWindow* WindowRegistry::WindowOf(const Entry& entry) {
+  SceneObject* o = entry.object.Get();
+  if (!o) return nullptr;
+  for (const auto& c : o->Components())
+    if (auto* w = dynamic_cast<GameWindow*>(c.get()); w && w->WindowName() == entry.name) return w;
+  return nullptr;
+}
+
+void WindowRegistry::Opened(GameWindow& window) {
+  Closed(window);
+  open_.push_back({std::string(window.WindowName()), window.Owner().Ref()});
+}
+
+void WindowRegistry::Closed(const GameWindow& window) {
+  std::erase_if(open_, [&](const Entry& e) { return WindowOf(e) == &window; });
+}
+
+std::vector<std::string> WindowRegistry::OpenWindowNames() const {
+  std::vector<std::string> names;
+  for (const Entry& e : open_)
+    if (WindowOf(e)) names.push_back(e.name);
+  return names;
+}
+
+bool WindowRegistry::IsOpen(std::string_view windowName) const {
+  return std::any_of(open_.begin(), open_.end(), [&](const Entry& e) { return e.name == windowName && WindowOf(e); });
+}
+
+bool WindowRegistry::Back() {
+  std::erase_if(open_, [](const Entry& e) { return !WindowOf(e); });
+  if (open_.empty()) {
+    if (whenNoWindowOpen) whenNoWindowOpen();
+    return false;
+  }
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+    GameWindow* window = WindowOf(*it);
+    if (!window->ClosesOnBack()) continue;
+    window->CloseWindow();
+    return true;
+  }
+  return false;
+}
+
+void WindowRegistry::Update(float) {
+  if (GetEngine().GetInput().KeyPressed("escape")) Back();
+}
+
+}  // namespace orb
