@@ -7,9 +7,9 @@
 #include "BuildInfo.h"
 #include "content/Content.h"
 #include "platform/Engine.h"
+#include "platform/NativeFaces.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/PlayerData.h"
 
 namespace orb::bench {
@@ -18,7 +18,8 @@ constexpr float kStep = 1.0f / 60;
 
 struct BattleBench {
   BattleBench()
-      : backend({1080, 1920}, std::string(build::kAssetDir) + "/sprites"),
+      : face(MakeHeadlessFace({"", {1080, 1920}, std::string(build::kAssetDir) + "/sprites"})),
+        backend(*face),
         engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1}) {
     PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
     PlayerData.System_IsFirstHowToPlayOpen = false;
@@ -30,7 +31,8 @@ struct BattleBench {
   T& Find(const char* name) {
     return *engine.GetWorld().Find(name)->Get<T>();
   }
-  HeadlessBackend backend;
+  std::unique_ptr<HeadlessBackend> face;
+  HeadlessBackend& backend;
   Engine engine;
 };
 

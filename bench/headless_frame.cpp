@@ -8,12 +8,13 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/NativeFaces.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
-#include "platform/headless/HeadlessBackend.h"
+
 
 namespace orb {
 namespace {
@@ -52,8 +53,8 @@ void BuildBusyScene(Engine& engine) {
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {
-  HeadlessBackend backend({1080, 1920}, std::string(build::kAssetDir) + "/sprites");
-  Engine engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1});
+  const auto face = MakeHeadlessFace({"", {1080, 1920}, std::string(build::kAssetDir) + "/sprites"});
+  Engine engine(*face, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1});
   BuildBusyScene(engine);
   engine.Simulate(1.0f / 60);
   for (auto _ : state) engine.Simulate(1.0f / 60);

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
+#include "platform/StateMath.h"
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
@@ -31,8 +32,8 @@ float EnemyAttack::PlayerAreaY() const {
 
 void EnemyAttack::MoveToPoint(Vec2 point, float speed) {
   const Vec2 p = Owner().Position().xy();
-  angle_ = std::atan2(point.y - p.y, point.x - p.x) * kDegrees;
-  Owner().Get<Body>()->velocity = {speed * std::cos(angle_ / kDegrees), speed * std::sin(angle_ / kDegrees)};
+  angle_ = statemath::Atan2(point.y - p.y, point.x - p.x) * kDegrees;
+  Owner().Get<Body>()->velocity = {speed * statemath::Cos(angle_ / kDegrees), speed * statemath::Sin(angle_ / kDegrees)};
 }
 
 void EnemyAttack::OnEnable() {
@@ -74,11 +75,11 @@ void EnemyAttack::Home(float deltaTime) {
   const Vec3 p = Owner().Position();
   if (target) {
     const Vec3 t = target->Position();
-    const float wanted = std::atan2(t.y - p.y, t.x - p.x) * kDegrees;
+    const float wanted = statemath::Atan2(t.y - p.y, t.x - p.x) * kDegrees;
     const float turn = kTurnRate * deltaTime;
     if (angle_ < wanted) angle_ = std::min(angle_ + turn, wanted);
     else angle_ = std::max(angle_ - turn, wanted);
-    Owner().Get<Body>()->velocity = {flySpeed * std::cos(angle_ / kDegrees), flySpeed * std::sin(angle_ / kDegrees)};
+    Owner().Get<Body>()->velocity = {flySpeed * statemath::Cos(angle_ / kDegrees), flySpeed * statemath::Sin(angle_ / kDegrees)};
   }
   if (p.y < PlayerAreaY() - 3) ObjectPool::Find(GetWorld()).ReturnObject(Owner());
 }

@@ -91,7 +91,7 @@ Game GameDescription() {
 }
 
 void RegisterContent(Engine& engine) {
-  JsonData::Load(engine.AssetDir() + "/tables");
+  JsonData::Load(engine.Assets());
   AttachStateServices(engine);
   RegisterGameScene(engine);
   RegisterGameDump(engine);

@@ -1,21 +1,20 @@
 #include "data/JsonData.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/AssetReader.h"
 #include "platform/Json.h"
 
 namespace orb {
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw TableError(path + ": cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+std::string ReadTable(const AssetReader& assets, const std::string& file) {
+  try {
+    return assets.Read("tables/" + file);
+  } catch (const AssetReadError& e) {
+    throw TableError(e.what());
+  }
 }
 
 std::vector<JsonRecord> Records(const std::string& text, const std::string& source) {
@@ -103,10 +102,9 @@ void JsonData::Install(SkillItem skills, AchievementItem achievements) {
   for (const AchievementDataContent& a : AchievementData.Item) AchievementID.push_back(a.AID);
 }
 
-void JsonData::Load(const std::string& tablesFolder) {
-  const std::string skills = tablesFolder + "/skills.json";
-  const std::string achievements = tablesFolder + "/achievements.json";
-  Install(ParseSkills(ReadFile(skills), "skills.json"), ParseAchievements(ReadFile(achievements), "achievements.json"));
+void JsonData::Load(const AssetReader& assets) {
+  Install(ParseSkills(ReadTable(assets, "skills.json"), "skills.json"),
+          ParseAchievements(ReadTable(assets, "achievements.json"), "achievements.json"));
 }
 
 const SkillDataContent& JsonData::GetSkillData(const std::string& SID) {

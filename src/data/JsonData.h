@@ -7,6 +7,8 @@
 
 namespace orb {
 
+class AssetReader;
+
 // One skill, book skill or curse.
 struct SkillDataContent {
   std::string SID;
@@ -60,8 +62,8 @@ class JsonData {
   static inline AchievementItem AchievementData;
   static inline std::vector<std::string> AchievementID;
 
-  // Reads both tables (bare JSON arrays of objects) from the folder, replacing what was loaded before.
-  static void Load(const std::string& tablesFolder);
+  // Reads both tables (bare JSON arrays of objects) from the assets' tables/ folder, replacing what was loaded.
+  static void Load(const AssetReader& assets);
   // Parses one table's text; source names it in messages.
   static SkillItem ParseSkills(const std::string& text, const std::string& source);
   static AchievementItem ParseAchievements(const std::string& text, const std::string& source);

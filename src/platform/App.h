@@ -30,6 +30,10 @@ struct Game {
   std::vector<std::string> headlessOptions;
 };
 
+// Registers the content, applies the game's options and loads the first scene; false (with the message and the
+// usage on standard error) when an option's value is wrong. Every face starts the game through this.
+bool StartGame(Engine& engine, const Game& game, const std::map<std::string, std::string>& gameOptions);
+
 // Runs the program; returns the process exit code.
 int RunApp(int argc, char** argv, const Game& game);
 

@@ -16,6 +16,9 @@ class Clock {
 
 // The machine's local time.
 std::unique_ptr<Clock> MakeSystemClock();
+// A scripted session's fixed clock starts at 2026/01/01 00:00:00, so its output never depends on the day.
+inline constexpr long long kScriptedSessionEpoch = 1767225600;
+
 // A clock that starts at the given seconds since the epoch (read as UTC) and moves only by Advance.
 class FixedClock : public Clock {
  public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +22,7 @@ Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<C
       store_(std::move(store)),
       clock_(std::move(clock)),
       options_(std::move(options)),
+      assets_(options_.assetDir),
       random_(options_.seed),
       world_(std::make_unique<World>(*this)),
       physics_(std::make_unique<Physics>()),
@@ -39,38 +39,47 @@ Engine::~Engine() {
 std::string Engine::VersionText() { return build::kVersion; }
 
 void Engine::LoadAssets() {
-  namespace fs = std::filesystem;
-  const fs::path root(options_.assetDir);
-  if (!fs::is_directory(root)) throw ConfigError("asset folder not found: " + root.string());
-  if (fs::is_directory(root / "sprites"))
-    for (const auto& entry : fs::directory_iterator(root / "sprites"))
-      if (entry.path().extension() == ".svg") sprites_.push_back(entry.path().stem().string());
-  std::sort(sprites_.begin(), sprites_.end());
-  if (fs::is_directory(root / "sounds"))
-    for (const auto& entry : fs::directory_iterator(root / "sounds"))
-      if (entry.path().extension() == ".snd") clips_.push_back(entry.path().stem().string());
-  std::sort(clips_.begin(), clips_.end());
+  if (!assets_.HasFolder(".")) throw ConfigError("asset folder not found: " + assets_.Root());
+  sprites_ = assets_.List("sprites", ".svg");
+  clips_ = assets_.List("sounds", ".snd");
+  if (!options_.preloadSounds) return;
   // The window synthesises every sound on worker threads while the first frames draw; each clip reaches the
-  // mixer on the main thread, when it is done or when it is first played.
-  if (options_.preloadSounds)
-    for (const std::string& clip : clips_)
-      pendingClips_[clip] = std::async(std::launch::async, [path = ClipPath(clip)] { return SynthesiseSoundFile(path); });
+  // mixer on the main thread, when it is done or when it is first played. Without threads one clip is made a frame.
+  if (!options_.soundThreads) {
+    queuedClips_.assign(clips_.rbegin(), clips_.rend());
+    return;
+  }
+  for (const std::string& clip : clips_)
+    pendingClips_[clip] = std::async(std::launch::async, [this, clip] { return SynthesiseClip(clip); });
 }
 
-std::string Engine::ClipPath(const std::string& name) const { return options_.assetDir + "/sounds/" + name + ".snd"; }
+PcmClip Engine::SynthesiseClip(const std::string& name) const {
+  const std::string file = name + ".snd";
+  try {
+    return SynthesiseSound(assets_.Read("sounds/" + file), file);
+  } catch (const AssetReadError& e) {
+    throw SoundDefinitionError(e.what());
+  }
+}
 
 void Engine::LoadClip(const std::string& name) {
   RequireClip(name);
   if (std::find(loadedClips_.begin(), loadedClips_.end(), name) != loadedClips_.end()) return;
   try {
     const auto pending = pendingClips_.find(name);
-    PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : SynthesiseSoundFile(ClipPath(name));
+    PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : SynthesiseClip(name);
     if (pending != pendingClips_.end()) pendingClips_.erase(pending);
     backend_.Audio().AddClip(name, std::make_shared<const PcmClip>(std::move(clip)));
   } catch (const SoundDefinitionError& e) {
     throw ConfigError(e.what());
   }
   loadedClips_.push_back(name);
+}
+
+void Engine::SynthesiseNextQueuedClip() {
+  const std::string name = queuedClips_.back();
+  queuedClips_.pop_back();
+  LoadClip(name);
 }
 
 void Engine::CollectFinishedClips() {
@@ -133,6 +142,7 @@ void Engine::Simulate(float seconds) {
   world_->RunDueRoutines(time_.time, time_.frame);
   FinishFrame();
   if (!pendingClips_.empty()) CollectFinishedClips();
+  if (!queuedClips_.empty()) SynthesiseNextQueuedClip();
   backend_.Audio().Advance(seconds);
 }
 

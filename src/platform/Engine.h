@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AssetReader.h"
 #include "platform/Backend.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
@@ -36,6 +37,9 @@ struct EngineOptions {
   // Synthesise every sound in the background from the start (the window); otherwise each on its first use
   // (headless, tests).
   bool preloadSounds = false;
+  // With preloadSounds: synthesise on worker threads (the desktop), or one clip per frame on the main thread
+  // (a browser without threads), so no frame waits for all of them.
+  bool soundThreads = true;
 };
 
 class Engine {
@@ -64,6 +68,7 @@ class Engine {
   FontMetrics& Metrics() { return backend_.Metrics(); }
   Vec2 ScreenSize() const { return backend_.ScreenSize(); }
   const std::string& AssetDir() const { return options_.assetDir; }
+  const AssetReader& Assets() const { return assets_; }
   static std::string VersionText();
 
   // Templates: named builders that fill a new object.
@@ -112,13 +117,15 @@ class Engine {
   void HandleEvents();
   void LoadAssets();
   void FinishFrame();
-  std::string ClipPath(const std::string& name) const;
+  PcmClip SynthesiseClip(const std::string& name) const;
   void CollectFinishedClips();
+  void SynthesiseNextQueuedClip();
 
   Backend& backend_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<Clock> clock_;
   EngineOptions options_;
+  AssetReader assets_;
   Time time_;
   Input input_;
   Camera camera_;
@@ -134,6 +141,7 @@ class Engine {
   std::vector<std::string> clips_;
   std::vector<std::string> loadedClips_;
   std::map<std::string, std::future<PcmClip>> pendingClips_;
+  std::vector<std::string> queuedClips_;
   std::vector<InputEvent> pendingEvents_;
   std::string activeScene_;
   std::string pendingScene_;

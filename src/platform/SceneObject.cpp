@@ -1,9 +1,9 @@
 #include "platform/SceneObject.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
+#include "platform/StateMath.h"
 #include "platform/World.h"
 
 namespace orb {
@@ -12,7 +12,7 @@ namespace {
 Vec2 Rotate(Vec2 v, float degrees) {
   if (degrees == 0) return v;
   const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(r), s = std::sin(r);
+  const float c = statemath::Cos(r), s = statemath::Sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace

@@ -1,25 +1,12 @@
 #include "platform/SoundSynth.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/AssetReader.h"
 #include "platform/SoundParser.h"
 #include "platform/SoundRenderer.h"
 
 namespace orb {
-
-namespace {
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SoundDefinitionError(path.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 PcmClip SynthesiseSound(const std::string& definition, const std::string& source, int sampleRate) {
   if (sampleRate < 8000 || sampleRate > 192000) {
@@ -30,20 +17,20 @@ PcmClip SynthesiseSound(const std::string& definition, const std::string& source
 
 PcmClip SynthesiseSoundFile(const std::string& path, int sampleRate) {
   const std::filesystem::path file(path);
-  return SynthesiseSound(ReadWholeFile(file), file.filename().string(), sampleRate);
+  try {
+    const std::string text = AssetReader(file.parent_path().string()).Read(file.filename().string());
+    return SynthesiseSound(text, file.filename().string(), sampleRate);
+  } catch (const AssetReadError& e) {
+    throw SoundDefinitionError(e.what());
+  }
 }
 
 std::map<std::string, std::shared_ptr<const PcmClip>> LoadSoundFolder(const std::string& folder, int sampleRate) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) throw SoundDefinitionError(folder + ": no such sound folder");
+  const AssetReader reader(folder);
+  if (!reader.HasFolder(".")) throw SoundDefinitionError(folder + ": no such sound folder");
   std::map<std::string, std::shared_ptr<const PcmClip>> clips;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const fs::path& path = entry.path();
-    if (!entry.is_regular_file() || path.extension() != ".snd") continue;
-    const std::string name = path.stem().string();
-    clips[name] = std::make_shared<const PcmClip>(SynthesiseSoundFile(path.string(), sampleRate));
-  }
+  for (const std::string& name : reader.List(".", ".snd"))
+    clips[name] = std::make_shared<const PcmClip>(SynthesiseSoundFile(folder + "/" + name + ".snd", sampleRate));
   return clips;
 }
 

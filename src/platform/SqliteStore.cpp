@@ -356,6 +356,16 @@ void SqliteStore::WritePendingChanges() {
 
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path) { return std::make_unique<SqliteStore>(path); }
 
+std::unique_ptr<Store> OpenSessionStore(const std::string& requested, bool keepsProfile) {
+  std::string path = requested;
+  if (path.empty()) {
+    if (const char* env = NonEmptyEnv("ORBSIEGE_STORE")) path = env;
+  }
+  if (path.empty() && keepsProfile) path = DefaultStorePath();
+  if (path.empty() || path == ":memory:") return MakeMemoryStore();
+  return OpenSqliteStore(path);
+}
+
 // XDG asks that a relative $XDG_DATA_HOME be ignored.
 std::string DefaultStorePath() {
   if (const char* path = NonEmptyEnv("ORBSIEGE_STORE")) return path;

@@ -41,4 +41,8 @@ std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
 // else ~/.local/share/orbsiege/profile.db.
 std::string DefaultStorePath();
 
+// The store a native session asks for: the path given (":memory:" for none), else $ORBSIEGE_STORE, else the default
+// path for a session that keeps the profile; a session that keeps none unless told (headless) gets a memory store.
+std::unique_ptr<Store> OpenSessionStore(const std::string& requested, bool keepsProfile);
+
 }  // namespace orb

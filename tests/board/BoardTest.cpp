@@ -3,7 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/NativeFaces.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {

@@ -13,6 +13,7 @@
 #include "data/SkillVocabulary.h"
 #include "data/TableChecker.h"
 #include "data/TableCoverage.h"
+#include "platform/AssetReader.h"
 
 namespace orb {
 namespace {
@@ -61,7 +62,7 @@ class TablesFolder {
 };
 
 TEST(TableCheckerTest, ShippedTablesPass) {
-  JsonData::Load(std::string(build::kAssetDir) + "/tables");
+  JsonData::Load(AssetReader(build::kAssetDir));
   EXPECT_EQ(Joined(CheckTables(JsonData::SkillData, JsonData::AchievementData)), "");
 
   const ToolRun run = RunTablecheck("");
@@ -74,7 +75,7 @@ TEST(TableCheckerTest, ShippedTablesPass) {
 
 // The shipped tables are the designers' examples: every word of the engine appears in at least one record.
 TEST(TableCheckerTest, ShippedTablesUseTheWholeVocabulary) {
-  JsonData::Load(std::string(build::kAssetDir) + "/tables");
+  JsonData::Load(AssetReader(build::kAssetDir));
   EXPECT_EQ(Joined(UnusedVocabulary(JsonData::SkillData, JsonData::AchievementData)), "");
   const ToolRun run = RunTablecheck("--coverage");
   EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -7,7 +7,7 @@
 
 #include "BuildInfo.h"
 #include "platform/Engine.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/NativeFaces.h"
 #include "platform/World.h"
 
 namespace orb::test {
@@ -15,7 +15,8 @@ namespace orb::test {
 class TestEngine {
  public:
   explicit TestEngine(Vec2 screen = {1080, 1920})
-      : backend(screen, std::string(build::kAssetDir) + "/sprites"),
+      : face(MakeHeadlessFace({"", screen, std::string(build::kAssetDir) + "/sprites"})),
+        backend(*face),
         engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1}) {}
 
   void Frames(int count, float step = 1.0f / 60.0f) {
@@ -27,7 +28,8 @@ class TestEngine {
   }
   World& world() { return engine.GetWorld(); }
 
-  HeadlessBackend backend;
+  std::unique_ptr<HeadlessBackend> face;
+  HeadlessBackend& backend;
   Engine engine;
 };
 

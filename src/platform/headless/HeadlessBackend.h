@@ -1,21 +1,27 @@
 // The silent back end: no window and no sound device, a screen of any size, and offscreen drawing for screenshots.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Backend.h"
 #include "platform/headless/NullMixer.h"
+#include "platform/headless/ScriptedScreen.h"
 
 namespace orb {
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public Backend, public ScriptedScreen {
  public:
-  HeadlessBackend(Vec2 screenSize, std::string spriteDir);
+  // Makes a renderer that draws into memory at the given size, for screenshots.
+  using OffscreenMaker = std::function<std::unique_ptr<Renderer>(int width, int height)>;
+
+  // The face's factory hands in the text metrics and the offscreen renderer of whichever drawing back end it has.
+  HeadlessBackend(Vec2 screenSize, std::unique_ptr<FontMetrics> metrics, OffscreenMaker makeOffscreen);
   ~HeadlessBackend() override;
 
   Vec2 ScreenSize() const override { return screen_; }
-  void SetScreenSize(Vec2 size) { screen_ = size; }
+  void SetScreenSize(Vec2 size) override { screen_ = size; }
   void PollEvents(std::vector<InputEvent>&) override {}
   // Headless frames draw nothing; screenshots ask for OffscreenRenderer explicitly.
   Renderer* FrameRenderer() override { return nullptr; }
@@ -27,11 +33,12 @@ class HeadlessBackend : public Backend {
 
   // A renderer the size of the screen, made when first asked for and again after a resize.
   Renderer& OffscreenRenderer();
+  Renderer& ShotRenderer() override { return OffscreenRenderer(); }
 
  private:
   Vec2 screen_;
-  std::string spriteDir_;
   std::unique_ptr<FontMetrics> metrics_;
+  OffscreenMaker makeOffscreen_;
   NullMixer mixer_;
   std::unique_ptr<Renderer> offscreen_;
   Vec2 offscreenSize_;

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/ScriptedScreen.h"
 
 namespace orb {
 
@@ -29,9 +29,9 @@ std::string RestOfLine(std::istringstream& in) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, HeadlessBackend& backend, float frameStep, std::ostream& out,
+ScriptRunner::ScriptRunner(Engine& engine, ScriptedScreen& screen, float frameStep, std::ostream& out,
                            std::ostream& err)
-    : engine_(engine), backend_(backend), frameStep_(frameStep), out_(out), err_(err) {}
+    : engine_(engine), screen_(screen), frameStep_(frameStep), out_(out), err_(err) {}
 
 int ScriptRunner::Run(std::istream& script) {
   int refused = 0;
@@ -48,7 +48,7 @@ void ScriptRunner::Frames(long long count) {
 }
 
 bool ScriptRunner::Shot(const std::string& path) {
-  Renderer& renderer = backend_.OffscreenRenderer();
+  Renderer& renderer = screen_.ShotRenderer();
   engine_.Render(renderer);
   return renderer.SaveScreenshot(path);
 }
@@ -99,7 +99,7 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
   } else if (command == "screen") {
     int w = 0, h = 0;
     if (!(in >> w >> h) || w < 16 || h < 16 || w > 8192 || h > 8192) return refuse("expected a screen size");
-    backend_.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    screen_.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
   } else if (command == "dump") {
     out_ << engine_.Dump() << "\n";
     out_.flush();

@@ -7,11 +7,11 @@
 namespace orb {
 
 class Engine;
-class HeadlessBackend;
+class ScriptedScreen;
 
 class ScriptRunner {
  public:
-  ScriptRunner(Engine& engine, HeadlessBackend& backend, float frameStep, std::ostream& out, std::ostream& err);
+  ScriptRunner(Engine& engine, ScriptedScreen& screen, float frameStep, std::ostream& out, std::ostream& err);
   // Runs every command until the end of the input or "quit"; returns the number of lines that were refused.
   int Run(std::istream& script);
   // Runs one command line; false for a refused line (reported on err with its line number).
@@ -23,7 +23,7 @@ class ScriptRunner {
   bool Shot(const std::string& path);
 
   Engine& engine_;
-  HeadlessBackend& backend_;
+  ScriptedScreen& screen_;
   float frameStep_;
   std::ostream& out_;
   std::ostream& err_;

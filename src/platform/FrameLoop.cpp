@@ -1,0 +1,38 @@
+#include "platform/FrameLoop.h"
+
+#include "platform/Engine.h"
+#include "platform/SessionRecorder.h"
+
+namespace orb {
+
+namespace {
+constexpr int kMaxCatchUpFrames = 5;
+}  // namespace
+
+FrameLoop::FrameLoop(Engine& engine, Backend& backend, SessionRecorder* recorder)
+    : engine_(engine), backend_(backend), recorder_(recorder) {}
+
+int FrameLoop::Step(double nowSeconds) {
+  events_.clear();
+  backend_.PollEvents(events_);
+  for (const InputEvent& e : events_) {
+    if (recorder_) recorder_->Record(e, engine_.GetTime().frame + 1);
+    engine_.QueueEvent(e);
+  }
+  if (started_) pending_ += static_cast<float>(nowSeconds - last_);
+  started_ = true;
+  last_ = nowSeconds;
+  // Fixed steps keep the window and a replay in step; a long stall drops time instead of racing to catch up.
+  int steps = 0;
+  while (pending_ >= kStep && steps < kMaxCatchUpFrames && !engine_.QuitRequested()) {
+    engine_.Simulate(kStep);
+    pending_ -= kStep;
+    ++steps;
+  }
+  if (steps == kMaxCatchUpFrames) pending_ = 0;
+  engine_.Render();
+  backend_.Present();
+  return steps;
+}
+
+}  // namespace orb

@@ -1,0 +1,34 @@
+// The program's per-frame step: the desktop's loop and the browser's animation frame both call Step.
+#pragma once
+
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace orb {
+
+class Engine;
+class SessionRecorder;
+
+class FrameLoop {
+ public:
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  // recorder may be null; it sees every event with the frame it reaches.
+  FrameLoop(Engine& engine, Backend& backend, SessionRecorder* recorder = nullptr);
+
+  // One pass at wall-clock time `nowSeconds`: the events that came, as many fixed steps as time has come for,
+  // then the frame is drawn and shown. Returns the number of steps simulated.
+  int Step(double nowSeconds);
+
+ private:
+  Engine& engine_;
+  Backend& backend_;
+  SessionRecorder* recorder_;
+  std::vector<InputEvent> events_;
+  double last_ = 0;
+  bool started_ = false;
+  float pending_ = 0;
+};
+
+}  // namespace orb
