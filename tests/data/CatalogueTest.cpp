@@ -14,13 +14,14 @@
 #include "BuildInfo.h"
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
+#include "platform/AssetReader.h"
 
 namespace orb {
 namespace {
 
 class CatalogueTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { JsonData::Load(std::string(build::kAssetDir) + "/tables"); }
+  static void SetUpTestSuite() { JsonData::Load(AssetReader(build::kAssetDir)); }
 
   static std::vector<const SkillDataContent*> OfKind(std::string_view system) {
     std::vector<const SkillDataContent*> out;
