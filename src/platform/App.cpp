@@ -75,7 +75,8 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
   }
   FrameLoop loop(engine, *backend, recorder.get());
   const auto secondsNow = [] { return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count(); };
-  loop.Step(secondsNow());
+  // The first frame counts once it is on screen with the scene built and drawn.
+  while (!engine.QuitRequested() && !loop.Presented()) loop.Step(secondsNow());
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started).count();
   Log::Info("first frame presented after " + std::to_string(ms) + " ms");
   while (!engine.QuitRequested()) loop.Step(secondsNow());

@@ -12,7 +12,8 @@ namespace orb {
 
 // One input event; every back end turns what it sees into these, so a session can be recorded and replayed.
 struct InputEvent {
-  enum class Kind { Press, Move, Release, Key, Text, Resize, Quit };
+  // Expose: the window's contents were lost and must be drawn again, though nothing in the game changed.
+  enum class Kind { Press, Move, Release, Key, Text, Resize, Expose, Quit };
   Kind kind = Kind::Press;
   Vec2 position;       // screen pixels, for Press/Move/Release; width/height for Resize
   std::string text;    // key name for Key, UTF-8 text for Text
@@ -79,6 +80,8 @@ class Backend {
   virtual Mixer& Audio() = 0;
   // Shows the drawn frame; a window waits for vsync here.
   virtual void Present() = 0;
+  // Sleeps until an event arrives or the seconds pass, whichever is first; the event stays for PollEvents.
+  virtual void WaitForEvents(double seconds) = 0;
   virtual bool IsHeadless() const = 0;
 };
 

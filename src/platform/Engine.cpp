@@ -168,7 +168,8 @@ void Engine::HandleEvents() {
         ui_->HandleText(e.text);
         input_.Text(e.text);
         break;
-      case InputEvent::Kind::Resize: break;
+      case InputEvent::Kind::Resize:
+      case InputEvent::Kind::Expose: RequestRedraw(); break;
       case InputEvent::Kind::Quit: quitRequested_ = true; break;
     }
   }
@@ -180,8 +181,15 @@ void Engine::FinishFrame() {
   if (!pendingScene_.empty()) LoadSceneNow(std::string(pendingScene_));
 }
 
-void Engine::Render() {
-  if (Renderer* renderer = backend_.FrameRenderer()) Render(*renderer);
+bool Engine::RenderIfChanged() {
+  Renderer* renderer = backend_.FrameRenderer();
+  if (renderer == nullptr) return false;
+  Render(nextFrame_);
+  if (!redrawRequested_ && nextFrame_ == shownFrame_) return false;
+  nextFrame_.ReplayOn(*renderer);
+  std::swap(nextFrame_, shownFrame_);
+  redrawRequested_ = false;
+  return true;
 }
 
 void Engine::Render(Renderer& renderer) {

@@ -13,6 +13,7 @@
 #include "platform/Backend.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
+#include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Store.h"
@@ -95,9 +96,13 @@ class Engine {
 
   // One simulated frame of `seconds` real time: input, interface, updates, physics, routines, end of frame.
   void Simulate(float seconds);
-  // Draws the current state with the renderer, if there is one for this frame.
-  void Render();
+  // Draws the current state with the back end's renderer when it differs from what the screen shows, or when the
+  // screen was lost (exposed, resized); true when it drew, and the frame must be presented.
+  bool RenderIfChanged();
+  // Draws the current state with the renderer, unconditionally.
   void Render(Renderer& renderer);
+  // The next RenderIfChanged draws even an unchanged frame.
+  void RequestRedraw() { redrawRequested_ = true; }
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
   // Events go into the next simulated frame.
@@ -143,6 +148,9 @@ class Engine {
   std::map<std::string, std::future<PcmClip>> pendingClips_;
   std::vector<std::string> queuedClips_;
   std::vector<InputEvent> pendingEvents_;
+  DrawList shownFrame_;  // what the screen shows
+  DrawList nextFrame_;
+  bool redrawRequested_ = true;
   std::string activeScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;

@@ -30,8 +30,12 @@ int FrameLoop::Step(double nowSeconds) {
     ++steps;
   }
   if (steps == kMaxCatchUpFrames) pending_ = 0;
-  engine_.Render();
-  backend_.Present();
+  // An unchanged frame is neither drawn nor presented: the desktop sleeps until the next event or step is due.
+  presented_ = steps > 0 && engine_.RenderIfChanged();
+  if (presented_)
+    backend_.Present();
+  else
+    backend_.WaitForEvents(kStep - pending_);
   return steps;
 }
 

@@ -18,8 +18,12 @@ class FrameLoop {
   FrameLoop(Engine& engine, Backend& backend, SessionRecorder* recorder = nullptr);
 
   // One pass at wall-clock time `nowSeconds`: the events that came, as many fixed steps as time has come for,
-  // then the frame is drawn and shown. Returns the number of steps simulated.
+  // then the frame is drawn and shown if it changed, else the back end waits for the next event or step. The first
+  // pass simulates one step at once, so the first frame shown is of a scene whose objects have started. Returns
+  // the number of steps simulated.
   int Step(double nowSeconds);
+  // Whether the last Step drew and showed a frame.
+  bool Presented() const { return presented_; }
 
  private:
   Engine& engine_;
@@ -28,7 +32,8 @@ class FrameLoop {
   std::vector<InputEvent> events_;
   double last_ = 0;
   bool started_ = false;
-  float pending_ = 0;
+  float pending_ = kStep;
+  bool presented_ = false;
 };
 
 }  // namespace orb

@@ -30,6 +30,7 @@ void SessionRecorder::Record(const InputEvent& event, uint64_t frame) {
     case InputEvent::Kind::Key: out_ << "key " << event.text << "\n"; break;
     case InputEvent::Kind::Text: out_ << "text " << event.text << "\n"; break;
     case InputEvent::Kind::Resize: point("screen"); break;
+    case InputEvent::Kind::Expose:
     case InputEvent::Kind::Quit: break;
   }
 }

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/SpriteSizeBucket.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlFactory.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlSpriteCache.h"
 #include "platform/sdl/SdlTextCache.h"
 
 namespace orb {
@@ -223,6 +225,48 @@ TEST(SdlTextCacheTest, DropsTheLeastRecentlyDrawnLine) {
   EXPECT_EQ(texts.Get("甲", 20)->texture.get(), firstTexture);
   EXPECT_NE(texts.Get("甲", 24)->texture.get(), firstTexture);
   EXPECT_EQ(texts.Get("", 20), nullptr);
+}
+
+}  // namespace
+}  // namespace orb
+
+namespace orb {
+namespace {
+
+TEST(SpriteSizeBucketTest, BucketsServeEverySizeWithinOneStep) {
+  struct Case {
+    int pixels, bucket;
+  };
+  for (const Case c : {Case{-5, 1}, Case{1, 1}, Case{8, 8}, Case{9, 10}, Case{10, 10}, Case{11, 13}, Case{100, 117},
+                       Case{4000, 4096}, Case{100000, 4096}}) {
+    SCOPED_TRACE(c.pixels);
+    EXPECT_EQ(SpriteSizeBucket::For(c.pixels), c.bucket);
+  }
+  for (int side = 1; side <= 4096; ++side) {
+    const int bucket = SpriteSizeBucket::For(side);
+    ASSERT_TRUE(SpriteSizeBucket::Serves(bucket, bucket, side, side)) << side;
+  }
+  EXPECT_FALSE(SpriteSizeBucket::Serves(99, 100, 100, 100)) << "a raster is never stretched up";
+  EXPECT_FALSE(SpriteSizeBucket::Serves(200, 200, 100, 100)) << "nor shrunk by more than a step";
+}
+
+TEST(SdlSpriteCacheTest, AGrowingSpriteIsRasterisedOncePerBucketAndAStillOneExactly) {
+  const fs::path dir = fs::temp_directory_path() / ("orbsiege_buckets_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "white.svg") << kWhiteSvg;
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  SdlSpriteCache cache(renderer.get(), dir.string());
+  int width = 0, height = 0;
+  SDL_QueryTexture(cache.Get("white", 100, 100), nullptr, nullptr, &width, &height);
+  EXPECT_EQ(width, 100) << "first drawn at one size: exactly that size";
+  for (int frame = 0; frame < 60; ++frame) cache.Get("white", 100, 100);
+  EXPECT_EQ(cache.Rasterisations(), 1u);
+  for (int side = 100; side <= 400; ++side) cache.Get("white", side, side);  // an orb swelling to four times its size
+  EXPECT_LE(cache.Rasterisations(), 8u);
+  for (int side = 400; side >= 100; --side) cache.Get("white", side, side);  // and back: the buckets kept serve it
+  EXPECT_LE(cache.Rasterisations(), 12u);
+  fs::remove_all(dir);
 }
 
 }  // namespace

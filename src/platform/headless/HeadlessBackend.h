@@ -29,6 +29,8 @@ class HeadlessBackend : public Backend, public ScriptedScreen {
   Mixer& Audio() override { return mixer_; }
   NullMixer& SilentMixer() { return mixer_; }
   void Present() override {}
+  // A scripted session has no real time to wait for.
+  void WaitForEvents(double) override {}
   bool IsHeadless() const override { return true; }
 
   // A renderer the size of the screen, made when first asked for and again after a resize.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/SpriteSizeBucket.h"
 
 namespace orb {
 
@@ -17,7 +18,9 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 // Keeps rounding defined for any float a caller hands in; no screen comes near this many pixels.
 int RoundPixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e7f, 1.0e7f))); }
 
-int SpritePixels(float side) { return std::clamp(RoundPixel(side), 1, SdlSpriteCache::kMaxSidePixels); }
+// The largest side rasterised is the biggest bucket; a bigger box stretches it, so a runaway scale cannot exhaust
+// memory.
+int SpritePixels(float side) { return std::clamp(RoundPixel(side), 1, SpriteSizeBucket::kMaxPixels); }
 
 void Modulate(SDL_Texture* texture, Color color) {
   SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));

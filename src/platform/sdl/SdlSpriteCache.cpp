@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/SpriteSizeBucket.h"
 
 namespace orb {
 
@@ -35,10 +36,17 @@ constexpr long long kMaxCoverOverBox = 4;
 SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height) {
   Sprite& sprite = Load(name);
   if (sprite.broken) return nullptr;
-  const auto sameSize = [&](const Raster& r) { return r.width == width && r.height == height; };
-  const auto found = std::find_if(sprite.rasters.begin(), sprite.rasters.end(), sameSize);
-  if (found == sprite.rasters.end()) return Rasterise(name, sprite, width, height);
-  std::rotate(sprite.rasters.begin(), found, found + 1);
+  const auto serves = [&](const Raster& r) { return SpriteSizeBucket::Serves(r.width, r.height, width, height); };
+  auto best = sprite.rasters.end();
+  for (auto it = sprite.rasters.begin(); it != sprite.rasters.end(); ++it)
+    if (serves(*it) && (best == sprite.rasters.end() || it->width * it->height < best->width * best->height)) best = it;
+  if (best == sprite.rasters.end()) {
+    // A sprite seen at another size before is changing size: its new raster is a bucket, to serve what comes next.
+    const bool seenBefore = sprite.aspect > 0;
+    return Rasterise(name, sprite, seenBefore ? SpriteSizeBucket::For(width) : width,
+                     seenBefore ? SpriteSizeBucket::For(height) : height);
+  }
+  std::rotate(sprite.rasters.begin(), best, best + 1);
   return sprite.rasters.front().texture.get();
 }
 
@@ -54,6 +62,7 @@ SdlSpriteCache::Sprite& SdlSpriteCache::Load(const std::string& name) {
 }
 
 SDL_Texture* SdlSpriteCache::Rasterise(const std::string& name, Sprite& sprite, int width, int height) {
+  ++rasterisations_;
   SurfacePtr surface = RasteriseCovering(sprite, width, height);
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
   if (!texture) {
@@ -82,7 +91,7 @@ SurfacePtr SdlSpriteCache::RasteriseCovering(Sprite& sprite, int width, int heig
   const float coverW = boxIsWider ? static_cast<float>(width) : static_cast<float>(height) * sprite.aspect;
   const float coverH = boxIsWider ? static_cast<float>(width) / sprite.aspect : static_cast<float>(height);
   const bool tooFar = coverW * coverH > static_cast<float>(kMaxCoverOverBox * width * height) ||
-                      std::max(coverW, coverH) > static_cast<float>(kMaxSidePixels);
+                      std::max(coverW, coverH) > static_cast<float>(SpriteSizeBucket::kMaxPixels);
   if (tooFar) return RasteriseSvg(sprite.svg, width, height);
   return boxIsWider ? RasteriseSvg(sprite.svg, width, 0) : RasteriseSvg(sprite.svg, 0, height);
 }

@@ -1,4 +1,4 @@
-// SVG sprites rasterised at the pixel sizes they are drawn at, kept as textures of one SDL renderer.
+// SVG sprites rasterised at the pixel sizes they are drawn at (in size buckets), kept as textures of one SDL renderer.
 #pragma once
 
 #include <string>
@@ -14,14 +14,16 @@ class SdlSpriteCache {
   SdlSpriteCache(SDL_Renderer* renderer, std::string spriteDir)
       : renderer_(renderer), spriteDir_(std::move(spriteDir)) {}
 
-  // The sprite <spriteDir>/<name>.svg rasterised at width × height pixels; null when the file is missing or
-  // cannot be read, which is logged once per sprite.
+  // The sprite <spriteDir>/<name>.svg rasterised for a box of width × height pixels (the raster may be up to one
+  // size bucket larger; the renderer shrinks it); null when the file is missing or cannot be read, which is logged
+  // once per sprite.
   SDL_Texture* Get(const std::string& name, int width, int height);
+
+  // How many rasters were made since the cache was created.
+  size_t Rasterisations() const { return rasterisations_; }
 
   // A sprite keeps at most this many sizes; an orb that pulses or a board that is resized does not pile them up.
   static constexpr size_t kSizesPerSprite = 4;
-  // The largest side rasterised; a bigger box stretches this, so a runaway scale cannot exhaust memory.
-  static constexpr int kMaxSidePixels = 4096;
 
  private:
   struct Raster {
@@ -43,6 +45,7 @@ class SdlSpriteCache {
   SDL_Renderer* renderer_;
   std::string spriteDir_;
   std::unordered_map<std::string, Sprite> sprites_;
+  size_t rasterisations_ = 0;
 };
 
 }  // namespace orb

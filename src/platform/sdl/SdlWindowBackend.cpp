@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindowBackend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -64,10 +66,22 @@ void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       RefreshSizes();
       out.push_back(InputEvent{InputEvent::Kind::Resize, screenSize_, {}});
+    } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                 event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+      out.push_back(InputEvent{InputEvent::Kind::Expose, {}, {}});
+    } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+      // The renderer lost what it had drawn; the next frame must be drawn whole.
+      out.push_back(InputEvent{InputEvent::Kind::Expose, {}, {}});
     } else {
       translator_.Translate(event, out);
     }
   }
+}
+
+void SdlWindowBackend::WaitForEvents(double seconds) {
+  // Whole milliseconds, rounded up: waking a little early would only cost another trip round the loop.
+  const int ms = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 1.0, 1000.0));
+  SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void SdlWindowBackend::RefreshSizes() {

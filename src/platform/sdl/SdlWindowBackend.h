@@ -25,6 +25,7 @@ class SdlWindowBackend : public Backend {
   FontMetrics& Metrics() override { return metrics_; }
   Mixer& Audio() override { return *mixer_; }
   void Present() override { renderer_->Present(); }
+  void WaitForEvents(double seconds) override;
   bool IsHeadless() const override { return false; }
 
  private:

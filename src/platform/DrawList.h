@@ -1,0 +1,48 @@
+// One frame's drawing kept as a list of calls: a frame that would draw exactly what is on screen is not drawn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace orb {
+
+// Records what the engine draws instead of drawing it, so any back end (window or browser) can compare two frames
+// and replay only the ones that differ. Screenshots are the real renderer's business.
+class DrawList : public Renderer {
+ public:
+  void BeginFrame(Color clear) override;
+  void DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) override;
+  void FillRect(const Rect& dst, Color color) override;
+  void DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) override;
+  void PushClip(const Rect& clip) override;
+  void PopClip() override;
+  void EndFrame() override {}
+  bool SaveScreenshot(const std::string&) override { return false; }
+
+  // Draws the recorded frame on a real renderer, BeginFrame to EndFrame.
+  void ReplayOn(Renderer& target) const;
+  size_t Size() const { return used_; }
+  bool operator==(const DrawList& other) const;
+
+ private:
+  enum class Op { Sprite, Fill, Text, PushClip, PopClip };
+  struct Call {
+    Op op = Op::Fill;
+    std::string name;  // sprite name or text
+    Rect box;          // destination, clip, or the text's top-left in x/y
+    float rotation = 0;
+    Color color;
+    int pixelSize = 0;
+    bool operator==(const Call&) const = default;
+  };
+  // Reuses the slot of an earlier frame so that a steady frame allocates no strings.
+  Call& Next(Op op);
+
+  Color clear_;
+  std::vector<Call> calls_;  // the first used_ are this frame's; the rest are spare slots
+  size_t used_ = 0;
+};
+
+}  // namespace orb
