@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/RunSave.h"
 #include "state/StageNames.h"
 
 namespace orb {
@@ -103,7 +104,7 @@ void GameInitialize::OnStart() {
   // The title screen reads the profile once per process; a session that starts in the battle reads it here.
   PlayerData.LoadDataOnce();
   PlayerData.ResetPlayerData();
-  if (PlayerData.GameSave_HaveGameSaveData == 0)
+  if (!RunSave::IsResuming())
     for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)
       if (book != "Null") PlayerData.OwnedSkillID.push_back(book);
   GetEngine().GetTime().timeScale = 1;
@@ -119,7 +120,7 @@ void GameInitialize::OnStart() {
     MC().PlayMusic(PlayerData.System_BGMName, 0, 1);
   }
   GameStageInitialize(stages::Game_Start);
-  if (PlayerData.GameSave_HaveGameSaveData == 0) GC().SkillTrigger(triggers::GameStart, true);
+  if (!RunSave::IsResuming()) GC().SkillTrigger(triggers::GameStart, true);
   if (PlayerData.System_IsFirstHowToPlayOpen) SetButtonsEnabled(false);
 }
 

@@ -16,6 +16,7 @@ class MusicControl;
 class ObjectPool;
 class RoundAnima;
 class SceneObject;
+struct SavedField;
 
 class GameInitialize : public Component {
  public:
@@ -98,6 +99,8 @@ class GameInitialize : public Component {
   void SetButtonsEnabled(bool enabled);
   void EnterLevelShow();
   void EnterPlayerRound0();
+  // The board and the enemies as the run save keeps them.
+  SavedField FieldToSave() const;
   void EnterEnemyRound0();
   void EnterEnemyRound1();
   void EnterEnemyRound2();

@@ -4,12 +4,14 @@
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
 #include "battle/RoundAnima.h"
+#include "board/ElementBall.h"
 #include "combat/Enemy.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/RunSave.h"
 #include "state/StageNames.h"
 
 namespace orb {
@@ -27,7 +29,7 @@ void GameInitialize::GameStageInitialize(const std::string& stage) {
       fade->SetActive(true);
       fade->Get<Animator>()->Play("BlackIn");
     }
-    if (PlayerData.GameSave_HaveGameSaveData == 1)
+    if (RunSave::IsResuming())
       GameStartStage();
     else
       Banner().RoundShowStart("游戏开始");
@@ -74,7 +76,25 @@ void GameInitialize::EnterLevelShow() {
   if (GC().CountTag("Enemy") == 0 && PlayerData.Game_Level <= 10) CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
 }
 
+SavedField GameInitialize::FieldToSave() const {
+  SavedField field;
+  field.ballTypes.fill(SavedField::kNoBall);
+  for (SceneObject* o : GetWorld().FindAllWithTag("Ball")) {
+    const ElementBall* ball = o->Get<ElementBall>();
+    const int index = ball->GetBallIndex();
+    if (index >= 0 && index < static_cast<int>(field.ballTypes.size())) field.ballTypes[index] = ball->GetBallType();
+  }
+  for (SceneObject* o : GetWorld().FindAllWithTag("Enemy")) {
+    const Enemy* enemy = o->Get<Enemy>();
+    field.enemies.push_back(RunSave::EnemyEntry(enemy->enemyIndex, o->Name(), enemy->GetEnemyValue("HP")));
+  }
+  return field;
+}
+
+// The round is saved before its steps are given, so a resumed run starts the round afresh. The first-play
+// tutorial's run is never saved.
 void GameInitialize::EnterPlayerRound0() {
+  if (!PlayerData.System_IsFirstHowToPlayOpen) PlayerData.SaveGameData(FieldToSave());
   if (PlayerData.Game_Level > 10) PlayerData.GameAddUp_KillBossRoundNum += 1;
   PlayerData.Player_Step = PlayerData.Player_MaxStep;
   Banner().RoundShowStart("我方回合");

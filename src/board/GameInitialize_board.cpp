@@ -1,10 +1,12 @@
-// The board's creation: the tray, a full board of new balls, or the board of a saved run.
+// The board's creation: the tray, a full board of new balls, or the board of a saved run (checked when it was read).
 #include <string>
 
 #include "battle/GameInitialize.h"
 #include "board/ElementBall.h"
 #include "platform/SceneObject.h"
 #include "state/PlayerData.h"
+#include "state/RunSave.h"
+#include "state/StoredText.h"
 
 namespace orb {
 
@@ -12,20 +14,11 @@ namespace {
 constexpr float kCell = 120;
 constexpr int kCells = 40;
 
-// A saved cell that does not hold a ball type (a damaged save) restores an earth ball rather than stopping.
-int SavedType(const std::string& text) {
-  try {
-    const int type = std::stoi(text);
-    return type >= 0 && type <= 4 ? type : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 }  // namespace
 
 void GameInitialize::CreateBallArea() {
   SpriteCreate("WindowBall", 1020, 765, 30, baseBallBuildY - 70, true);
-  if (PlayerData.GameSave_HaveGameSaveData != 0)
+  if (RunSave::IsResuming())
     LoadAllBall();
   else
     CreateAllBall();
@@ -48,7 +41,7 @@ void GameInitialize::CreateAllBall() {
 void GameInitialize::LoadAllBall() {
   for (int i = 0; i < kCells; ++i)
     if (!PlayerData.Game_IsBallHere[i])
-      SpawnBallAt(i).Get<ElementBall>()->SetBallType(SavedType(PlayerData.GameSave_BallAreaType[i]));
+      SpawnBallAt(i).Get<ElementBall>()->SetBallType(StoredIntOr(PlayerData.GameSave_BallAreaType[i], 0));
 }
 
 }  // namespace orb

@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/RunSave.h"
 #include "state/StageNames.h"
 
 namespace orb {
@@ -51,7 +52,7 @@ int SpecialQuota(Random& random) {
 
 void GameInitialize::CreateEnemyArea() {
   SpriteCreate("EnemiesArea", 1020, 765, 30, baseEnemyBuildY - 70, true);
-  if (PlayerData.GameSave_HaveGameSaveData != 0) {
+  if (RunSave::IsResuming()) {
     LoadAllEnemy();
     return;
   }

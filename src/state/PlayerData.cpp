@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
+
+#include "state/RunSave.h"
 
 namespace orb {
 
@@ -39,9 +42,18 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   System_ThisVersion = ParseVersion(versionText);
   runningVersion_ = System_ThisVersion;
   services_ = {};
+  resumeRandomState_.reset();
 }
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
+
+void PlayerDataRecord::SaveGameData(const SavedField& field) {
+  if (resumeRandomState_ && services_.random) services_.random->SetState(*resumeRandomState_);
+  resumeRandomState_.reset();
+  RunSave::Write(*this, field);
+}
+
+void PlayerDataRecord::LoadGameData() { RunSave::Read(*this); }
 
 void PlayerDataRecord::RestoreInitialValues() {
 #define ORB_RESTORE_PLAYER_DATA_FIELD(access, type, name, ...) name = type{__VA_ARGS__};
@@ -60,8 +72,9 @@ void PlayerDataRecord::ResetPlayerData() {
   // The skill shop's first draw of the run (RefreshSkillShop) belongs here, once the shop exists.
   ThisGameEquipBookSkill = PlayerSystem_EquipBookSkill;
   ResetRunStatistics();
-  // A resumed run (GameSave_HaveGameSaveData == 1) is read back here (LoadGameData), once the run save exists;
-  // the chaos modifiers below then follow the loaded difficulty.
+  // The chaos modifiers below then follow the loaded difficulty.
+  resumeRandomState_.reset();
+  if (RunSave::IsResuming()) LoadGameData();
   ApplyChaosModifiers();
 }
 
@@ -207,7 +220,7 @@ void PlayerDataRecord::ApplyChaosModifiers() {
 
 // A resumed run already holds its lowered health, so only a fresh run is lowered.
 void PlayerDataRecord::LowerStartingHealth(float amount) {
-  if (GameSave_HaveGameSaveData != 0) return;
+  if (RunSave::IsResuming()) return;
   Player_MaxHP -= amount;
   Player_HP = Player_MaxHP;
 }

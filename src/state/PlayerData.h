@@ -57,6 +57,10 @@ class PlayerDataRecord {
   // Achievements an older profile had earned before they were checked for: done in LoadData.
   std::vector<std::string> RetroactiveAchievements() const;
 
+  // The run save (state/RunSave.h): stored on entering a player round, where a resumed run also takes back the
+  // random state it was saved with. Read back by ResetPlayerData when a saved run is resumed.
+  void SaveGameData(const SavedField& field);
+
   // Prepares the record for a new run, or for resuming the saved one, before the battle scene (re)loads.
   void ResetPlayerData();
 
@@ -92,6 +96,9 @@ class PlayerDataRecord {
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
   friend std::string PlayerDataJson(const PlayerDataRecord& record);
+  friend class RunSave;
+
+  void LoadGameData();
 
   void UpgradeFromVersion(float storedVersion);
   void WriteProfileKeys(Store& store) const;
@@ -99,6 +106,8 @@ class PlayerDataRecord {
   StateServices services_;
   // The version of the running program; System_ThisVersion holds the profile's once it is loaded.
   float runningVersion_ = 0;
+  // Read with a saved run; handed back to the random source when the resumed run reaches its saved round.
+  std::optional<Random::State> resumeRandomState_;
 
   void RestoreInitialValues();
   void ResetStageAndLevel();

@@ -1,6 +1,7 @@
 // The text forms of stored values: lists joined by one separator, and numbers as plain decimal text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,14 @@ namespace orb {
 // Every piece between separators: empty text gives one empty piece, as a list written empty reads back.
 std::vector<std::string> SplitStored(const std::string& text, char separator);
 
-template <class List>
-std::string JoinStored(const List& list, const std::string& separator) {
+// The entries' texts joined; toText turns an entry that is not text into its text.
+template <class List, class ToText = std::identity>
+std::string JoinStored(const List& list, const std::string& separator, ToText toText = {}) {
   std::string text;
   bool first = true;
   for (const auto& entry : list) {
     if (!first) text += separator;
-    text += entry;
+    text += std::invoke(toText, entry);
     first = false;
   }
   return text;

@@ -81,6 +81,7 @@ TEST_F(EndOfRunTest, TheBossHealthFollowsTheChaosLevel) {
   for (const Case c : {Case{0, 500, 0}, Case{2, 502, 0}, Case{4, 502, 15}, Case{7, 602, 15}, Case{8, 605, 20},
                        Case{13, 705, 20}, Case{15, 805, 20}}) {
     PlayerData.System_Difficulty = c.chaos;
+    PlayerData.GameSave_HaveGameSaveData = 0;  // a new run at this level, not the one saved by the first round
     PlayerData.ResetPlayerData();
     ClearField();
     Enemy& boss = Boss("Boss0");

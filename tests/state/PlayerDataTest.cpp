@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/SceneObject.h"
+#include "platform/Store.h"
 #include "state/PlayerData.h"
+#include "state/RunSave.h"
 #include "state/PlayerDataJson.h"
 #include "support/TestEngine.h"
 
@@ -118,7 +121,20 @@ Json With(Json base, const Json& changes) {
   return base;
 }
 
+// A saved run of the record's difficulty, at level zero with 100 of 100 health and an empty field.
+void SaveRunWithFullHealth(Store& store) {
+  PlayerData.AttachServices({&store, nullptr, nullptr, nullptr});
+  PlayerData.Player_HP = 100;
+  PlayerData.Player_MaxHP = 100;
+  PlayerData.GameAddUp_HPMin = 100;
+  PlayerData.ThisGameEquipBookSkill.fill("Null");
+  SavedField field;
+  field.ballTypes.fill(0);
+  PlayerData.SaveGameData(field);
+}
+
 TEST_F(PlayerDataTest, ChaosLevelSetsTheRunModifiers) {
+  const std::unique_ptr<Store> store = MakeMemoryStore();
   struct Case {
     int difficulty;
     int savedRun;
@@ -162,10 +178,11 @@ TEST_F(PlayerDataTest, ChaosLevelSetsTheRunModifiers) {
   for (const Case& c : cases) {
     SCOPED_TRACE("chaos " + std::to_string(c.difficulty) + (c.savedRun ? " resumed" : " fresh"));
     // A run at the top level first, so that whatever the next reset fails to clear shows.
+    PlayerData.GameSave_HaveGameSaveData = 0;
     PlayerData.System_Difficulty = 15;
     PlayerData.ResetPlayerData();
     PlayerData.System_Difficulty = c.difficulty;
-    PlayerData.GameSave_HaveGameSaveData = c.savedRun;
+    if (c.savedRun) SaveRunWithFullHealth(*store);
     PlayerData.ResetPlayerData();
 
     const Json dump = Dump();

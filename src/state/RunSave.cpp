@@ -1,0 +1,254 @@
+#include "state/RunSave.h"
+
+#include <charconv>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "data/JsonData.h"
+#include "platform/Log.h"
+#include "platform/Store.h"
+#include "state/PlayerData.h"
+#include "state/StageNames.h"
+#include "state/StoredText.h"
+
+namespace orb {
+
+namespace {
+
+constexpr int kPlayerValues = 24;
+constexpr int kRunSections = 8;
+constexpr int kAddUpSections = 8;
+constexpr int kBoardCells = 40;
+constexpr int kBallTypes = 5;
+// Wider than play ever reaches; a value beyond it was not written by the game.
+constexpr int kMaxAmount = 10000000;
+
+// A saved run that cannot be read, and why.
+struct Damaged {
+  std::string why;
+};
+
+int ReadInt(const std::string& text, int low, int high, const std::string& what) {
+  int value = 0;
+  if (!ParseStoredInt(text, value)) throw Damaged{fmt::format("{} \"{}\" is not a whole number", what, text)};
+  if (value < low || value > high) throw Damaged{fmt::format("{} {} is outside {}..{}", what, value, low, high)};
+  return value;
+}
+
+float ReadAmount(const std::string& text, int low, const std::string& what) {
+  return static_cast<float>(ReadInt(text, low, kMaxAmount, what));
+}
+
+// Stored lists: an empty section is an empty list, not one empty entry.
+std::vector<std::string> Entries(const std::string& section) {
+  return section.empty() ? std::vector<std::string>{} : SplitStored(section, '@');
+}
+
+std::vector<std::string> Sections(const Store& store, const char* key, int expected) {
+  if (!store.Has(key)) throw Damaged{fmt::format("\"{}\" is missing", key)};
+  std::vector<std::string> sections = SplitStored(store.GetString(key, ""), '$');
+  if (static_cast<int>(sections.size()) != expected)
+    throw Damaged{fmt::format("\"{}\" has {} sections instead of {}", key, sections.size(), expected)};
+  return sections;
+}
+
+const std::string& KnownSkill(const std::string& sid, const char* where) {
+  if (!JsonData::HasSkill(sid)) throw Damaged{fmt::format("{} names the unknown skill \"{}\"", where, sid)};
+  return sid;
+}
+
+// The first sections: the 24 player values, in the order of the save's table.
+void ReadPlayerValues(PlayerDataRecord& pd, TextArray<kPlayerValues>& values, const std::string& section) {
+  std::vector<std::string> entries = SplitStored(section, '@');
+  if (entries.size() > kPlayerValues) throw Damaged{fmt::format("{} player values instead of 24", entries.size())};
+  // A save of an older version has fewer values; the missing ones read as "0".
+  entries.resize(kPlayerValues, "0");
+  std::copy(entries.begin(), entries.end(), values.begin());
+  const auto v = [&](int i, int low, int high) { return ReadInt(values[i], low, high, fmt::format("value {}", i)); };
+  const auto amount = [&](int i, int low) { return ReadAmount(values[i], low, fmt::format("value {}", i)); };
+  pd.Player_EXP = amount(0, 0);
+  pd.Player_MaxEXP = amount(1, 1);
+  pd.Player_HP = amount(2, 0);
+  pd.Player_MaxHP = amount(3, 1);
+  pd.Player_MaxStep = v(4, 0, kMaxAmount);
+  for (int e = 0; e < 4; ++e) pd.Player_Element[e] = amount(5 + e, -kMaxAmount);
+  pd.System_Difficulty = v(9, 0, pd.System_FinalDifficulty);
+  pd.Game_Level = v(10, 0, pd.Game_MaxLevel + 2);
+  pd.Game_EnemyWave = v(11, -2, kMaxAmount);
+  pd.Game_MaxEnemyWave = v(12, -1, kMaxAmount);
+  pd.Player_SkillRandomMode = v(13, 0, kMaxAmount);
+  pd.Player_RefreshSkillNum = v(14, 0, kMaxAmount);
+  pd.Player_FreeRefreshSkillNum = v(15, 0, kMaxAmount);
+  pd.Player_Level = v(16, 0, pd.Player_MaxLevel);
+  pd.Game_KillEnemyNum = v(17, 0, kMaxAmount);
+  pd.Game_CreateEnemyNum = v(18, 0, kBoardCells);
+  pd.Game_SelectCurseID = values[19];
+  // "0" is what an older version wrote before the chaos text was saved; the title rebuilds it from the difficulty.
+  if (values[20] != "0") pd.Game_DifficultyInf = values[20];
+  pd.SkillResult_AddUpNum = v(21, -kMaxAmount, kMaxAmount);
+  pd.Player_ID = v(22, 0, kMaxAmount);
+  pd.System_GameMode = v(23, 0, kMaxAmount);
+}
+
+// The curse's one switched effect comes back from its record; its other effects work through OwnedSkillID.
+void RestoreCurseEffect(PlayerDataRecord& pd) {
+  if (pd.Game_SelectCurseID.empty() || !JsonData::HasSkill(pd.Game_SelectCurseID)) return;
+  const SkillDataContent& curse = JsonData::GetSkillData(pd.Game_SelectCurseID);
+  if (curse.SkillType.size() < 2 || curse.SkillType[0] != "10" || curse.SkillType[1] == "-1") return;
+  pd.Game_CurseBuff[ReadInt(curse.SkillType[1], 0, static_cast<int>(curses::kCount) - 1, "the curse's effect")] = true;
+}
+
+void ReadSkills(PlayerDataRecord& pd, const std::vector<std::string>& sections) {
+  const std::vector<std::string> books = SplitStored(sections[1], '@');
+  if (books.size() != pd.ThisGameEquipBookSkill.size())
+    throw Damaged{fmt::format("{} book slots instead of 5", books.size())};
+  for (std::size_t i = 0; i < books.size(); ++i)
+    pd.ThisGameEquipBookSkill[i] = books[i] == "Null" ? books[i] : KnownSkill(books[i], "a book slot");
+  pd.OwnedSkillID.clear();
+  for (const std::string& sid : Entries(sections[2])) pd.OwnedSkillID.push_back(KnownSkill(sid, "the owned skills"));
+  pd.SkillTrigger_AddUpTagName = Entries(sections[3]);
+  pd.SkillTrigger_AddUpTagValue.clear();
+  for (const std::string& value : Entries(sections[4]))
+    pd.SkillTrigger_AddUpTagValue.push_back(ReadInt(value, -kMaxAmount, kMaxAmount, "a counter"));
+  if (pd.SkillTrigger_AddUpTagValue.size() != pd.SkillTrigger_AddUpTagName.size())
+    throw Damaged{"the counters' names and values differ in number"};
+  pd.SkillTrigger_OnlyOneSIDList = Entries(sections[5]);
+}
+
+void ReadBoard(PlayerDataRecord& pd, const std::string& section) {
+  const std::vector<std::string> cells = SplitStored(section, '@');
+  if (cells.size() != kBoardCells) throw Damaged{fmt::format("{} board cells instead of 40", cells.size())};
+  for (int i = 0; i < kBoardCells; ++i) {
+    ReadInt(cells[i], 0, kBallTypes - 1, fmt::format("the ball of cell {}", i));
+    pd.GameSave_BallAreaType[i] = cells[i];
+  }
+}
+
+// cells#template#health: the cells a grid index or several joined by ","; a boss stands at its own place.
+void CheckEnemy(const PlayerDataRecord& pd, const std::string& entry) {
+  const std::vector<std::string> fields = SplitStored(entry, '#');
+  if (fields.size() != 3) throw Damaged{fmt::format("enemy \"{}\" has {} fields instead of 3", entry, fields.size())};
+  const std::vector<std::string> cells = SplitStored(fields[0], ',');
+  for (const std::string& cell : cells) ReadInt(cell, 0, kBoardCells - 1, "an enemy's cell");
+  const bool boss = fields[1].find("Boss") != std::string::npos;
+  if (!boss && cells.size() != 1) throw Damaged{fmt::format("enemy \"{}\" stands in several cells", entry)};
+  const auto& isTemplate = pd.Services().isEnemyTemplate;
+  if (isTemplate && !isTemplate(fields[1])) throw Damaged{fmt::format("no enemy template \"{}\"", fields[1])};
+  ReadInt(fields[2], 0, kMaxAmount, "an enemy's health");
+}
+
+void ReadEnemies(PlayerDataRecord& pd, const std::string& section) {
+  pd.GameSave_EnemyData = Entries(section);
+  for (const std::string& entry : pd.GameSave_EnemyData) CheckEnemy(pd, entry);
+}
+
+template <std::size_t N>
+void ReadCounts(std::array<int32_t, N>& counts, const std::string& section, const char* what) {
+  const std::vector<std::string> entries = Entries(section);
+  if (entries.size() > N) throw Damaged{fmt::format("{} has {} entries instead of {}", what, entries.size(), N)};
+  for (std::size_t k = 0; k < entries.size(); ++k) counts[k] = ReadInt(entries[k], 0, kMaxAmount, what);
+}
+
+void ReadStatistics(PlayerDataRecord& pd, const std::vector<std::string>& sections) {
+  ReadCounts(pd.GameAddUp_DeleteBallTimes, sections[0], "the clears by type");
+  ReadCounts(pd.GameAddUp_DeleteBallNum, sections[1], "the cleared balls by type");
+  ReadCounts(pd.GameAddUp_ElementGetNum, sections[2], "the elements gained");
+  pd.GameAddUp_RefreshSkillNum = ReadInt(sections[3], 0, kMaxAmount, "the redraws");
+  pd.GameAddUp_GiveUpSkillNum = ReadInt(sections[4], 0, kMaxAmount, "the skipped skills");
+  pd.GameAddUp_CleanUpBoxNum = ReadInt(sections[5], 0, kMaxAmount, "the boxes opened");
+  pd.GameAddUp_HPMin = ReadInt(sections[6], -kMaxAmount, kMaxAmount, "the lowest health");
+  pd.GameAddUp_KillBossRoundNum = ReadInt(sections[7], 0, kMaxAmount, "the boss rounds");
+}
+
+std::string RandomStateText(const Random::State& state) {
+  return fmt::format("{:016x}@{:016x}@{:016x}@{:016x}", state[0], state[1], state[2], state[3]);
+}
+
+// Absent in a save of an older version, which then resumes with the generator as it stands.
+std::optional<Random::State> ReadRandomState(const Store& store) {
+  if (!store.Has(RunSave::kRandomStateKey)) return std::nullopt;
+  const std::string text = store.GetString(RunSave::kRandomStateKey, "");
+  const std::vector<std::string> words = SplitStored(text, '@');
+  Random::State state{};
+  bool valid = words.size() == state.size();
+  for (std::size_t i = 0; valid && i < words.size(); ++i) {
+    const char* end = words[i].data() + words[i].size();
+    const auto [stop, error] = std::from_chars(words[i].data(), end, state[i], 16);
+    valid = !words[i].empty() && error == std::errc() && stop == end;
+  }
+  if (valid && state != Random::State{}) return state;
+  Log::Warning(fmt::format("saved run: random state \"{}\" cannot be read; the run resumes with fresh draws", text));
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool RunSave::IsResuming() { return PlayerData.GameSave_HaveGameSaveData == 1; }
+
+std::string RunSave::EnemyEntry(const std::string& cells, const std::string& objectName, float health) {
+  std::string name = objectName;
+  if (const std::size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+  return cells + "#" + name + "#" + StoredFloatText(health);
+}
+
+void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
+  pd.GameSave_HaveGameSaveData = 1;
+  for (int i = 0; i < kBoardCells; ++i)
+    if (field.ballTypes[i] != SavedField::kNoBall) pd.GameSave_BallAreaType[i] = std::to_string(field.ballTypes[i]);
+  const auto f = [](float value) { return StoredFloatText(value); };
+  const auto n = [](int32_t value) { return std::to_string(value); };
+  pd.GameSave_PlayerValue = {f(pd.Player_EXP),          f(pd.Player_MaxEXP),          f(pd.Player_HP),
+                             f(pd.Player_MaxHP),        n(pd.Player_MaxStep),         f(pd.Player_Element[0]),
+                             f(pd.Player_Element[1]),   f(pd.Player_Element[2]),      f(pd.Player_Element[3]),
+                             n(pd.System_Difficulty),   n(pd.Game_Level),             n(pd.Game_EnemyWave),
+                             n(pd.Game_MaxEnemyWave),   n(pd.Player_SkillRandomMode), n(pd.Player_RefreshSkillNum),
+                             n(pd.Player_FreeRefreshSkillNum), n(pd.Player_Level),    n(pd.Game_KillEnemyNum),
+                             n(pd.Game_CreateEnemyNum), pd.Game_SelectCurseID,        pd.Game_DifficultyInf,
+                             n(pd.SkillResult_AddUpNum), n(pd.Player_ID),             n(pd.System_GameMode)};
+  pd.GameSave_EnemyData = field.enemies;
+  pd.GameSave_AllData = {JoinStored(pd.GameSave_PlayerValue, "@"),    JoinStored(pd.ThisGameEquipBookSkill, "@"),
+                         JoinStored(pd.OwnedSkillID, "@"),            JoinStored(pd.SkillTrigger_AddUpTagName, "@"),
+                         JoinStored(pd.SkillTrigger_AddUpTagValue, "@", n),              JoinStored(pd.SkillTrigger_OnlyOneSIDList, "@"),
+                         JoinStored(pd.GameSave_BallAreaType, "@"),   JoinStored(pd.GameSave_EnemyData, "@")};
+  pd.GameSave_AddUpData = {JoinStored(pd.GameAddUp_DeleteBallTimes, "@", n), JoinStored(pd.GameAddUp_DeleteBallNum, "@", n),
+                           JoinStored(pd.GameAddUp_ElementGetNum, "@", n),   n(pd.GameAddUp_RefreshSkillNum),
+                           n(pd.GameAddUp_GiveUpSkillNum),                   n(pd.GameAddUp_CleanUpBoxNum),
+                           n(pd.GameAddUp_HPMin),                            n(pd.GameAddUp_KillBossRoundNum)};
+  Store* store = pd.Services().store;
+  if (!store) return;
+  store->SetInt("HaveGameSaveData", 1);
+  store->SetString("GameSaveAllData", JoinStored(pd.GameSave_AllData, "$"));
+  store->SetFloat("Gold", pd.Player_Gold);
+  store->SetString("GameSaveAddUpData", JoinStored(pd.GameSave_AddUpData, "$"));
+  if (const Random* random = pd.Services().random) store->SetString(kRandomStateKey, RandomStateText(random->GetState()));
+  store->Flush();
+  pd.StoreSize();
+}
+
+bool RunSave::Read(PlayerDataRecord& pd) {
+  const Store* store = pd.Services().store;
+  PlayerDataRecord staged = pd;
+  try {
+    if (!store) throw Damaged{"no store"};
+    const std::vector<std::string> sections = Sections(*store, "GameSaveAllData", kRunSections);
+    std::copy(sections.begin(), sections.end(), staged.GameSave_AllData.begin());
+    ReadPlayerValues(staged, staged.GameSave_PlayerValue, sections[0]);
+    RestoreCurseEffect(staged);
+    ReadSkills(staged, sections);
+    ReadBoard(staged, sections[6]);
+    ReadEnemies(staged, sections[7]);
+    const std::vector<std::string> statistics = Sections(*store, "GameSaveAddUpData", kAddUpSections);
+    std::copy(statistics.begin(), statistics.end(), staged.GameSave_AddUpData.begin());
+    ReadStatistics(staged, statistics);
+    staged.resumeRandomState_ = ReadRandomState(*store);
+  } catch (const Damaged& damaged) {
+    Log::Warning("saved run cannot be read (" + damaged.why + "); a new run starts");
+    pd.GameSave_HaveGameSaveData = 0;
+    return false;
+  }
+  pd = std::move(staged);
+  return true;
+}
+
+}  // namespace orb

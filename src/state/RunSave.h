@@ -1,0 +1,43 @@
+// The saved run: written at the start of every player round, read and checked when a battle starts, and the one
+// place that says whether the battle being set up continues it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+class PlayerDataRecord;
+class Store;
+
+// What the battle hands over when it saves: the board and the enemies as they stand.
+struct SavedField {
+  static constexpr int kNoBall = -1;
+  // The ball type (0 to 4) of each board index; kNoBall where no ball stands at this moment.
+  std::array<int, 40> ballTypes;
+  // One entry per enemy, made by RunSave::EnemyEntry.
+  std::vector<std::string> enemies;
+};
+
+class RunSave {
+ public:
+  // Beside the run's own keys: the random generator's state at the moment of saving, so that a resumed round
+  // draws what the saved one would have drawn.
+  static constexpr const char* kRandomStateKey = "GameSaveRandomState";
+
+  // True while the battle being set up (or played) continues a saved run rather than a fresh one.
+  static bool IsResuming();
+
+  // "cells#template#health"; the template is the scene object's name without "(Clone)".
+  static std::string EnemyEntry(const std::string& cells, const std::string& objectName, float health);
+
+  // Fills the record's saved-run buffers and stores them, with the gold, in one flushed transaction.
+  static void Write(PlayerDataRecord& pd, const SavedField& field);
+
+  // Reads the stored run into the record. A run that cannot be read is discarded with one log line: the record
+  // is left as it was, apart from the flag, which goes to 0 so that a fresh run starts. False then.
+  static bool Read(PlayerDataRecord& pd);
+};
+
+}  // namespace orb
