@@ -1,4 +1,5 @@
-// The game's keys of the headless dump: the stage, the whole state record, the board, the enemies and the open windows.
+// The game's keys of the headless dump: the stage, the whole state record, the board, the enemies, the open
+// windows and the store.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "content/Content.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/Store.h"
 #include "platform/World.h"
 #include "screens/WindowRegistry.h"
 #include "state/PlayerData.h"
@@ -48,6 +50,17 @@ std::string EnemiesJson(World& world) {
 
 size_t Count(World& world, const char* tag) { return world.FindAllWithTag(tag).size(); }
 
+// Every stored key with its value as the store holds it: integers and floats as numbers, texts as strings.
+std::string StoreJson(const Store& store) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : store.Snapshot()) {
+    if (const int* number = std::get_if<int>(&value)) out[key] = *number;
+    if (const float* real = std::get_if<float>(&value)) out[key] = ShortestDouble(*real);
+    if (const std::string* text = std::get_if<std::string>(&value)) out[key] = *text;
+  }
+  return out.dump();
+}
+
 }  // namespace
 
 void RegisterGameDump(Engine& engine) {
@@ -60,6 +73,7 @@ void RegisterGameDump(Engine& engine) {
   });
   engine.AddDumpProvider("stage", [] { return nlohmann::json(PlayerData.System_Stage).dump(); });
   engine.AddDumpProvider("playerData", [] { return PlayerDataJson(PlayerData); });
+  engine.AddDumpProvider("store", [&engine] { return StoreJson(engine.GetStore()); });
   engine.AddDumpProvider("balls", [&engine] { return BallsJson(engine.GetWorld()); });
   engine.AddDumpProvider("windows", [&engine] {
     const WindowRegistry* registry = WindowRegistry::Find(engine.GetWorld());

@@ -8,19 +8,21 @@
 
 namespace orb {
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
 // A float widened as it is would print its binary tail (0.1f as 0.10000000149011612); going through its shortest
 // text gives the double that prints as the float reads.
-Json FieldJson(float value) {
+double ShortestDouble(float value) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, value).ptr;
   double widened = 0;
   std::from_chars(text, end, widened);
   return widened;
 }
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json FieldJson(float value) { return ShortestDouble(value); }
 
 template <std::size_t N>
 Json FieldJson(const std::array<float, N>& values) {

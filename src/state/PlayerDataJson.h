@@ -11,4 +11,7 @@ namespace orb {
 // none, else {"tag": ..., "name": ...} of the live object.
 std::string PlayerDataJson(const PlayerDataRecord& record);
 
+// The double whose shortest text is the float's shortest text, for JSON that shows a float as the game reads it.
+double ShortestDouble(float value);
+
 }  // namespace orb

@@ -217,6 +217,9 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
                            n(pd.GameAddUp_HPMin),                            n(pd.GameAddUp_KillBossRoundNum)};
   Store* store = pd.Services().store;
   if (!store) return;
+  // A new player's first round comes before any profile save; without the profile's keys beside it the saved run
+  // would never be read back.
+  if (!store->Has("HaveData")) pd.WriteProfileKeys(*store);
   store->SetInt("HaveGameSaveData", 1);
   store->SetString("GameSaveAllData", JoinStored(pd.GameSave_AllData, "$"));
   store->SetFloat("Gold", pd.Player_Gold);

@@ -1,0 +1,131 @@
+// Leaving a battle and starting the game again: the run continues at the start of the round it was saved in.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "board/ElementBall.h"
+#include "content/Content.h"
+#include "platform/SceneObject.h"
+#include "platform/Store.h"
+#include "state/PlayerData.h"
+#include "state/StageNames.h"
+#include "support/BattleScene.h"
+#include "support/TestEngine.h"
+
+namespace orb::test {
+namespace {
+
+using Json = nlohmann::json;
+
+// One process of the game: its own engine and seed, the store it finds on disk, straight into the battle.
+std::unique_ptr<TestEngine> StartProcess(const std::map<std::string, StoreValue>& disk, uint64_t seed,
+                                         bool tutorialDone) {
+  auto t = std::make_unique<TestEngine>();
+  Store& store = t->engine.GetStore();
+  for (const auto& [key, value] : disk) {
+    if (const int* n = std::get_if<int>(&value)) store.SetInt(key, *n);
+    if (const float* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
+    if (const std::string* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
+  }
+  t->engine.GetRandom().Seed(seed);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+  RegisterContent(t->engine);
+  PlayerData.LoadDataOnce();
+  if (tutorialDone) PlayerData.System_IsFirstHowToPlayOpen = false;
+  t->engine.LoadSceneNow("GameScene");
+  t->Frames(1);
+  return t;
+}
+
+bool Settled(TestEngine& t) {
+  const auto balls = t.world().FindAllWithTag("Ball");
+  if (balls.size() != 40 || !t.world().FindAllWithTag("ElementBullet").empty()) return false;
+  for (SceneObject* o : balls)
+    if (o->Get<ElementBall>()->GetIsMoving()) return false;
+  return t.world().FindAllWithTag("EnemyAttack").empty();
+}
+
+// Clears the first group of two or more, reading the board in cell order, as a player taps it twice.
+void ClearFirstGroup(TestEngine& t) {
+  std::vector<int> type(40, -1);
+  for (SceneObject* o : t.world().FindAllWithTag("Ball")) {
+    const ElementBall* ball = o->Get<ElementBall>();
+    type[ball->GetBallIndex()] = ball->GetBallType();
+  }
+  for (int cell = 0; cell < 40; ++cell) {
+    const bool right = cell % 8 != 7 && type[cell] == type[cell + 1];
+    const bool down = cell + 8 < 40 && type[cell] == type[cell + 8];
+    if (!right && !down) continue;
+    for (int tap = 0; tap < 2; ++tap) {
+      t.Tap(BattleScene::CellPoint(cell));
+      t.Frames(1);
+    }
+    return;
+  }
+}
+
+// Plays until the player's round `round` has begun and the board has settled, clearing groups on the way.
+bool PlayUntilRound(TestEngine& t, int round) {
+  int rounds = 0;
+  std::string last;
+  for (int frame = 0; frame < 60 * 600; ++frame) {
+    const std::string stage = PlayerData.System_Stage;
+    if (stage != last && stage == stages::Game_PlayerRound0) ++rounds;
+    last = stage;
+    const bool playing = stage == stages::Game_PlayerRound1 && !PlayerData.System_IsWindowOpen && Settled(t);
+    if (playing && rounds == round) return true;
+    if (playing && PlayerData.Player_Step > 0) ClearFirstGroup(t);
+    t.Frames(1);
+  }
+  return false;
+}
+
+// What the player sees and what the run's rules count, at one moment.
+Json RunState(TestEngine& t) {
+  const Json all = Json::parse(t.engine.Dump());
+  Json enemies = Json::array();
+  for (const Json& e : all["enemies"]) enemies.push_back({e["enemyIndex"], e["template"], e["enemyHP"]});
+  Json state = {{"balls", Json::array()}, {"enemies", enemies}};
+  for (const Json& b : all["balls"]) state["balls"].push_back(b["type"]);
+  for (const char* field : {"Player_HP", "Player_MaxHP", "Player_EXP", "Player_Level", "Player_Step", "Player_Element",
+                            "Game_Level", "Game_EnemyWave", "Game_KillEnemyNum", "OwnedSkillID",
+                            "SkillTrigger_AddUpTagName", "SkillTrigger_AddUpTagValue", "GameAddUp_DeleteBallNum"})
+    state[field] = all["playerData"][field];
+  return state;
+}
+
+TEST(ResumeTest, AResumedRunContinuesAtTheStartOfItsRoundAndDrawsTheSame) {
+  std::unique_ptr<TestEngine> first = StartProcess({}, 11, true);
+  ASSERT_TRUE(PlayUntilRound(*first, 4));
+  const Json atRoundStart = RunState(*first);
+  const std::map<std::string, StoreValue> disk = first->engine.GetStore().Snapshot();
+  // The player clears once more and then closes the game in the middle of the round.
+  ClearFirstGroup(*first);
+  first->Frames(240);
+  const Json afterClear = RunState(*first);
+  first.reset();
+
+  std::unique_ptr<TestEngine> second = StartProcess(disk, 12345, false);
+  ASSERT_TRUE(PlayUntilRound(*second, 1));
+  EXPECT_EQ(RunState(*second), atRoundStart);
+  ClearFirstGroup(*second);
+  second->Frames(240);
+  EXPECT_EQ(RunState(*second), afterClear);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+}
+
+TEST(ResumeTest, TheFirstPlayTutorialRunIsNeverSaved) {
+  std::unique_ptr<TestEngine> first = StartProcess({}, 11, false);
+  ASSERT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
+  ASSERT_TRUE(PlayUntilRound(*first, 2));
+  EXPECT_FALSE(first->engine.GetStore().Has("GameSaveAllData"));
+  EXPECT_EQ(first->engine.GetStore().GetInt("HaveGameSaveData"), 0);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+}
+
+}  // namespace
+}  // namespace orb::test
