@@ -37,12 +37,12 @@ int GameControl::CountTag(const std::string& tag) const {
 }
 
 void GameControl::Update(float) {
-  CheckEnemyInfoTap();
   if (PlayerData.System_Stage == stages::Game_PlayerRound1) {
     HandleBoardTap();
     CheckPlayerRoundEnd();
   }
   if (Listed(skillBallDeleteStage, PlayerData.System_Stage)) DeleteSkillSelectedBalls();
+  CheckEnemyInfoTap();
   CheckRefill();
   if (PlayerData.System_Stage == stages::Game_EnemyRound1) CheckEnemyRoundOne();
   if (PlayerData.System_Stage == stages::Game_EnemyRound2) CheckEnemyRoundTwo();

@@ -12,6 +12,7 @@
 #include "screens/BuffIconInfWindow.h"
 #include "screens/EnemyInfWindow.h"
 #include "screens/HudScene.h"
+#include "state/StageNames.h"
 
 namespace orb::test {
 namespace {
@@ -157,6 +158,24 @@ TEST_F(EnemyTapTest, NothingOpensBehindAnotherWindowOrTheTutorial) {
   }
   TapAndCheck({540, 1960});
   EXPECT_FALSE(Window().Owner().ActiveSelf()) << "a tap on no enemy opens nothing";
+}
+
+// Board input comes first in the frame: the tap on an enemy finds no ball, drops the highlight, then opens the window.
+TEST_F(EnemyTapTest, ATapOnAnEnemyDropsTheBoardsHighlight) {
+  BattleScene& battle = hud.battle;
+  ASSERT_TRUE(battle.RunUntilStage(stages::Game_PlayerRound1));
+  std::vector<SceneObject*> enemies = hud.world().FindAllWithTag("Enemy");
+  ASSERT_FALSE(enemies.empty());
+  Engine& engine = battle.t.engine;
+  const Vec3 at = enemies[0]->Position();
+  const Vec2 screen = engine.GetCamera().WorldToScreen({at.x, at.y}, engine.ScreenSize());
+  battle.SetBoard("0000000000000000000000000000000000000000");
+  battle.TapCell(0);
+  ASSERT_EQ(battle.CountHighlighted(), 40);
+  battle.t.Tap(screen);
+  battle.t.Frames(1);
+  EXPECT_TRUE(Window().Owner().ActiveSelf());
+  EXPECT_EQ(battle.CountHighlighted(), 0);
 }
 
 }  // namespace
