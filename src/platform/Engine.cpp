@@ -119,6 +119,18 @@ bool Engine::HasSprite(const std::string& name) const {
 
 void Engine::RequireSprite(const std::string& name) const {
   if (!HasSprite(name)) throw ConfigError("sprite \"" + name + "\" is missing (assets/sprites/" + name + ".svg)");
+  if (std::find(readableSprites_.begin(), readableSprites_.end(), name) != readableSprites_.end()) return;
+  const std::string file = "sprites/" + name + ".svg";
+  std::string text;
+  try {
+    text = assets_.Read(file);
+  } catch (const AssetReadError& e) {
+    throw ConfigError("sprite \"" + name + "\" cannot be read: " + e.what());
+  }
+  if (text.empty()) throw ConfigError("sprite \"" + name + "\" is an empty file (assets/" + file + ")");
+  if (text.find("<svg") == std::string::npos)
+    throw ConfigError("sprite \"" + name + "\" is not an SVG picture (assets/" + file + ")");
+  readableSprites_.push_back(name);
 }
 
 bool Engine::HasClip(const std::string& name) const {

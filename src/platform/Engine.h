@@ -88,6 +88,7 @@ class Engine {
 
   // Sprites and clips the assets provide; Require* throws ConfigError naming what is missing.
   bool HasSprite(const std::string& name) const;
+  // A ConfigError naming the file when the sprite is missing, empty or not an SVG picture (checked once a name).
   void RequireSprite(const std::string& name) const;
   bool HasClip(const std::string& name) const;
   void RequireClip(const std::string& name) const;
@@ -143,6 +144,7 @@ class Engine {
   std::map<std::string, DumpProvider> dumpProviders_;
   std::map<std::string, ScriptCommand> scriptCommands_;
   std::vector<std::string> sprites_;
+  mutable std::vector<std::string> readableSprites_;
   std::vector<std::string> clips_;
   std::vector<std::string> loadedClips_;
   std::map<std::string, std::future<PcmClip>> pendingClips_;

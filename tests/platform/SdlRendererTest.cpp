@@ -168,14 +168,27 @@ TEST_F(SdlRendererTest, ClipsNestByIntersection) {
   }
 }
 
-TEST_F(SdlRendererTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
-  const Png png = Render(20, 20, [](Renderer& r) {
-    for (int i = 0; i < 3; ++i) r.DrawSprite("no_such_sprite", {0, 0, 20, 20}, 0, Color{});
-  });
-  EXPECT_EQ(png.Count(0, 0, 20, 20, [](Rgba p) { return p.r + p.g + p.b > 0; }), 0);
-  int lines = 0;
-  for (const std::string& line : Log::Recent()) lines += line.find("no_such_sprite.svg") != std::string::npos;
-  EXPECT_EQ(lines, 1);
+TEST_F(SdlRendererTest, AMissingOrUnreadableSpriteIsLoggedOnceAndDrawsNothing) {
+  struct Case {
+    const char* name;
+    const char* text;  // null: no file
+  };
+  const Case cases[] = {{"no_such_sprite", nullptr},
+                        {"zero_bytes", ""},
+                        {"not_svg", "PNG\x89 not a picture"},
+                        {"draws_nothing", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0"></svg>)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.text) std::ofstream(dir_ / (std::string(c.name) + ".svg")) << c.text;
+    Log::ClearRecent();
+    const Png png = Render(20, 20, [&](Renderer& r) {
+      for (int i = 0; i < 3; ++i) r.DrawSprite(c.name, {0, 0, 20, 20}, 0, Color{});
+    });
+    EXPECT_EQ(png.Count(0, 0, 20, 20, [](Rgba p) { return p.r + p.g + p.b > 0; }), 0);
+    int lines = 0;
+    for (const std::string& line : Log::Recent()) lines += line.find(std::string(c.name) + ".svg") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+  }
 }
 
 TEST(SdlFontMetricsTest, AdvancesMatchWhatSdlTtfLaysOut) {

@@ -22,7 +22,10 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 
 // Fits the image inside width × height keeping its shape; a zero side is left free.
 SurfacePtr RasteriseSvg(const std::string& svg, int width, int height) {
+  // SDL gives no stream for an empty text, and the loader neither takes nor closes a null one.
+  if (svg.empty()) return nullptr;
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!source) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
   SDL_RWclose(source);
   return surface;
