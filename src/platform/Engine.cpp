@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <new>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,10 @@ void Engine::LoadClip(const std::string& name) {
     backend_.Audio().AddClip(name, std::make_shared<const PcmClip>(std::move(clip)));
   } catch (const SoundDefinitionError& e) {
     throw ConfigError(e.what());
+  } catch (const std::bad_alloc&) {
+    throw ConfigError("sound clip \"" + name + "\" (" + ClipPath(name) + ") needs more memory than there is");
+  } catch (const std::exception& e) {
+    throw ConfigError("sound clip \"" + name + "\" (" + ClipPath(name) + ") could not be made: " + e.what());
   }
   loadedClips_.push_back(name);
 }

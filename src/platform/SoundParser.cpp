@@ -9,6 +9,7 @@
 
 #include "platform/SoundMath.h"
 #include "platform/SoundSynth.h"
+#include "platform/SoundVoice.h"
 
 namespace orb {
 
@@ -101,6 +102,13 @@ std::optional<int> NoteSemitonesFromA4(std::string_view text) {
   return (octave - 4) * 12 + semitone - 9;
 }
 
+// Limits on what one definition may ask the renderer for; times are independent of the sample rate.
+constexpr double kMaxClipSeconds = 600;
+constexpr double kMaxVoiceSeconds = 2400;
+// Longer than a sample at every supported rate, so a loop always folds onto at least one sample.
+constexpr double kShortestLoopSeconds = 0.001;
+constexpr int kReferenceRate = 44100;
+
 class ScoreParser {
  public:
   explicit ScoreParser(const std::string& source) : source_(source) {}
@@ -118,6 +126,7 @@ class ScoreParser {
     line_ = line;
     if (score_.tracks.empty()) Fail("nothing to play: the definition has no track line");
     if (score_.loop) CheckLoopTracksAlign();
+    CheckRenderable();
     return std::move(score_);
   }
 
@@ -444,12 +453,40 @@ class ScoreParser {
     const double beats = 60.0 / score_.tempo;
     for (size_t i = 0; i < score_.tracks.size(); ++i) {
       line_ = trackLines_[i];
-      if (score_.tracks[i].endSeconds <= 0) Fail("a looping track needs at least one step");
+      if (score_.tracks[i].endSeconds < kShortestLoopSeconds)
+        Fail(fmt::format("a loop lasts at least {:g} seconds, this one {:g}", kShortestLoopSeconds,
+                         score_.tracks[i].endSeconds));
       if (std::abs(score_.tracks[i].endSeconds - score_.tracks[0].endSeconds) > 1e-6) {
         Fail(fmt::format("in a loop every track lasts as long as the first: this one is {:g} beats, the track "
                          "at line {} is {:g}",
                          score_.tracks[i].endSeconds / beats, trackLines_[0], score_.tracks[0].endSeconds / beats));
       }
+    }
+  }
+
+  // The renderer holds a whole clip and every distinct voice of a track in memory: a clip longer than ten minutes,
+  // or voices adding up to more than forty, is a mistake that would take minutes and gigabytes to make.
+  void CheckRenderable() {
+    double voiceSeconds = 0;
+    for (size_t i = 0; i < score_.tracks.size(); ++i) {
+      line_ = trackLines_[i];
+      const ScoreTrack& track = score_.tracks[i];
+      const double echo = track.echoAmount > 0 ? kEchoRepeats * track.echoSeconds : 0;
+      double end = track.endSeconds;
+      for (const ScoreNote& note : track.notes) {
+        for (const SynthLayer& layer : score_.instruments[track.instrument].layers) {
+          const SoundVoice voice(layer, note, kReferenceRate, 0);
+          const double seconds = static_cast<double>(voice.SampleCount()) / kReferenceRate;
+          end = std::max(end, static_cast<double>(voice.StartSample()) / kReferenceRate + seconds + echo);
+          voiceSeconds += seconds;
+        }
+      }
+      if (end > kMaxClipSeconds)
+        Fail(fmt::format("this track makes the sound {:.0f} seconds long; a sound lasts at most {:g} seconds", end,
+                         kMaxClipSeconds));
+      if (voiceSeconds > kMaxVoiceSeconds)
+        Fail(fmt::format("the notes up to this track sound {:.0f} seconds in all; a sound holds at most {:g}",
+                         voiceSeconds, kMaxVoiceSeconds));
     }
   }
 

@@ -12,7 +12,6 @@ namespace orb {
 
 namespace {
 
-constexpr int kEchoTaps = 4;
 // Below this share of the peak a clip's end is silence and is cut off.
 constexpr float kSilentTail = 1e-3f;
 
@@ -62,7 +61,7 @@ int64_t ScoreEndSample(const SoundScore& score, int sampleRate) {
     for (const ScoreNote& note : track.notes) {
       for (const SynthLayer& layer : score.instruments[track.instrument].layers) {
         const SoundVoice voice(layer, note, sampleRate, 0);
-        end = std::max(end, voice.StartSample() + voice.SampleCount() + kEchoTaps * EchoSamples(track, sampleRate));
+        end = std::max(end, voice.StartSample() + voice.SampleCount() + kEchoRepeats * EchoSamples(track, sampleRate));
       }
     }
   }
@@ -93,7 +92,7 @@ void AddEcho(std::vector<float>& samples, int64_t delay, float amount) {
   if (delay <= 0) return;
   const std::vector<float> dry = samples;
   float gain = 1;
-  for (int tap = 1; tap <= kEchoTaps; ++tap) {
+  for (int tap = 1; tap <= kEchoRepeats; ++tap) {
     gain *= amount;
     const auto offset = static_cast<size_t>(tap * delay);
     if (offset >= samples.size()) return;

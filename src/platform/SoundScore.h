@@ -56,6 +56,9 @@ struct ScoreNote {
   float velocity = 1;
 };
 
+// An echo is this many repeats, each keeping echoAmount of the one before.
+inline constexpr int kEchoRepeats = 4;
+
 struct ScoreTrack {
   int instrument = 0;  // index into SoundScore::instruments
   float gain = 1;

@@ -72,6 +72,10 @@ TEST(SoundSynthTest, BadDefinitionsNameTheirLine) {
       {"# only a comment\ninstrument a\nosc sine", 3, "no track line"},
       {"loop\ninstrument a\nosc sine\ntrack a\n| C4 E4\ntrack a\n| C4", 6, "lasts as long as the first"},
       {"instrument a\nosc sine\ntrack a\n| [[[[C4]x64]x64]x64]x64", 4, "too long"},
+      {"tempo 400\nloop\ninstrument a\nosc sine\ntrack a step=0.0001\n| C4*0.01", 5, "a loop lasts at least"},
+      {"tempo 20\ninstrument a\nosc sine\ntrack a step=256\n| C4*256", 4, "a sound lasts at most 600 seconds"},
+      {"instrument a\nosc sine\ntrack a\n| C4\ntrack a step=0.1s\n| [C4*100]x64", 5, "at most 600"},
+      {"instrument a\nosc sine\nosc sine\nosc sine\ntrack a step=1s\n| [C4+E4+G4+B4*99]x6", 5, "holds at most"},
   };
   for (const BadDefinition& bad : cases) {
     SCOPED_TRACE(bad.text);
