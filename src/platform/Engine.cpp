@@ -74,9 +74,9 @@ void Engine::LoadClip(const std::string& name) {
   } catch (const SoundDefinitionError& e) {
     throw ConfigError(e.what());
   } catch (const std::bad_alloc&) {
-    throw ConfigError("sound clip \"" + name + "\" (" + ClipPath(name) + ") needs more memory than there is");
+    throw ConfigError("sound clip \"" + name + "\" (assets/sounds/" + name + ".snd) needs more memory than there is");
   } catch (const std::exception& e) {
-    throw ConfigError("sound clip \"" + name + "\" (" + ClipPath(name) + ") could not be made: " + e.what());
+    throw ConfigError("sound clip \"" + name + "\" (assets/sounds/" + name + ".snd) could not be made: " + e.what());
   }
   loadedClips_.push_back(name);
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
+#include "platform/NativeFaces.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace orb {
@@ -19,8 +20,8 @@ TEST(AssetCheckTest, AnUnreadableSpriteStopsStartUpNamingItsFile) {
   std::ofstream(dir / "sprites" / "good.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)";
   std::ofstream(dir / "sprites" / "empty.svg");
   std::ofstream(dir / "sprites" / "text.svg") << "just words";
-  HeadlessBackend backend({100, 100}, (dir / "sprites").string());
-  Engine engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {dir.string(), 1});
+  const std::unique_ptr<HeadlessBackend> backend = MakeHeadlessFace({"", {100, 100}, (dir / "sprites").string()});
+  Engine engine(*backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {dir.string(), 1});
   EXPECT_NO_THROW(engine.RequireSprite("good"));
   for (const char* name : {"empty", "text", "missing"}) {
     SCOPED_TRACE(name);
