@@ -84,6 +84,7 @@ Game GameDescription() {
                   {"--tutorial", "done|pending", "新手教学已完成或尚未完成"},
                   {"--autoplay", "", "无窗口自动对局，每局输出一行结果（自动对局默认教学已完成）"},
                   {"--runs", "N", "自动对局的局数，默认 1；第 i 局的随机种子为 --seed 加 i−1"}};
+  game.keys = {{"Esc", "", "关闭最上层的窗口"}};
   game.configure = Configure;
   game.headlessSession = AutoplaySession;
   game.headlessOptions = {"--autoplay"};

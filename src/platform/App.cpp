@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "BuildInfo.h"
+#include "platform/AssetLocation.h"
 #include "platform/CommandLine.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
@@ -23,8 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float kScreenshotWarmUpSeconds = 1.0f;
 
 std::string AssetDir() {
-  const char* env = std::getenv("ORBSIEGE_ASSETS");
-  return env && *env ? env : build::kAssetDir;
+  static const std::string dir = FindAssetDir();
+  return dir;
 }
 
 // Headless sessions keep nothing unless told where: a profile on disk would make them depend on the machine.
@@ -96,7 +96,7 @@ int RunApp(int argc, char** argv, const Game& game) {
     return 2;
   }
   if (cl->help) {
-    std::cout << game.title << " " << Engine::VersionText() << "\n" << UsageText(game.options);
+    std::cout << game.title << " " << Engine::VersionText() << "\n" << HelpText(game.options, game.keys);
     return 0;
   }
   for (const std::string& option : game.headlessOptions)

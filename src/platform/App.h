@@ -20,6 +20,8 @@ struct Game {
   std::function<void(Engine&)> registerContent;
   // The game's own command-line options.
   std::vector<GameOption> options;
+  // The keys the game answers to, for --help (name and help; the value is unused).
+  std::vector<GameOption> keys;
   // Applies the game's options once the engine exists, before the first scene loads; may choose another first
   // scene. Returns a message for the player when an option's value is wrong, else "".
   std::function<std::string(Engine&, const std::map<std::string, std::string>&, std::string& firstScene)> configure;

@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/AssetLocation.h"
+#include "platform/Store.h"
+#include "platform/Text.h"
+
 namespace orb {
 
 namespace {
@@ -26,6 +30,22 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
   return !text.empty() && std::from_chars(text.data(), end, out).ptr == end;
 }
 
+// Columns a terminal gives the text: Chinese characters take two.
+size_t DisplayWidth(const std::string& utf8) {
+  size_t width = 0;
+  for (const char32_t c : DecodeUtf8(utf8)) width += c < 0x1100 ? 1 : 2;
+  return width;
+}
+
+// "  NAME VALUE          help", the help in one column; a long name puts its help on the next line.
+std::string HelpLine(const std::string& name, const std::string& value, const std::string& help) {
+  const size_t column = 22;
+  std::string left = "  " + name + (value.empty() ? "" : " " + value);
+  const size_t width = DisplayWidth(left);
+  left = width < column ? left + std::string(column - width, ' ') : left + "\n" + std::string(column, ' ');
+  return left + help + "\n";
+}
+
 }  // namespace
 
 std::string UsageText(const std::vector<GameOption>& gameOptions) {
@@ -40,13 +60,21 @@ std::string UsageText(const std::vector<GameOption>& gameOptions) {
          "  --screenshot FILE   无窗口渲染一帧并保存为 PNG，隐含 --headless\n"
          "  --record FILE       把窗口中的操作录成脚本，可用 --script 重放\n"
          "  --step SECONDS      无窗口时每帧的时长，默认 1/60 秒\n";
-  for (const GameOption& o : gameOptions) {
-    const size_t column = 22;
-    std::string left = "  " + o.name + (o.value.empty() ? "" : " " + o.value);
-    // A long option puts its help on the next line, in the help column.
-    left = left.size() < column ? left + std::string(column - left.size(), ' ') : left + "\n" + std::string(column, ' ');
-    text += left + o.help + "\n";
-  }
+  for (const GameOption& o : gameOptions) text += HelpLine(o.name, o.value, o.help);
+  return text;
+}
+
+std::string HelpText(const std::vector<GameOption>& gameOptions, const std::vector<GameOption>& gameKeys) {
+  std::string text = UsageText(gameOptions) + "\n操作:\n" + HelpLine("鼠标左键/触摸", "", "点击按钮、选择元素球");
+  for (const GameOption& k : gameKeys) text += HelpLine(k.name, "", k.help);
+  text += HelpLine("Enter", "", "确认输入框中的文字") + HelpLine("F11", "", "切换全屏") + "\n文件:\n" + HelpLine("存档", "", DefaultStorePath()) +
+          HelpLine("素材", "", FindAssetDir()) + "\n环境变量:\n" +
+          HelpLine("ORBSIEGE_STORE", "", "存档文件路径（--store 优先）") +
+          HelpLine("ORBSIEGE_ASSETS", "", "素材目录（含 sprites/、sounds/、tables/）") +
+          HelpLine("XDG_DATA_HOME", "", "存档所在的数据目录，默认 ~/.local/share") +
+          HelpLine("XDG_CACHE_HOME", "", "图像缓存所在的目录，默认 ~/.cache") + "\n退出码:\n" +
+          HelpLine("0", "", "正常结束") + HelpLine("1", "", "脚本中有无法执行的命令、截图失败或自动对局卡住") +
+          HelpLine("2", "", "命令行选项有误") + HelpLine("3", "", "无法启动：游戏数据有误、缺少窗口或中文字体");
   return text;
 }
 

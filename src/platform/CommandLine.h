@@ -37,5 +37,8 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
                                            const std::vector<GameOption>& gameOptions = {});
 std::string UsageText(const std::vector<GameOption>& gameOptions = {});
+// --help: the usage, then the keys (the engine's and the game's, as GameOption name and help), the files the game
+// keeps, the environment variables and the exit codes.
+std::string HelpText(const std::vector<GameOption>& gameOptions, const std::vector<GameOption>& gameKeys);
 
 }  // namespace orb
