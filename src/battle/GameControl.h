@@ -42,6 +42,8 @@ class GameControl : public Component {
 
   // Skill engine: dispatch (skills/GameControl_dispatch.cpp).
   void SkillTrigger(const std::string& triggerStage, bool isFirstTrigger);
+  // Credits the skill whose results are being applied with damage dealt or health healed, for the run summary.
+  void CountSkillEffect(int amount);
   // Values (skills/GameControl_values.cpp).
   float SkillValue(const std::string& valueTag);
   bool RandomFromValue(const std::string& value);
@@ -119,6 +121,7 @@ class GameControl : public Component {
   bool IsBoardFull() const;
   std::vector<std::string> SummonNames(bool halfHealth);
 
+  std::string resultSkill_;  // the skill whose results are being applied, "" outside them
   struct Selection;
   bool Condition(const SkillDataContent& skill, size_t i, Selection& selection);
   bool CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions);

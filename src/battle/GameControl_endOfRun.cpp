@@ -45,6 +45,7 @@ void GameControl::GameOverInitialize(bool isVictory) {
     if (pd.Game_IsCurseOn && !pd.Game_SelectCurseID.empty() &&
         std::find(finished.begin(), finished.end(), pd.Game_SelectCurseID) == finished.end())
       finished.push_back(pd.Game_SelectCurseID);
+    pd.AchievementTrigger("GameVictory");
   } else {
     const int gold = DefeatGold(pd.Game_Level, pd.Game_KillEnemyNum, pd.System_Difficulty);
     pd.AddGold(static_cast<float>(gold));

@@ -41,6 +41,7 @@ class GameInitialize : public Component {
   ObjectRef topUI;
   ObjectRef blackIn;
   ObjectRef gameControl;
+  ObjectRef curseWindow;
   std::array<ObjectRef, 3> gameButton;
   std::array<std::string, 6> buttonImg;  // button i: entry 2i normal, 2i + 1 disabled
   std::vector<std::string> objList;      // every template the battle spawns by name

@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "progress/CurseWindow.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
@@ -46,7 +47,12 @@ void GameInitialize::GameStageInitialize(const std::string& stage) {
   }
 }
 
-void GameInitialize::GameStartStage() { GameStageInitialize(stages::Game_LevelShow); }
+void GameInitialize::GameStartStage() {
+  const bool freshCursedRun = PlayerData.Game_IsCurseOn && PlayerData.GameSave_HaveGameSaveData == 0 &&
+                              PlayerData.Game_SelectCurseID.empty();
+  if (SceneObject* window = curseWindow.Get(); window && freshCursedRun) window->Get<CurseWindow>()->OpenWindow();
+  GameStageInitialize(stages::Game_LevelShow);
+}
 
 void GameInitialize::EnterLevelShow() {
   if (PlayerData.Game_EnemyWave != -1) {

@@ -166,6 +166,8 @@ void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) 
     skillSelectBalls.erase(std::remove(skillSelectBalls.begin(), skillSelectBalls.end(), o.Ref()), skillSelectBalls.end());
     pool.ReturnObject(o);
   }
+  // A clear gains element points too, so element goals are met the moment the stock reaches them.
+  PlayerData.AchievementTrigger("GetElementGetNum");
   const std::vector<ElementBall*> remaining = LiveBalls(GetWorld());
   if (remaining.empty()) {
     IsAllBallMoveOver();

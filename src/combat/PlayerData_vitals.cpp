@@ -4,7 +4,10 @@
 
 namespace orb {
 
-void PlayerDataRecord::AddGold(float addValue) { Player_Gold += addValue; }
+void PlayerDataRecord::AddGold(float addValue) {
+  Player_Gold += addValue;
+  AchievementTrigger("GetGold");
+}
 
 int PlayerDataRecord::ExpUp(float value, const std::function<void()>& onLevelUp) {
   if (value > 1 && Game_CurseBuff[curses::kExperienceOne]) value = 1;
@@ -25,6 +28,7 @@ int PlayerDataRecord::ExpUp(float value, const std::function<void()>& onLevelUp)
   Player_Level += 1;
   const int level = Player_Level;
   Player_MaxEXP = static_cast<float>(2 * level + level / 2 + Game_ExtraEXPNeed + 3);
+  AchievementTrigger("LevelUp");
   if (onLevelUp) onLevelUp();
   int levelUps = 1;
   if (Player_EXP >= Player_MaxEXP) levelUps += ExpUp(0, onLevelUp);

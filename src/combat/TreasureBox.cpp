@@ -43,6 +43,7 @@ void TreasureBox::BeHurt(float damage) {
       pd.AddGold(static_cast<float>(g));
       pd.Game_BoxMaxGoldNum = 0;
       pd.GameAddUp_CleanUpBoxNum += 1;
+      pd.AchievementTrigger("CleanBox");
     }
     effect(Effects2);
   } else {

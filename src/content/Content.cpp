@@ -94,6 +94,7 @@ Game GameDescription() {
 void RegisterContent(Engine& engine) {
   JsonData::Load(engine.Assets());
   AttachStateServices(engine);
+  RegisterMetaTemplates(engine);
   RegisterGameScene(engine);
   RegisterGameDump(engine);
   RegisterGameScriptCommands(engine);

@@ -31,6 +31,12 @@ void RegisterGameDump(Engine& engine);
 void BuildResultWindows(Engine& engine, class GameControl& gc, class GameInitialize& gi);
 // The shared yes/no confirmation window of a scene, on a canvas of its own over every other window.
 class ConfirmationWindow& BuildConfirmationWindow(Engine& engine);
+// The meta progression's row templates (achievement cards, book pages, run-history rows).
+void RegisterMetaTemplates(Engine& engine);
+// The battle's curse choice and achievement notice.
+void BuildBattleMetaWindows(Engine& engine, class GameInitialize& gi);
+// The title screen's achievements, grimoire and run-history windows, and its achievement notice.
+void BuildTitleMetaWindows(Engine& engine);
 // The scripted session's game commands: "give SID".
 void RegisterGameScriptCommands(Engine& engine);
 

@@ -119,6 +119,7 @@ void BuildGameScene(Engine& engine) {
   BuildFade(engine, gi);
   BuildResultWindows(engine, gc, gi);
   BuildConfirmationWindow(engine);
+  BuildBattleMetaWindows(engine, gi);
 }
 
 }  // namespace

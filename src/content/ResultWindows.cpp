@@ -69,6 +69,12 @@ Window& BuildWindow(World& world, SceneObject& canvas, const char* name, const c
   window.getGoldText = gold.Ref();
   WideButton(world, frame, "再玩一次", {110, 1200, 420, 130}, "btn_wide", [&window] { window.PlayAgain(); });
   WideButton(world, frame, "返回标题", {550, 1200, 420, 130}, "btn_wide_alt", [&window] { window.BackToTitleScene(); });
+  SceneObject& summary = Node(world, frame, "SkillSummary", {90, 1556, 900, 260});
+  summary.Add<Image>("summary_strip");
+  Text(world, summary, "本局最佳技能", {0, 14, 900, 60}, 38, kGoldColour);
+  SceneObject& best = Text(world, summary, "", {120, 76, 660, 170}, 34, kTextColour);
+  best.Get<Label>()->align = TextAlign::Left;
+  window.bestSkillText = best.Ref();
   root.SetActive(false);
   return window;
 }
@@ -78,7 +84,7 @@ Window& BuildWindow(World& world, SceneObject& canvas, const char* name, const c
 void BuildResultWindows(Engine& engine, GameControl& gc, GameInitialize& gi) {
   World& world = engine.GetWorld();
   for (const char* sprite : {"window_result", "banner_victory", "banner_defeat", "icon_kills", "icon_gold_big",
-                             "btn_wide", "btn_wide_alt"})
+                             "btn_wide", "btn_wide_alt", "summary_strip"})
     engine.RequireSprite(sprite);
   SceneObject& canvas = UiCanvasObject(world, "ResultCanvas", look::kCanvasWindows, false);
 

@@ -117,4 +117,8 @@ const AchievementDataContent& JsonData::GetAchievementData(const std::string& AI
 
 bool JsonData::HasSkill(const std::string& SID) { return std::find(SkillID.begin(), SkillID.end(), SID) != SkillID.end(); }
 
+bool JsonData::HasAchievement(const std::string& AID) {
+  return std::find(AchievementID.begin(), AchievementID.end(), AID) != AchievementID.end();
+}
+
 }  // namespace orb

@@ -73,6 +73,7 @@ class JsonData {
   static const SkillDataContent& GetSkillData(const std::string& SID);
   static const AchievementDataContent& GetAchievementData(const std::string& AID);
   static bool HasSkill(const std::string& SID);
+  static bool HasAchievement(const std::string& AID);
 };
 
 }  // namespace orb

@@ -116,6 +116,7 @@ void PlayerUI::RefreshBuffIcon() {
     icon->SetIcon(shownCounters_[index]);
     if (UiRect* box = copy.Get<UiRect>()) box->position.x += static_cast<float>(index) * kBuffIconSpacing;
   }
+  PlayerData.AchievementTrigger("AddUpSkill");
 }
 
 }  // namespace orb

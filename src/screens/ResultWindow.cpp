@@ -1,5 +1,8 @@
 #include "screens/ResultWindow.h"
 
+#include <algorithm>
+
+#include "data/JsonData.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -25,6 +28,21 @@ void ResultWindow::Open(int getGoldValue) {
 void ResultWindow::RefreshInf(int getGoldValue) {
   SetText(killNumText, "x" + std::to_string(PlayerData.Game_KillEnemyNum));
   SetText(getGoldText, "x" + std::to_string(getGoldValue));
+  SetText(bestSkillText, BestSkillsText());
+}
+
+std::string ResultWindow::BestSkillsText() {
+  const std::vector<std::string> best = PlayerData.BestSkills(3);
+  if (best.empty()) return "<color=#8a8fb8>本局没有技能造成伤害或治疗</color>";
+  std::string text;
+  for (std::size_t i = 0; i < best.size(); ++i) {
+    const auto& sids = PlayerData.GameAddUp_SkillEffectSID;
+    const auto at = static_cast<std::size_t>(std::find(sids.begin(), sids.end(), best[i]) - sids.begin());
+    const std::string name = JsonData::HasSkill(best[i]) ? JsonData::GetSkillData(best[i]).Name : best[i];
+    text += (i ? "\n" : "") + std::to_string(i + 1) + ". 【" + name + "】 <color=#ffd45a>" +
+            std::to_string(PlayerData.GameAddUp_SkillEffectNum[at]) + "</color>";
+  }
+  return text;
 }
 
 void ResultWindow::Fade(const char* state) {

@@ -1,6 +1,8 @@
 // What the two end-of-run windows share: the kills and gold texts, and the buttons to play again or leave.
 #pragma once
 
+#include <string>
+
 #include "platform/ObjectRef.h"
 #include "screens/GameWindow.h"
 
@@ -13,6 +15,10 @@ class ResultWindow : public GameWindow {
   ObjectRef killNumText;
   ObjectRef getGoldText;
   ObjectRef blackIn;  // the battle's full-screen fade
+  ObjectRef bestSkillText;  // the run summary: the three skills that dealt or healed the most
+
+  // "【name】 N" lines for the skills of the run that did most, or a line saying no skill did anything.
+  static std::string BestSkillsText();
 
   void RefreshInf(int getGoldValue);
   // A fresh run at the same chaos level, after the fade.

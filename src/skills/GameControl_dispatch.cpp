@@ -47,6 +47,8 @@ bool GameControl::TriggerBulletIsSpecial() const {
   return bullet && bullet->Get<ElementBulletS>();
 }
 
+void GameControl::CountSkillEffect(int amount) { PlayerData.AddSkillEffect(resultSkill_, amount); }
+
 void GameControl::SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) {
   if (isFirstTrigger) PlayerData.ST_ResetResultValue();
   struct Fired {
@@ -71,12 +73,16 @@ void GameControl::SkillTrigger(const std::string& triggerStage, bool isFirstTrig
     const SkillDataContent& skill = JsonData::GetSkillData(f.sid);
     bool otherEnemy = false;
     PlaySkillAnimations(skill, otherEnemy);
+    // A nested trigger applies other skills' results; the outer skill is credited again once it returns.
+    const std::string outerSkill = resultSkill_;
     for (int r = 0; r < f.repetitions; ++r)
       for (size_t k = 0; k < skill.ResultTag.size(); ++k) {
         const std::string& value = k < skill.ResultValue.size() ? skill.ResultValue[k] : std::string();
         const std::string& animation = k < skill.AnimationName.size() ? skill.AnimationName[k] : std::string();
+        resultSkill_ = f.sid;
         ApplyResult(skill.ResultTag[k], value, otherEnemy, animation);
       }
+    resultSkill_ = outerSkill;
   }
 }
 

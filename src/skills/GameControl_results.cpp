@@ -64,6 +64,7 @@ void ScaleAllElements(float factor) {
     PlayerData.Player_Element[i] = now;
     if (factor > 1) PlayerData.GameAddUp_ElementGetNum[i] += static_cast<int>(now - old);
   }
+  PlayerData.AchievementTrigger("GetElementGetNum");
 }
 
 }  // namespace
@@ -75,8 +76,10 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
   const auto iv = [&] { return Truncated(v()); };
   if (tag == "AddDamage") {
     pd.SkillResult_AddDamage += iv();
+    CountSkillEffect(iv());
   } else if (tag == "ChangeHurtDamage") {
     pd.SkillResult_EnemyAddDamage += iv();
+    CountSkillEffect(iv());
   } else if (tag == "ChangeFinalDamage") {
     if (iv() < pd.SkillTrigger_DownHPValue) pd.SkillTrigger_DownHPValue = iv();
   } else if (tag == "CanNotBeHurt") {
@@ -162,6 +165,7 @@ void GameControl::AddHP(int value) {
     pd.SkillTrigger_AddHPValue -= overflow;
     pd.SkillTrigger_OutAddHPValue = overflow;
   }
+  CountSkillEffect(pd.SkillTrigger_AddHPValue);
   if (pd.SkillTrigger_AddHPValue > 0 || pd.SkillTrigger_OutAddHPValue > 0) SkillTrigger(triggers::HPUp, false);
 }
 
@@ -185,6 +189,7 @@ void GameControl::AddElementGetNum(const std::string& tag) {
       SkillTrigger(triggers::ElementDown, false);
     }
   }
+  PlayerData.AchievementTrigger("GetElementGetNum");
 }
 
 }  // namespace orb

@@ -134,6 +134,8 @@ void PlayerDataRecord::ResetRunStatistics() {
   GameAddUp_GiveUpSkillNum = 0;
   GameAddUp_RefreshSkillNum = 0;
   GameAddUp_KillBossRoundNum = 0;
+  GameAddUp_SkillEffectSID.clear();
+  GameAddUp_SkillEffectNum.clear();
   // Taken before the chaos levels lower the starting health, so it starts at the full 100.
   GameAddUp_HPMin = static_cast<int32_t>(Player_HP);
 }

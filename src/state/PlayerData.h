@@ -93,6 +93,23 @@ class PlayerDataRecord {
   // Chaos progress (progress/PlayerData_chaos.cpp): winning the highest unlocked level unlocks the next.
   void DifficultyUp();
 
+  // Achievements and challenges (progress/PlayerData_achievements.cpp). AchievementTrigger tests every open record
+  // of the stage; FinishAchievement completes one (time, reward, notice queue) unless it cannot complete now.
+  void AchievementTrigger(const std::string& triggerStage);
+  void FinishAchievement(const std::string& AID);
+  // The notice queue: the next completed identifier to announce, taken off the queue, or "" when a notice is
+  // already showing or nothing waits. The notice's end clears Is_AchievementUnlockNow.
+  std::string AchievementUnlockEffectStart();
+  // The owned shop skills that list element typeID (0..4) in their element list.
+  int GetSkillElementType(int typeID) const;
+
+  // What each skill dealt or healed in this run (progress/PlayerData_runSummary.cpp), and the skills that did most.
+  void AddSkillEffect(const std::string& sid, int amount);
+  std::vector<std::string> BestSkills(std::size_t count) const;
+
+  // The local time for completion times, from the attached clock.
+  std::string NowText() const;
+
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
   friend std::string PlayerDataJson(const PlayerDataRecord& record);
@@ -108,6 +125,10 @@ class PlayerDataRecord {
   float runningVersion_ = 0;
   // Read with a saved run; handed back to the random source when the resumed run reaches its saved round.
   std::optional<Random::State> resumeRandomState_;
+  float AchievementValue(const std::string& theValue) const;
+  static bool AchievementCompare(float numA, const std::string& tagCompare, float numB);
+  bool AchievementGoalMet(const std::string& tag, const std::string& value) const;
+  void PayAchievementReward(const std::string& reward);
 
   void RestoreInitialValues();
   void ResetStageAndLevel();

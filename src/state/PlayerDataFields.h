@@ -113,6 +113,8 @@ using FlagArray = std::array<bool, N>;
   X(public, int32_t, GameAddUp_CleanUpBoxNum, 0)                               \
   X(public, int32_t, GameAddUp_HPMin, 0)                                       \
   X(public, int32_t, GameAddUp_KillBossRoundNum, 0)                            \
+  X(public, std::vector<std::string>, GameAddUp_SkillEffectSID)                \
+  X(public, std::vector<int32_t>, GameAddUp_SkillEffectNum)                    \
   /* Player of the run */                                                      \
   X(public, int32_t, Player_ID, 0)                                             \
   X(public, int32_t, Player_SkillRandomMode, 1)                                \

@@ -179,14 +179,14 @@ void PlayerDataRecord::LoadData() {
   System_IsBallNumOn = read.Flag("BallNum");
   if (runningVersion_ > System_ThisVersion) {
     UpgradeFromVersion(System_ThisVersion);
-    // The achievement system tests "UnlockBookSkill" here once it is in (AchievementTrigger).
+    AchievementTrigger("UnlockBookSkill");
     System_ThisVersion = runningVersion_;
     SaveData();
   }
   System_Difficulty = System_MaxDifficulty;
   const auto emptyCurse = std::find(PlayerSystem_FinishCurseID.begin(), PlayerSystem_FinishCurseID.end(), "");
   if (emptyCurse != PlayerSystem_FinishCurseID.end()) PlayerSystem_FinishCurseID.erase(emptyCurse);
-  // Each of RetroactiveAchievements() completes here through FinishAchievement once the achievement system is in.
+  for (const std::string& aid : RetroactiveAchievements()) FinishAchievement(aid);
 }
 
 // Gifts and changed defaults of earlier versions, applied once to a profile written by one of them.

@@ -123,6 +123,7 @@ TEST_F(StageMachineTest, ChaosDebuffOneTurnsBallsIntoNoElementBalls) {
 
 TEST_F(StageMachineTest, TheGameOverRoutineEndsTheRunAfterASecond) {
   ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  CompleteAllAchievements();
   battle.gc().WaitToDo(1, "GameOver");
   EXPECT_EQ(PlayerData.System_Stage, "GameOver");
   battle.t.Frames(30);

@@ -40,6 +40,7 @@ class EndOfRunTest : public ::testing::Test {
 };
 
 TEST_F(EndOfRunTest, TreasureBoxesPayTheirGoldUntilEmpty) {
+  CompleteAllAchievements();
   battle.gc().ShowTreasureBoxUI();
   battle.gc().ShowTreasureBoxUI();  // several kills in one frame: still one row of eight
   ASSERT_EQ(Boxes().size(), 8u);
@@ -174,6 +175,7 @@ TEST_F(EndOfRunTest, TheBossDeathWinsTheRun) {
   PlayerData.Game_SelectCurseID = "C001";
   PlayerData.PlayerSystem_FinishCurseID = {"C001"};
   PlayerData.Game_KillEnemyNum = 36;
+  CompleteAllAchievements();
   Enemy& boss = Boss("Boss0");
   PlaceBats(2);
   const float gold = PlayerData.Player_Gold;

@@ -9,12 +9,16 @@
 #include "battle/GameInitialize.h"
 #include "board/ElementBall.h"
 #include "content/Content.h"
+#include "data/JsonData.h"
 #include "platform/SceneObject.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
 #include "support/TestEngine.h"
 
 namespace orb::test {
+
+// Marks every achievement of the table completed, so that gold and sounds show only what the battle itself did.
+inline void CompleteAllAchievements() { PlayerData.PlayerSystem_FinishAchievementID = JsonData::AchievementID; }
 
 class BattleScene {
  public:

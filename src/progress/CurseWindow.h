@@ -1,0 +1,39 @@
+// The curse choice at the start of a fresh run at the highest chaos level: three offers or a random curse.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class CurseWindow : public Component {
+ public:
+  static constexpr const char* kName = "CurseWindow";
+  static constexpr int kOffers = 3;
+
+  std::array<ObjectRef, kOffers> CurseText;
+  std::array<ObjectRef, kOffers> CurseFinishText;
+  std::array<std::string, kOffers> TheCurse;
+  std::vector<std::string> AllCurseID;
+
+  // Pauses the battle and draws the offers.
+  void OpenWindow();
+  void SelectTheCurse(int nid);
+  void SelectRandomCurse();
+  bool IsOpen() const;
+
+  // The offer's texts: "【name】\nintroduction" and the completion mark.
+  static std::string OfferText(const std::string& sid);
+  static std::string FinishMark(const std::string& sid);
+
+ private:
+  void RandomChooseItem();
+  void SetCurseText(const std::string& sid, int index);
+  void ApplyCurse(const std::string& sid);
+};
+
+}  // namespace orb

@@ -1,0 +1,177 @@
+// Achievements and challenges kept in the state record: testing the goals of a stage, completing, rewards, notices.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "data/JsonData.h"
+#include "data/SkillVocabulary.h"
+#include "platform/Clock.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+constexpr int kLowestChallengeDifficulty = 10;
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t cut; (cut = text.find(separator, start)) != std::string::npos; start = cut + 1)
+    parts.push_back(text.substr(start, cut - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// A decimal goal or amount; a text that is not a number reads as 0 and a huge one saturates.
+float DecimalValue(const std::string& text) {
+  if (!vocab::IsDecimalNumber(text)) return 0;
+  double value = 0;
+  std::from_chars(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), value);
+  constexpr double kLimit = 1e9;
+  return static_cast<float>(std::clamp(value, -kLimit, kLimit));
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+int CountSystemType(std::string_view systemType) {
+  return static_cast<int>(std::count_if(JsonData::SkillData.Item.begin(), JsonData::SkillData.Item.end(),
+                                        [&](const SkillDataContent& s) { return s.SystemType == systemType; }));
+}
+
+// The element digit of a typed goal; anything else names no element.
+int ElementIndex(const std::string& type) {
+  return type.size() == 1 && type[0] >= '0' && type[0] <= '4' ? type[0] - '0' : -1;
+}
+
+}  // namespace
+
+std::string PlayerDataRecord::NowText() const { return services_.clock ? services_.clock->Now() : std::string(); }
+
+float PlayerDataRecord::AchievementValue(const std::string& theValue) const {
+  if (theValue == "MaxSkillNum") return static_cast<float>(CountSystemType(vocab::kSystemSkill));
+  if (theValue == "MaxBookSkillNum") return static_cast<float>(CountSystemType(vocab::kSystemBook));
+  if (theValue == "MaxCurseNum") return static_cast<float>(CountSystemType(vocab::kSystemCurse));
+  if (theValue == "MaxHP") return Player_MaxHP;
+  return DecimalValue(theValue);
+}
+
+bool PlayerDataRecord::AchievementCompare(float numA, const std::string& tagCompare, float numB) {
+  if (tagCompare == "Up") return numA >= numB;
+  if (tagCompare == "Down") return numA <= numB;
+  return false;
+}
+
+int PlayerDataRecord::GetSkillElementType(int typeID) const {
+  const std::string digit = std::to_string(typeID);
+  int count = 0;
+  for (const std::string& sid : OwnedSkillID) {
+    if (!JsonData::HasSkill(sid)) continue;
+    const SkillDataContent& s = JsonData::GetSkillData(sid);
+    if (s.SystemType != vocab::kSystemSkill || s.SkillType.empty()) continue;
+    if (Holds(SplitAt(s.SkillType[0], ','), digit)) ++count;
+  }
+  return count;
+}
+
+bool PlayerDataRecord::AchievementGoalMet(const std::string& tag, const std::string& value) const {
+  const std::vector<std::string> v = SplitAt(value, '_');
+  const auto part = [&](std::size_t i) { return i < v.size() ? v[i] : std::string(); };
+  const auto compare = [&](float measured) { return AchievementCompare(measured, part(0), AchievementValue(part(1))); };
+  const auto typedCompare = [&](float measured) {
+    return AchievementCompare(measured, part(1), AchievementValue(part(2)));
+  };
+  const auto count = [](const auto& list) { return static_cast<float>(list.size()); };
+
+  if (tag == "LevelNum") return compare(static_cast<float>(Player_Level));
+  if (tag == "UnlockBookSkillNum") return compare(count(PlayerSystem_OwnedBookSkillID));
+  if (tag == "HPMin") return compare(static_cast<float>(GameAddUp_HPMin));
+  if (tag == "BookSkillNum")
+    return compare(static_cast<float>(std::count_if(PlayerSystem_EquipBookSkill.begin(), PlayerSystem_EquipBookSkill.end(),
+                                                    [](const std::string& slot) { return slot != "Null"; })));
+  if (tag == "GiveUpSkillNum") return compare(static_cast<float>(GameAddUp_GiveUpSkillNum));
+  if (tag == "AddUpSkillIconNum") return compare(count(SkillTrigger_AddUpTagName));
+  if (tag == "FinishCurseNum") return compare(count(PlayerSystem_FinishCurseID));
+  if (tag == "GoldNum") return compare(Player_Gold);
+  if (tag == "HPNow") return compare(Player_HP);
+  if (tag == "KillEnemyNum") return compare(static_cast<float>(Game_KillEnemyNum));
+  if (tag == "KillBossRoundNum") return compare(static_cast<float>(GameAddUp_KillBossRoundNum));
+  if (tag == "CleanUpBoxNum") return compare(static_cast<float>(GameAddUp_CleanUpBoxNum));
+  if (tag == "RefreshSkillNum") return compare(static_cast<float>(GameAddUp_RefreshSkillNum));
+  if (tag == "UseSkillNum") return compare(count(PlayerSystem_UnlockSkillInfID));
+  if (tag == "SkillTypeNum") {
+    if (part(0) == "All") {
+      for (int type = 0; type < 4; ++type)
+        if (!typedCompare(static_cast<float>(GetSkillElementType(type)))) return false;
+      return true;
+    }
+    const int type = ElementIndex(part(0));
+    return type >= 0 && typedCompare(static_cast<float>(GetSkillElementType(type)));
+  }
+  if (tag == "ElementGetNum") {
+    if (part(0) == "One")
+      return std::any_of(Player_Element.begin(), Player_Element.end(), [&](float e) { return typedCompare(e); });
+    const int type = ElementIndex(part(0));
+    return type >= 0 && type < 4 && typedCompare(Player_Element[static_cast<std::size_t>(type)]);
+  }
+  if (tag == "DeleteBall") {
+    const int type = ElementIndex(part(0));
+    return type >= 0 && typedCompare(static_cast<float>(GameAddUp_DeleteBallTimes[static_cast<std::size_t>(type)]));
+  }
+  if (tag == "Difficulty") return AchievementValue(part(0)) == static_cast<float>(System_Difficulty);
+  if (tag == "SkillTypeNumMax") {
+    const int type = ElementIndex(part(0));
+    if (type < 0) return false;
+    int largest = 0;
+    for (int t = 0; t < vocab::kElementTypeCount; ++t) largest = std::max(largest, GetSkillElementType(t));
+    return GetSkillElementType(type) == largest;
+  }
+  if (tag == "BookSkillSet") return Holds({PlayerSystem_EquipBookSkill.begin(), PlayerSystem_EquipBookSkill.end()}, value);
+  return false;
+}
+
+void PlayerDataRecord::AchievementTrigger(const std::string& triggerStage) {
+  // Completing one record can pay gold or a page and so run this again for another stage; walk by index over a
+  // table that nothing changes during the walk.
+  const std::vector<AchievementDataContent>& records = JsonData::AchievementData.Item;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const AchievementDataContent& a = records[i];
+    if (a.TriggerStage != triggerStage || Holds(PlayerSystem_FinishAchievementID, a.AID)) continue;
+    if (AchievementGoalMet(a.TriggerTag, a.TriggerValue)) FinishAchievement(a.AID);
+  }
+}
+
+void PlayerDataRecord::FinishAchievement(const std::string& AID) {
+  if (Holds(PlayerSystem_FinishAchievementID, AID) || !JsonData::HasAchievement(AID)) return;
+  const AchievementDataContent& a = JsonData::GetAchievementData(AID);
+  if (a.Type != "Achievement" && a.Type != "Challenge") return;
+  if (a.Type == "Challenge" && System_Difficulty < kLowestChallengeDifficulty) return;
+  PlayerSystem_FinishAchievementID.push_back(AID);
+  PlayerSystem_FinishAchievementTime.push_back(NowText());
+  PayAchievementReward(a.Reward);
+  SaveData();
+  AchievementUnlockNowList.push_back(AID);
+}
+
+void PlayerDataRecord::PayAchievementReward(const std::string& reward) {
+  const std::vector<std::string> parts = SplitAt(reward, '_');
+  if (parts.size() < 2) return;
+  if (parts[0] == vocab::kRewardGold) {
+    AddGold(std::trunc(DecimalValue(parts[1])));
+  } else if (parts[0] == vocab::kRewardBook) {
+    if (!Holds(PlayerSystem_OwnedBookSkillID, parts[1])) PlayerSystem_OwnedBookSkillID.push_back(parts[1]);
+    AchievementTrigger("UnlockBookSkill");
+  }
+}
+
+std::string PlayerDataRecord::AchievementUnlockEffectStart() {
+  if (Is_AchievementUnlockNow || AchievementUnlockNowList.empty()) return "";
+  Is_AchievementUnlockNow = true;
+  std::string aid = AchievementUnlockNowList.front();
+  AchievementUnlockNowList.erase(AchievementUnlockNowList.begin());
+  return aid;
+}
+
+}  // namespace orb

@@ -1,0 +1,135 @@
+#include "progress/RunHistoryWindow.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/JsonData.h"
+#include "data/SkillVocabulary.h"
+#include "platform/Label.h"
+#include "platform/SceneObject.h"
+#include "platform/ScrollView.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+#include "screens/LabelText.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+constexpr std::size_t kFields = 8;
+// Level numbers above the last level are the boss stage.
+constexpr int kLastLevel = 10;
+
+std::vector<std::string> SplitOn(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t cut; (cut = text.find(separator, start)) != std::string::npos; start = cut + separator.size())
+    parts.push_back(text.substr(start, cut - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+bool ReadInt(const std::string& text, int low, int high, int& out) {
+  const char* end = text.data() + text.size();
+  return !text.empty() && std::from_chars(text.data(), end, out).ptr == end && out >= low && out <= high;
+}
+
+std::string SkillName(const std::string& sid) { return JsonData::HasSkill(sid) ? JsonData::GetSkillData(sid).Name : sid; }
+
+}  // namespace
+
+bool RunHistoryWindow::ParseRecord(const std::string& entry, RunRecord& r) {
+  const std::vector<std::string> f = SplitOn(entry, "##");
+  if (f.size() != kFields) return false;
+  if (!ReadInt(f[2], 0, 15, r.difficulty) || !ReadInt(f[3], 0, 99, r.level) || !ReadInt(f[5], 0, 1000000, r.kills))
+    return false;
+  if (f[4] != "胜利" && f[4] != "失败") return false;
+  r.date = f[1];
+  r.victory = f[4] == "胜利";
+  r.books.clear();
+  for (const std::string& b : SplitOn(f[6], "@"))
+    if (!b.empty() && b != "Null") r.books.push_back(b);
+  r.skills.clear();
+  for (const std::string& s : SplitOn(f[7], "@"))
+    if (!s.empty()) r.skills.push_back(s);
+  return true;
+}
+
+std::vector<RunRecord> RunHistoryWindow::Records() {
+  std::vector<RunRecord> records;
+  const std::vector<std::string>& log = PlayerData.PlayerSystem_FinishGameData;
+  for (auto it = log.rbegin(); it != log.rend(); ++it) {
+    RunRecord r;
+    if (ParseRecord(*it, r)) records.push_back(std::move(r));
+  }
+  return records;
+}
+
+std::string RunHistoryWindow::TotalsText(const std::vector<RunRecord>& records) {
+  int wins = 0;
+  int best = -1;
+  for (const RunRecord& r : records)
+    if (r.victory) {
+      ++wins;
+      best = std::max(best, r.difficulty);
+    }
+  return "共 " + std::to_string(records.size()) + " 局　胜利 " + std::to_string(wins) + " 局　最高胜利混沌 " +
+         (best < 0 ? std::string("—") : std::to_string(best));
+}
+
+std::string RunHistoryWindow::HeadLine(const RunRecord& r) {
+  return r.date + "　混沌 " + std::to_string(r.difficulty) + "　" +
+         (r.victory ? "<color=#ffd45a>胜利</color>" : "<color=#f07a6a>失败</color>");
+}
+
+std::string RunHistoryWindow::StatsLine(const RunRecord& r) {
+  const std::string level = r.level > kLastLevel ? "BOSS" : "等级 " + std::to_string(r.level);
+  return "到达 " + level + "　击杀 " + std::to_string(r.kills) + "　技能 " + std::to_string(r.skills.size()) + " 个";
+}
+
+std::string RunHistoryWindow::SkillsLine(const RunRecord& r) {
+  std::string books;
+  for (const std::string& b : r.books) books += "【" + SkillName(b) + "】";
+  // The row has room for two skill names; the rest are counted.
+  constexpr int kNamesShown = 2;
+  std::string shop;
+  int count = 0;
+  for (const std::string& s : r.skills) {
+    if (!JsonData::HasSkill(s) || JsonData::GetSkillData(s).SystemType != vocab::kSystemSkill) continue;
+    if (count++ < kNamesShown) shop += (shop.empty() ? "" : "、") + SkillName(s);
+  }
+  if (count > kNamesShown) shop += " 等" + std::to_string(count) + "个";
+  return "<color=#c9b8ff>魔导书</color> " + (books.empty() ? std::string("无") : books) + "　<color=#9fe0b0>技能</color> " +
+         (shop.empty() ? std::string("无") : shop);
+}
+
+void RunHistoryWindow::OpenWindow() {
+  Owner().SetActive(true);
+  RefreshInf();
+  if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr) view->SetNormalizedPosition(1);
+}
+
+void RunHistoryWindow::CloseWindow() { Owner().SetActive(false); }
+
+void RunHistoryWindow::RefreshInf() {
+  const std::vector<RunRecord> records = Records();
+  SetLabelText(totalsText, TotalsText(records));
+  if (SceneObject* empty = emptyText.Get()) empty->SetActive(records.empty());
+  World& world = GetWorld();
+  for (SceneObject* row : world.FindAllWithTag(kRowTag)) world.Destroy(*row);
+  SceneObject* content = ContentBox.Get();
+  if (!content) return;
+  if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr)
+    view->SetContentHeight(kRowStep * static_cast<float>(records.size()));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    SceneObject& row = world.Instantiate(kRowTemplate, content);
+    if (UiRect* box = row.Get<UiRect>()) box->position.y += kRowStep * static_cast<float>(i);
+    const std::string lines[] = {HeadLine(records[i]), StatsLine(records[i]), SkillsLine(records[i])};
+    const char* names[] = {"HeadLine", "StatsLine", "SkillsLine"};
+    for (int k = 0; k < 3; ++k)
+      if (SceneObject* label = row.FindChild(names[k])) label->Get<Label>()->text = lines[k];
+  }
+}
+
+}  // namespace orb

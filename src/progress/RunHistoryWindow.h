@@ -1,0 +1,50 @@
+// The run history of the title screen ("战绩"): the last finished runs, newest first, with the player's totals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+// One finished run as the profile's run log keeps it.
+struct RunRecord {
+  std::string date;
+  int difficulty = 0;
+  int level = 0;
+  bool victory = false;
+  int kills = 0;
+  std::vector<std::string> books;   // the equipped pages, "Null" slots left out
+  std::vector<std::string> skills;  // every owned skill of the run
+};
+
+class RunHistoryWindow : public Component {
+ public:
+  static constexpr const char* kName = "RunHistoryWindow";
+  static constexpr const char* kRowTemplate = "RunHistoryRow";
+  static constexpr const char* kRowTag = "RunHistoryRow";
+  static constexpr float kRowStep = 206;
+
+  ObjectRef totalsText;
+  ObjectRef emptyText;
+  ObjectRef ContentBox;
+  ObjectRef scrollRect;
+
+  // A run-log entry's fields; false for an entry that does not read as one (it is left out of the list).
+  static bool ParseRecord(const std::string& entry, RunRecord& record);
+  static std::vector<RunRecord> Records();
+  // "共 N 局　胜利 N 局　最高胜利混沌 N" ("—" when nothing was won yet).
+  static std::string TotalsText(const std::vector<RunRecord>& records);
+  // The three lines of a row: date · chaos · result; level and kills; books and skills.
+  static std::string HeadLine(const RunRecord& r);
+  static std::string StatsLine(const RunRecord& r);
+  static std::string SkillsLine(const RunRecord& r);
+
+  void OpenWindow();
+  void CloseWindow();
+  void RefreshInf();
+};
+
+}  // namespace orb

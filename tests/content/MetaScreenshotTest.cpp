@@ -1,0 +1,90 @@
+// Renders the meta windows headless into the build folder's screenshots/: the curse choice, the achievement notice,
+// the achievements window, the grimoire's two windows with a page reveal, the run history and the result summary.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "progress/AchievementWindow.h"
+#include "progress/ChangeSkillBookWindow.h"
+#include "progress/RunHistoryWindow.h"
+#include "progress/SkillBookWindow.h"
+#include "support/BattleScene.h"
+
+namespace orb::test {
+namespace {
+
+void Shot(BattleScene& battle, const std::string& name) {
+  std::filesystem::create_directories(SCREENSHOT_DIR);
+  const std::string path = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
+  Renderer& renderer = battle.t.backend.OffscreenRenderer();
+  battle.t.engine.Render(renderer);
+  ASSERT_TRUE(renderer.SaveScreenshot(path));
+  EXPECT_GT(std::filesystem::file_size(path), 50000u) << path;
+}
+
+template <class Window>
+Window& Find(BattleScene& battle, const char* name) {
+  SceneObject* o = battle.t.world().Find("MetaCanvas")->FindChild(name);
+  EXPECT_NE(o, nullptr) << name;
+  return *o->Get<Window>();
+}
+
+void HideAll(BattleScene& battle) {
+  for (const char* name : {AchievementWindow::kName, SkillBookWindow::kName, ChangeSkillBookWindow::kName,
+                           RunHistoryWindow::kName})
+    battle.t.world().Find("MetaCanvas")->FindChild(name)->SetActive(false);
+}
+
+TEST(MetaScreenshotTest, CurseChoiceAndNotice) {
+  BattleScene battle({1080, 1920}, 15);
+  PlayerData.PlayerSystem_FinishCurseID = {"C002"};
+  ASSERT_TRUE(battle.RunUntilStage("Game_LevelShow", 400));
+  battle.t.Frames(2);
+  Shot(battle, "window-curse-1080x1920");
+  PlayerData.System_Difficulty = 0;
+  PlayerData.AchievementUnlockNowList = {"A003"};
+  battle.t.world().Find("CurseWindow")->SetActive(false);
+  battle.t.Frames(20);
+  Shot(battle, "notice-achievement-1080x1920");
+}
+
+TEST(MetaScreenshotTest, TitleWindows) {
+  BattleScene battle;
+  BuildTitleMetaWindows(battle.t.engine);
+  battle.t.Frames(40);  // past the battle's opening fade
+  PlayerData.PlayerSystem_FinishAchievementID = {"A001", "A003"};
+  PlayerData.PlayerSystem_FinishAchievementTime = {"2026/12/20 21:14:03", "2026/12/21 09:30:41"};
+  PlayerData.PlayerSystem_OwnedBookSkillID = {"S000", "S001", "S002", "S101"};
+  PlayerData.PlayerSystem_EquipBookSkill = {"S000", "Null", "S101", "Null", "Null"};
+  PlayerData.Player_Gold = 1250;
+
+  Find<AchievementWindow>(battle, AchievementWindow::kName).OpenWindow();
+  battle.t.Frames(2);
+  Shot(battle, "window-achievements-1080x1920");
+  HideAll(battle);
+
+  SkillBookWindow& books = Find<SkillBookWindow>(battle, SkillBookWindow::kName);
+  books.OpenWindow();
+  battle.t.Frames(2);
+  Shot(battle, "window-grimoire-1080x1920");
+  books.OpenChangeSkillBookWindow(0);
+  battle.t.Frames(2);
+  Shot(battle, "window-grimoire-chapter0-1080x1920");
+  ChangeSkillBookWindow& chapter = Find<ChangeSkillBookWindow>(battle, ChangeSkillBookWindow::kName);
+  chapter.CloseWindow();
+  chapter.OpenWindow(1);
+  chapter.UnlockThisBookSkill();
+  battle.t.Frames(60);
+  Shot(battle, "window-grimoire-unlock-1080x1920");
+  HideAll(battle);
+
+  PlayerData.PlayerSystem_FinishGameData = {
+      "0##2026/12/20 21:14:03##0##12##胜利##96##S000@Null@S101@Null@Null##S000@S101@0001@0002@0003",
+      "0##2026/12/21 09:30:41##1##6##失败##41##S000@Null@Null@Null@Null##S000@0004@0005"};
+  Find<RunHistoryWindow>(battle, RunHistoryWindow::kName).OpenWindow();
+  battle.t.Frames(2);
+  Shot(battle, "window-history-1080x1920");
+}
+
+}  // namespace
+}  // namespace orb::test
