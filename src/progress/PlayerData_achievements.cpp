@@ -150,9 +150,10 @@ void PlayerDataRecord::FinishAchievement(const std::string& AID) {
   if (a.Type == "Challenge" && System_Difficulty < kLowestChallengeDifficulty) return;
   PlayerSystem_FinishAchievementID.push_back(AID);
   PlayerSystem_FinishAchievementTime.push_back(NowText());
+  // Queued before the reward, which may complete further records: the notices then play in completion order.
+  AchievementUnlockNowList.push_back(AID);
   PayAchievementReward(a.Reward);
   SaveData();
-  AchievementUnlockNowList.push_back(AID);
 }
 
 void PlayerDataRecord::PayAchievementReward(const std::string& reward) {
