@@ -24,6 +24,7 @@ void SetSprite(const ObjectRef& ref, const std::string& sprite) {
 
 void AchievementWindow::OpenWindow() {
   Owner().SetActive(true);
+  MarkOpen();
   RefreshInf();
   if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr) view->SetNormalizedPosition(1);
 }

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
-class AchievementWindow : public Component {
+class AchievementWindow : public GameWindow {
  public:
   static constexpr const char* kName = "AchievementWindow";
+  std::string_view WindowName() const override { return kName; }
   static constexpr const char* kRowTemplate = "AchievementOneUI";
   static constexpr float kRowStep = 236;  // design pixels from one card to the next
 
@@ -27,7 +28,7 @@ class AchievementWindow : public Component {
   int nowSelectItem = 0;
 
   void OpenWindow();
-  void CloseWindow();
+  void CloseWindow() override;
   void ChooseItem(int itemID);
   void RefreshInf();
   // The records the selected tab lists, in table order.

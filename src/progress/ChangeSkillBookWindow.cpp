@@ -49,6 +49,7 @@ void PlaySound(World& world, const char* clip, int channel) {
 
 void ChangeSkillBookWindow::OpenWindow(int num) {
   Owner().SetActive(true);
+  MarkOpen();
   bookTypeNum = std::clamp(num, 0, SkillBookWindow::kChapters - 1);
   newSelectID = PlayerData.PlayerSystem_EquipBookSkill[static_cast<std::size_t>(bookTypeNum)];
   Show(unlockPageWindowObj, false);

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
-class ChangeSkillBookWindow : public Component {
+class ChangeSkillBookWindow : public GameWindow {
  public:
   static constexpr const char* kName = "ChangeSkillBookWindow";
+  std::string_view WindowName() const override { return kName; }
   static constexpr const char* kPageTemplate = "SkillPageObj";
   static constexpr float kRowStep = 200;  // design pixels from one page entry to the next
 
@@ -34,7 +35,7 @@ class ChangeSkillBookWindow : public Component {
   std::vector<std::string> thisSkillPageList;
 
   void OpenWindow(int num);
-  void CloseWindow();
+  void CloseWindow() override;
   void RefreshInf();
   void GetBookSkillNum();
   void SelectSkillPage(const std::string& spid);

@@ -42,6 +42,7 @@ void CurseWindow::OpenWindow() {
   PlayerData.System_IsWindowOpen = true;
   RandomChooseItem();
   Owner().SetActive(true);
+  MarkOpen();
   GetEngine().GetTime().timeScale = 0;
 }
 

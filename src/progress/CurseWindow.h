@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
-class CurseWindow : public Component {
+class CurseWindow : public GameWindow {
  public:
   static constexpr const char* kName = "CurseWindow";
+  std::string_view WindowName() const override { return kName; }
   static constexpr int kOffers = 3;
 
   std::array<ObjectRef, kOffers> CurseText;
@@ -25,6 +26,8 @@ class CurseWindow : public Component {
   void SelectTheCurse(int nid);
   void SelectRandomCurse();
   bool IsOpen() const;
+  // The run cannot begin without a curse: Esc passes the window over.
+  bool ClosesOnBack() const override { return false; }
 
   // The offer's texts: "【name】\nintroduction" and the completion mark.
   static std::string OfferText(const std::string& sid);

@@ -106,6 +106,7 @@ std::string RunHistoryWindow::SkillsLine(const RunRecord& r) {
 
 void RunHistoryWindow::OpenWindow() {
   Owner().SetActive(true);
+  MarkOpen();
   RefreshInf();
   if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr) view->SetNormalizedPosition(1);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
@@ -20,9 +20,10 @@ struct RunRecord {
   std::vector<std::string> skills;  // every owned skill of the run
 };
 
-class RunHistoryWindow : public Component {
+class RunHistoryWindow : public GameWindow {
  public:
   static constexpr const char* kName = "RunHistoryWindow";
+  std::string_view WindowName() const override { return kName; }
   static constexpr const char* kRowTemplate = "RunHistoryRow";
   static constexpr const char* kRowTag = "RunHistoryRow";
   static constexpr float kRowStep = 206;
@@ -43,7 +44,7 @@ class RunHistoryWindow : public Component {
   static std::string SkillsLine(const RunRecord& r);
 
   void OpenWindow();
-  void CloseWindow();
+  void CloseWindow() override;
   void RefreshInf();
 };
 

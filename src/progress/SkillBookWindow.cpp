@@ -26,6 +26,7 @@ int SkillBookWindow::ChapterOf(const std::string& sid) {
 
 void SkillBookWindow::OpenWindow() {
   Owner().SetActive(true);
+  MarkOpen();
   Initialize();
   RefreshInf();
 }

@@ -4,14 +4,15 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
-class SkillBookWindow : public Component {
+class SkillBookWindow : public GameWindow {
  public:
   static constexpr const char* kName = "SkillBookWindow";
+  std::string_view WindowName() const override { return kName; }
   static constexpr int kChapters = 5;
   // The chapter names, split at the commas.
   static constexpr const char* kChapterNames = "序章,第一章,第二章,第三章,终章";
@@ -26,7 +27,7 @@ class SkillBookWindow : public Component {
   std::array<int, kChapters> OwnedBookSkillNum{};
 
   void OpenWindow();
-  void CloseWindow();
+  void CloseWindow() override;
   void OpenChangeSkillBookWindow(int bookTypeNum);
   void Initialize();
   void GetOwnedBookSkillNum();

@@ -9,6 +9,7 @@
 #include "battle/GameControl.h"
 #include "combat/TreasureBox.h"
 #include "data/JsonData.h"
+#include "platform/AssetReader.h"
 #include "platform/Clock.h"
 #include "platform/Label.h"
 #include "platform/Random.h"
@@ -207,7 +208,7 @@ class AchievementStageTest : public ::testing::Test {
     PlayerData.PlayerSystem_FinishAchievementTime.clear();
     PlayerData.AchievementUnlockNowList.clear();
   }
-  void TearDown() override { JsonData::Load(std::string(build::kAssetDir) + "/tables"); }
+  void TearDown() override { JsonData::Load(AssetReader(build::kAssetDir)); }
 };
 
 TEST_F(AchievementStageTest, TheBattleFiresEveryStageWhereItsValueChanges) {
