@@ -65,6 +65,8 @@ class Mixer {
   virtual bool IsPlaying(int voice) = 0;
   // Called once a frame with the real (unscaled) frame time; a silent mixer uses it to end clips on time.
   virtual void Advance(float seconds) = 0;
+  // Holds every voice where it is, and lets them go on where they stopped.
+  virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 // A whole back end: screen, events, drawing, text metrics and sound.

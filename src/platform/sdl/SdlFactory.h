@@ -25,7 +25,7 @@ std::unique_ptr<Renderer> MakeOffscreenRenderer(int width, int height, const std
 // Metrics of the game's Chinese font, shared by both faces so text lays out alike in the window and headless.
 std::unique_ptr<FontMetrics> MakeFontMetrics();
 
-// The SDL_mixer voices behind the window's sound; null when no audio device opens (the caller falls back to
+// The voices behind the window's sound; null when no audio device opens (the caller falls back to
 // a silent mixer).
 std::unique_ptr<Mixer> MakeDeviceMixer();
 

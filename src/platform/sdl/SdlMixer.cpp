@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlMixer.h"
 
-#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/Log.h"
@@ -13,125 +15,172 @@ namespace orb {
 
 namespace {
 
-constexpr int kFirstChannelCount = 32;
 constexpr int kDeviceRate = 44100;
-constexpr int kDeviceChunkFrames = 1024;  // about 23 ms: short enough that a tap's sound feels immediate
+constexpr Uint16 kDeviceChunkFrames = 1024;  // about 23 ms: short enough that a tap's sound feels immediate
 
-void AppendLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int byteCount) {
-  for (int i = 0; i < byteCount; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+// With no sound card, ALSA and its plug-ins write a dozen lines of complaints straight to the terminal while SDL
+// looks for a device. They go nowhere while this lives; the game says what happened in one line of its own.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// The clip's sample at a fractional position, between its two neighbours; a loop wraps to its start.
+float SampleAt(const PcmClip& clip, double position, bool loop) {
+  const size_t count = clip.samples.size();
+  const auto index = static_cast<size_t>(position);
+  const auto fraction = static_cast<float>(position - static_cast<double>(index));
+  const size_t next = index + 1 < count ? index + 1 : (loop ? 0 : index);
+  return static_cast<float>(clip.samples[index]) * (1 - fraction) + static_cast<float>(clip.samples[next]) * fraction;
 }
-
-void AppendTag(std::vector<uint8_t>& bytes, const char (&tag)[5]) { bytes.insert(bytes.end(), tag, tag + 4); }
-
-// A mono 16-bit WAV file in memory; SDL_mixer converts it to whatever the device plays.
-std::vector<uint8_t> ToWav(const PcmClip& clip) {
-  const auto dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
-  std::vector<uint8_t> bytes;
-  bytes.reserve(44 + dataBytes);
-  AppendTag(bytes, "RIFF");
-  AppendLittleEndian(bytes, 36 + dataBytes, 4);
-  AppendTag(bytes, "WAVE");
-  AppendTag(bytes, "fmt ");
-  AppendLittleEndian(bytes, 16, 4);  // size of the format block
-  AppendLittleEndian(bytes, 1, 2);   // integer PCM
-  AppendLittleEndian(bytes, 1, 2);   // one channel
-  AppendLittleEndian(bytes, static_cast<uint32_t>(clip.sampleRate), 4);
-  AppendLittleEndian(bytes, static_cast<uint32_t>(clip.sampleRate) * 2, 4);  // bytes per second
-  AppendLittleEndian(bytes, 2, 2);   // bytes per frame
-  AppendLittleEndian(bytes, 16, 2);  // bits per sample
-  AppendTag(bytes, "data");
-  AppendLittleEndian(bytes, dataBytes, 4);
-  for (int16_t sample : clip.samples) AppendLittleEndian(bytes, static_cast<uint16_t>(sample), 2);
-  return bytes;
-}
-
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
-
-void WarnNoDevice() { Log::Warning(std::string("没有可用的音频设备，游戏将静音运行：") + SDL_GetError()); }
 
 }  // namespace
 
-void SdlMixer::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-
 std::unique_ptr<SdlMixer> SdlMixer::Open() {
+  std::string failure;
+  std::unique_ptr<SdlMixer> mixer = OpenQuietly(failure);
+  if (!mixer) Log::Warning("没有可用的音频设备，游戏将静音运行（" + failure + "）");
+  return mixer;
+}
+
+std::unique_ptr<SdlMixer> SdlMixer::OpenQuietly(std::string& failure) {
+  const QuietStderr quiet;
   std::unique_ptr<SdlSubsystems> audio;
   try {
     audio = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
   } catch (const std::runtime_error&) {
-    WarnNoDevice();
+    failure = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
-    WarnNoDevice();
+  SDL_AudioSpec wanted{};
+  wanted.freq = kDeviceRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kDeviceChunkFrames;
+  wanted.callback = Callback;
+  auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer(std::move(audio), 0, kDeviceRate));
+  wanted.userdata = mixer.get();
+  // SDL converts our mono 16-bit stream to whatever the device plays.
+  mixer->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (mixer->device_ == 0) {
+    failure = SDL_GetError();
     return nullptr;
   }
-  return std::unique_ptr<SdlMixer>(new SdlMixer(std::move(audio)));
+  SDL_PauseAudioDevice(mixer->device_, 0);
+  return mixer;
 }
 
-SdlMixer::SdlMixer(std::unique_ptr<SdlSubsystems> audio)
-    : audio_(std::move(audio)), channelCount_(Mix_AllocateChannels(kFirstChannelCount)) {}
+SdlMixer::SdlMixer(std::unique_ptr<SdlSubsystems> audio, SDL_AudioDeviceID device, int rate)
+    : audio_(std::move(audio)), device_(device), rate_(rate) {}
 
 SdlMixer::~SdlMixer() {
-  Mix_HaltChannel(-1);
-  chunks_.clear();
-  Mix_CloseAudio();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void SdlMixer::Callback(void* mixer, Uint8* stream, int bytes) {
+  static_cast<SdlMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(sizeof(int16_t)));
+}
+
+void SdlMixer::Mix(int16_t* out, int frames) {
+  thread_local std::vector<float> sum;
+  sum.assign(static_cast<size_t>(std::max(frames, 0)), 0.0f);
+  for (auto& [id, voice] : voices_) {
+    if (!voice.playing || !voice.clip || voice.clip->samples.empty()) continue;
+    const PcmClip& clip = *voice.clip;
+    const auto length = static_cast<double>(clip.samples.size());
+    for (float& s : sum) {
+      s += SampleAt(clip, voice.position, voice.loop) * voice.volume;
+      voice.position += voice.step;
+      if (voice.position < length) continue;
+      if (!voice.loop) {
+        voice.playing = false;
+        break;
+      }
+      voice.position = std::fmod(voice.position, length);
+    }
+  }
+  for (size_t i = 0; i < sum.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(sum[i], -32768.0f, 32767.0f));
 }
 
 void SdlMixer::AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) {
-  if (!clip) return;
-  const std::vector<uint8_t> wav = ToWav(*clip);
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  if (!chunk) {
-    Log::Warning("声音：无法载入音效 " + name + "：" + Mix_GetError());
-    return;
-  }
-  // Freeing a chunk SDL_mixer still plays stops it first, so replacing a clip is safe.
-  chunks_[name] = Chunk(chunk);
+  if (!clip || clip->sampleRate <= 0) return;
+  clips_[name] = std::move(clip);
+}
+
+SdlMixer::Voice* SdlMixer::Find(int voice) {
+  const auto found = voices_.find(voice);
+  return found == voices_.end() ? nullptr : &found->second;
 }
 
 int SdlMixer::CreateVoice() {
-  int voice = 1;
-  while (IsVoice(voice)) ++voice;
-  if (Channel(voice) >= channelCount_) channelCount_ = Mix_AllocateChannels(channelCount_ * 2);
-  voices_.insert(voice);
-  return voice;
+  const Lock lock(device_);
+  voices_[nextVoice_] = Voice{};
+  return nextVoice_++;
 }
 
 void SdlMixer::DestroyVoice(int voice) {
-  if (!IsVoice(voice)) return;
-  Mix_HaltChannel(Channel(voice));
+  const Lock lock(device_);
   voices_.erase(voice);
 }
 
 void SdlMixer::Play(int voice, const std::string& clip, float volume, bool loop) {
-  if (!IsVoice(voice)) {
+  const auto sound = clips_.find(clip);
+  const Lock lock(device_);
+  Voice* target = Find(voice);
+  if (target == nullptr) {
     Log::Warning("声音：没有编号为 " + std::to_string(voice) + " 的声道，无法播放 " + clip);
     return;
   }
-  const auto found = chunks_.find(clip);
-  if (found == chunks_.end()) {
+  if (sound == clips_.end()) {
     Log::Warning("声音：未知的音效 " + clip);
-    Mix_HaltChannel(Channel(voice));
+    target->playing = false;
     return;
   }
-  Mix_Volume(Channel(voice), MixerVolume(volume));
-  if (Mix_PlayChannel(Channel(voice), found->second.get(), loop ? -1 : 0) < 0) {
-    Log::Warning("声音：无法播放 " + clip + "：" + Mix_GetError());
-  }
+  target->clip = sound->second;
+  target->position = 0;
+  target->step = static_cast<double>(sound->second->sampleRate) / static_cast<double>(rate_);
+  target->volume = std::clamp(volume, 0.0f, 1.0f);
+  target->loop = loop;
+  target->playing = true;
 }
 
 void SdlMixer::SetVolume(int voice, float volume) {
-  if (IsVoice(voice)) Mix_Volume(Channel(voice), MixerVolume(volume));
+  const Lock lock(device_);
+  if (Voice* target = Find(voice)) target->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void SdlMixer::Stop(int voice) {
-  if (IsVoice(voice)) Mix_HaltChannel(Channel(voice));
+  const Lock lock(device_);
+  if (Voice* target = Find(voice)) target->playing = false;
 }
 
-bool SdlMixer::IsPlaying(int voice) { return IsVoice(voice) && Mix_Playing(Channel(voice)) != 0; }
+bool SdlMixer::IsPlaying(int voice) {
+  const Lock lock(device_);
+  const Voice* target = Find(voice);
+  return target != nullptr && target->playing;
+}
 
 // The device plays in real time on its own thread; there is nothing to move on.
 void SdlMixer::Advance(float) {}
+
+void SdlMixer::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
 std::unique_ptr<Mixer> MakeDeviceMixer() { return SdlMixer::Open(); }
 
