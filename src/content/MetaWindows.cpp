@@ -106,8 +106,8 @@ void BuildAchievementNotice(Engine& engine) {
   World& world = engine.GetWorld();
   SceneObject& canvas = UiCanvasObject(world, "NoticeCanvas", 90, true);
   SceneObject& notice = UiNode(world, &canvas, "AchievementEffect", {90, 130, 900, 230});
-  engine.RequireSprite("notice_banner");
-  notice.Add<Image>("notice_banner");
+  // The banner's picture is a child, so that the clip's alpha fades the whole subtree with its texts.
+  Picture(engine, notice, "Banner", {0, 0, 900, 230}, "notice_banner");
   notice.Get<UiRect>()->alpha = 0;
   Label& text = Text(world, notice, "Text", {170, 34, 690, 90}, 46, kLight, TextAlign::Center);
   SceneObject& reward = UiNode(world, &notice, "UnlockReward", {170, 124, 690, 70});

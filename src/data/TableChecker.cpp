@@ -302,6 +302,9 @@ void CheckBook(const SkillDataContent& s, RecordReport& report) {
   CheckElementList(s.SkillType[0], report);
   if (!IsIntegerIn(s.SkillType[1], 0, vocab::kBookChapterCount - 1))
     report("chapter SkillType[1] " + Quoted(s.SkillType[1]) + " is not one of 0..4");
+  // The prologue sells nothing (its price would be negative): its pages come with the profile or from achievements.
+  if (s.SkillType[1] == "0" && s.NeedUnlock == 0)
+    report("a page of chapter 0 cannot be bought: NeedUnlock must not be 0");
 }
 
 bool SwitchesCurseOn(const SkillDataContent& s, const std::string& effect) {

@@ -118,6 +118,7 @@ SkillDataContent Record(const std::string& sid) {
   s.TriggerStage = "DeleteBall";
   s.ResultTag = {"AddDamage"};
   s.ResultValue = {"1"};
+  s.NeedUnlock = book ? 1 : 0;  // the prologue's pages are not for sale
   return s;
 }
 
@@ -308,6 +309,8 @@ TEST(TableCheckerTest, BrokenSkillRecordsNameTheirFault) {
       {"shop SID", [](S& s, A&) { Extra(s).SID = "900"; }, "(900): a shop skill's SID is four digits"},
       {"book chapter", [](S& s, A&) { Find(s, "S001").SkillType[1] = "5"; },
        "(S001): chapter SkillType[1] \"5\" is not one of 0..4"},
+      {"buyable prologue page", [](S& s, A&) { Find(s, "S001").NeedUnlock = 0; },
+       "(S001): a page of chapter 0 cannot be bought"},
       {"system type", [](S& s, A&) { Extra(s).SystemType = "Spell"; },
        "SystemType \"Spell\" is not \"Skill\", \"Book\" or \"Curse\""},
       {"curse flag and result disagree",

@@ -1,0 +1,64 @@
+// What a finished run leaves behind: the skills that dealt or healed most, and the run history's rows and totals.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "progress/RunHistoryWindow.h"
+#include "screens/ResultWindow.h"
+#include "support/BattleScene.h"
+#include "support/SkillTable.h"
+
+namespace orb::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(RunSummaryTest, SkillsAreCreditedWithWhatTheirResultsDid) {
+  BattleScene battle;
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  OwnOnly({TestSkill("H", "PlayerRoundStart", {}, {}, {"AddHP"}, {"30"}),
+           TestSkill("D", "PlayerRoundStart", {}, {}, {"AddDamage"}, {"4"}),
+           TestSkill("N", "PlayerRoundStart", {}, {}, {"AddStep"}, {"1"})});
+  PlayerData.Player_HP = PlayerData.Player_MaxHP - 10;
+  battle.gc().SkillTrigger("PlayerRoundStart", true);
+  battle.gc().SkillTrigger("PlayerRoundStart", true);
+  // The first heal fills the missing 10; the second heals nothing.
+  EXPECT_EQ(PlayerData.GameAddUp_SkillEffectSID, (Strings{"H", "D"}));
+  EXPECT_EQ(PlayerData.GameAddUp_SkillEffectNum, (std::vector<int32_t>{10, 8}));
+  EXPECT_EQ(ResultWindow::BestSkillsText(),
+            "1. 【H】 <color=#ffd45a>10</color>\n2. 【D】 <color=#ffd45a>8</color>");
+}
+
+TEST(RunSummaryTest, TheBestThreeAreTheLargestWithTiesInTheOrderTheyFirstActed) {
+  PlayerData.InitialiseForProcess(1080, 1920, "0.230");
+  for (const auto& [sid, amount] : std::vector<std::pair<std::string, int>>{
+           {"A", 5}, {"B", 9}, {"C", 5}, {"D", 1}, {"A", 4}, {"E", 0}, {"", 50}})
+    PlayerData.AddSkillEffect(sid, amount);
+  EXPECT_EQ(PlayerData.BestSkills(3), (Strings{"A", "B", "C"}));
+  EXPECT_EQ(PlayerData.BestSkills(10).size(), 4u) << "nothing credited for no effect or no skill";
+  PlayerData.InitialiseForProcess(1080, 1920, "0.230");
+  EXPECT_EQ(ResultWindow::BestSkillsText(), "<color=#8a8fb8>本局没有技能造成伤害或治疗</color>");
+}
+
+TEST(RunSummaryTest, TheHistoryReadsTheRunLogNewestFirstAndSkipsDamagedEntries) {
+  PlayerData.InitialiseForProcess(1080, 1920, "0.230");
+  PlayerData.PlayerSystem_FinishGameData = {
+      "0##2026/01/01 10:00:00##3##12##胜利##90##S000@Null@Null@Null@Null##S000@0001",
+      "",  // the empty entry a round trip of an empty log leaves
+      "0##2026/01/02 10:00:00##5##4##失败##20##S000@Null@Null@Null@Null##S000",
+      "0##2026/01/03 10:00:00##99##4##失败##20####",
+      "0##2026/01/04 10:00:00##7##12##胜利##120##S000@Null@Null@Null@Null##S000"};
+  const std::vector<RunRecord> runs = RunHistoryWindow::Records();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].date, "2026/01/04 10:00:00");
+  EXPECT_EQ(runs[2].books, Strings{"S000"});
+  EXPECT_EQ(runs[2].skills, (Strings{"S000", "0001"}));
+  EXPECT_EQ(RunHistoryWindow::TotalsText(runs), "共 3 局　胜利 2 局　最高胜利混沌 7");
+  EXPECT_EQ(RunHistoryWindow::StatsLine(runs[0]), "到达 BOSS　击杀 120　技能 1 个");
+  EXPECT_EQ(RunHistoryWindow::StatsLine(runs[1]), "到达 等级 4　击杀 20　技能 1 个");
+  EXPECT_EQ(RunHistoryWindow::TotalsText({}), "共 0 局　胜利 0 局　最高胜利混沌 —");
+}
+
+}  // namespace
+}  // namespace orb::test
