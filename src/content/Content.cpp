@@ -8,6 +8,7 @@
 
 #include "data/JsonData.h"
 #include "platform/Engine.h"
+#include "state/ProfileTransfer.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -74,6 +75,38 @@ std::optional<int> AutoplaySession(Engine& engine, const std::map<std::string, s
   return Autoplay(engine, autoplay).PlayAll(std::cout);
 }
 
+// --export-profile FILE and --import-profile FILE: the player's profile to and from one JSON file.
+std::optional<int> ProfileSession(Engine& engine, const std::map<std::string, std::string>& options) {
+  const auto exportTo = options.find("--export-profile");
+  const auto importFrom = options.find("--import-profile");
+  if (exportTo == options.end() && importFrom == options.end()) return std::nullopt;
+  if (exportTo != options.end() && importFrom != options.end()) {
+    std::cerr << "--export-profile 与 --import-profile 不能同时使用\n";
+    return 2;
+  }
+  if (exportTo != options.end()) {
+    const std::string error = ProfileTransfer::ExportFile(exportTo->second, engine.GetStore(), Engine::VersionText());
+    if (!error.empty()) {
+      std::cerr << "导出失败: " << error << "\n";
+      return 1;
+    }
+    std::cout << "存档已导出到 " << exportTo->second << "\n";
+    return 0;
+  }
+  const std::string error = ProfileTransfer::ImportFile(importFrom->second, engine.GetStore());
+  if (!error.empty()) {
+    std::cerr << "导入失败，原存档未改变: " << error << "\n";
+    return 1;
+  }
+  std::cout << "存档已从 " << importFrom->second << " 导入\n";
+  return 0;
+}
+
+std::optional<int> GameSession(Engine& engine, const std::map<std::string, std::string>& options) {
+  if (std::optional<int> code = ProfileSession(engine, options)) return code;
+  return AutoplaySession(engine, options);
+}
+
 Game GameDescription() {
   Game game;
   game.title = "元素球阵";
@@ -83,11 +116,14 @@ Game GameDescription() {
                   {"--chaos", "D", "混沌等级 D（0 到 15），并解锁到该等级"},
                   {"--tutorial", "done|pending", "新手教学已完成或尚未完成"},
                   {"--autoplay", "", "无窗口自动对局，每局输出一行结果（自动对局默认教学已完成）"},
-                  {"--runs", "N", "自动对局的局数，默认 1；第 i 局的随机种子为 --seed 加 i−1"}};
+                  {"--runs", "N", "自动对局的局数，默认 1；第 i 局的随机种子为 --seed 加 i−1"},
+                  {"--export-profile", "FILE", "把存档（含未完成的对局）导出为一个 JSON 文件"},
+                  {"--import-profile", "FILE", "检查并导入 JSON 存档文件，替换现有存档"}};
   game.keys = {{"Esc", "", "关闭最上层的窗口"}};
   game.configure = Configure;
-  game.headlessSession = AutoplaySession;
-  game.headlessOptions = {"--autoplay"};
+  game.headlessSession = GameSession;
+  game.headlessOptions = {"--autoplay", "--export-profile", "--import-profile"};
+  game.profileOptions = {"--export-profile", "--import-profile"};
   return game;
 }
 

@@ -27,14 +27,19 @@ std::string AssetDir() {
   return dir;
 }
 
-// Headless sessions keep nothing unless told where: a profile on disk would make them depend on the machine.
-std::unique_ptr<Store> OpenStore(const CommandLine& cl) { return OpenSessionStore(cl.store, !cl.headless); }
+// Headless sessions keep nothing unless told where: a profile on disk would make them depend on the machine. The
+// game's profile options (export, import) are about that profile, so they open it.
+std::unique_ptr<Store> OpenStore(const CommandLine& cl, const Game& game) {
+  bool keepsProfile = !cl.headless;
+  for (const std::string& option : game.profileOptions) keepsProfile = keepsProfile || cl.gameOptions.count(option);
+  return OpenSessionStore(cl.store, keepsProfile);
+}
 
 int RunHeadless(const CommandLine& cl, const Game& game) {
   const std::unique_ptr<HeadlessBackend> face =
       MakeHeadlessFace({game.title, cl.screen.value_or(Vec2{1080, 1920}), AssetDir() + "/sprites"});
   HeadlessBackend& backend = *face;
-  Engine engine(backend, OpenStore(cl), std::make_unique<FixedClock>(kScriptedSessionEpoch),
+  Engine engine(backend, OpenStore(cl, game), std::make_unique<FixedClock>(kScriptedSessionEpoch),
                 {AssetDir(), cl.seed.value_or(1)});
   if (!StartGame(engine, game, cl.gameOptions)) return 2;
   if (game.headlessSession) {
@@ -66,7 +71,7 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
       MakeWindowFace({game.title, cl.screen.value_or(Vec2{540, 960}), AssetDir() + "/sprites"});
   const uint64_t seed =
       cl.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  Engine engine(*backend, OpenStore(cl), MakeSystemClock(), {AssetDir(), seed, true});
+  Engine engine(*backend, OpenStore(cl, game), MakeSystemClock(), {AssetDir(), seed, true});
   if (!StartGame(engine, game, cl.gameOptions)) return 2;
   std::unique_ptr<SessionRecorder> recorder;
   if (!cl.record.empty()) {

@@ -30,6 +30,8 @@ struct Game {
   std::function<std::optional<int>(Engine&, const std::map<std::string, std::string>&)> headlessSession;
   // Options that make the session headless by themselves.
   std::vector<std::string> headlessOptions;
+  // Headless options that work on the player's own store, which they open as the window does.
+  std::vector<std::string> profileOptions;
 };
 
 // Registers the content, applies the game's options and loads the first scene; false (with the message and the

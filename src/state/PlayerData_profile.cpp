@@ -1,7 +1,7 @@
 // The profile save: every value that outlives a run, one store key each, written whole and read once per process.
 #include <algorithm>
-#include <cmath>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "state/PlayerData.h"
+#include "state/StoredKeys.h"
 #include "state/StoredText.h"
 
 namespace orb {
@@ -18,8 +19,6 @@ namespace {
 
 constexpr std::size_t kGameLogLength = 30;
 constexpr float kDeletedDataGold = 300;
-// Gold is a float that only ever holds whole amounts; beyond 2^31 it could no longer be paid out exactly.
-constexpr float kMaxGold = 2147483520.0f;
 constexpr int kStoreSizeLimit = 20480;
 
 // The keys the size measure counts; "Grid" and "BallNum" came later and were never counted.
@@ -30,49 +29,35 @@ constexpr const char* kMeasuredKeys[] = {
     "BGM",              "SE",                "Icon",          "GameSaveAllData",     "GameSaveAddUpData"};
 
 // Reads profile keys from one snapshot of the store. A key that is missing takes the table's default quietly; one
-// that holds a value of the wrong type or out of range takes the same default with a log line, and the rest of
-// the profile loads.
+// that holds a value of the wrong type or out of range (StoredKeys.h) takes the same default with a log line, and
+// the rest of the profile loads.
 class ProfileReader {
  public:
   explicit ProfileReader(const Store& store) : values_(store.Snapshot()) {}
 
   bool Has(const std::string& key) const { return values_.contains(key); }
-
-  int Int(const std::string& key, int fallback, int low, int high) const {
-    const int* value = Find<int>(key);
-    if (!value) return fallback;
-    if (*value >= low && *value <= high) return *value;
-    Damaged(key, fmt::format("{} is outside {}..{}", *value, low, high));
-    return fallback;
-  }
-
-  bool Flag(const std::string& key) const { return Int(key, 0, 0, 1) == 1; }
-
-  float Float(const std::string& key, float low, float high) const {
-    const float* value = Find<float>(key);
-    if (!value) return 0;
-    if (std::isfinite(*value) && *value >= low && *value <= high) return *value;
-    Damaged(key, fmt::format("{} is outside {}..{}", *value, low, high));
-    return 0;
-  }
-
+  int Int(const std::string& key, int fallback) const { return Find<int>(key).value_or(fallback); }
+  bool Flag(const std::string& key) const { return Int(key, 0) == 1; }
+  float Float(const std::string& key) const { return Find<float>(key).value_or(0.0f); }
   std::string Text(const std::string& key, const std::string& fallback) const {
-    const std::string* value = Find<std::string>(key);
-    return value ? *value : fallback;
+    return Find<std::string>(key).value_or(fallback);
   }
 
   static void Damaged(const std::string& key, const std::string& why) {
-    Log::Warning(fmt::format("profile value \"{}\" cannot be read ({}); using its default", key, why));
+    Log::Warning(fmt::format("存档数据 \"{}\" 无法读取（{}），已使用默认值", key, why));
   }
 
  private:
   template <typename T>
-  const T* Find(const std::string& key) const {
+  std::optional<T> Find(const std::string& key) const {
     const auto it = values_.find(key);
-    if (it == values_.end()) return nullptr;
-    const T* value = std::get_if<T>(&it->second);
-    if (!value) Damaged(key, "the value has another type");
-    return value;
+    if (it == values_.end()) return std::nullopt;
+    const std::string problem = StoredValueProblem(*FindStoredKey(key), it->second);
+    if (!problem.empty()) {
+      Damaged(key, problem);
+      return std::nullopt;
+    }
+    return std::get<T>(it->second);
   }
 
   std::map<std::string, StoreValue> values_;
@@ -90,23 +75,17 @@ bool Contains(const std::vector<std::string>& list, const std::string& entry) {
   return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// Five slots, each empty ("Null") or a skill the table knows: a slot naming a skill this version lacks would stop
-// the battle at its start, so the equipment falls back to the starting one.
-bool ReadEquippedBooks(const ProfileReader& read, TextArray<5>& slots) {
-  if (!read.Has("EquipBookSkill")) return false;
-  const std::vector<std::string> pieces = SplitStored(read.Text("EquipBookSkill", ""), ',');
-  if (pieces.size() != slots.size()) {
-    ProfileReader::Damaged("EquipBookSkill", fmt::format("{} slots instead of 5", pieces.size()));
-    return false;
+// A slot naming a skill this version lacks would stop the battle at its start, so bad equipment falls back to the
+// starting one.
+void ReadEquippedBooks(const ProfileReader& read, TextArray<5>& slots) {
+  if (!read.Has("EquipBookSkill")) return;
+  const std::string text = read.Text("EquipBookSkill", "");
+  if (const std::string problem = EquippedBooksProblem(text); !problem.empty()) {
+    ProfileReader::Damaged("EquipBookSkill", problem);
+    return;
   }
-  for (const std::string& piece : pieces) {
-    if (piece != "Null" && !JsonData::HasSkill(piece)) {
-      ProfileReader::Damaged("EquipBookSkill", "no skill \"" + piece + "\" in the skill table");
-      return false;
-    }
-  }
+  const std::vector<std::string> pieces = SplitStored(text, ',');
   std::copy(pieces.begin(), pieces.end(), slots.begin());
-  return true;
 }
 
 }  // namespace
@@ -151,9 +130,9 @@ bool PlayerDataRecord::LoadDataOnce() {
 void PlayerDataRecord::LoadData() {
   if (!services_.store || !services_.store->Has("HaveData")) return;
   const ProfileReader read(*services_.store);
-  System_ThisVersion = read.Float("LastVersion", 0, 1000);
-  Player_Gold = read.Float("Gold", 0, kMaxGold);
-  System_MaxDifficulty = read.Int("MaxDifficulty", 0, 0, System_FinalDifficulty);
+  System_ThisVersion = read.Float("LastVersion");
+  Player_Gold = read.Float("Gold");
+  System_MaxDifficulty = read.Int("MaxDifficulty", 0);
   ReadEquippedBooks(read, PlayerSystem_EquipBookSkill);
   PlayerSystem_OwnedBookSkillID = SplitStored(read.Text("OwnedBookSkillID", ""), ',');
   PlayerSystem_UnlockSkillInfID = PiecesOtherThanNull(read.Text("UnlockSkillInfID", "Null"));
@@ -164,12 +143,12 @@ void PlayerDataRecord::LoadData() {
   PlayerSystem_FinishAchievementTime = PiecesOtherThanNull(read.Text("FinishAchievementTime", "Null"));
   // The two lists are read side by side: a time is kept for every achievement, and no time without one.
   if (PlayerSystem_FinishAchievementTime.size() != PlayerSystem_FinishAchievementID.size()) {
-    ProfileReader::Damaged("FinishAchievementTime", "not one time per achievement");
+    ProfileReader::Damaged("FinishAchievementTime", "成就与完成时间数目不一致");
     PlayerSystem_FinishAchievementTime.resize(PlayerSystem_FinishAchievementID.size());
   }
   PlayerSystem_FinishGameData = PiecesOtherThanNull(read.Text("FinishGameData", "Null"));
-  GameSave_HaveGameSaveData = read.Int("HaveGameSaveData", 0, 0, 1);
-  PlayerSystem_IsAllDifficultyPass = read.Int("IsAllDifficultyPass", 0, 0, 1);
+  GameSave_HaveGameSaveData = read.Int("HaveGameSaveData", 0);
+  PlayerSystem_IsAllDifficultyPass = read.Int("IsAllDifficultyPass", 0);
   System_IsFirstHowToPlayOpen = read.Flag("IsFirstHowToPlayOpen");
   System_IsSkillBookLock = read.Flag("IsSkillBookLock");
   System_IsBGMOn = read.Flag("BGM");

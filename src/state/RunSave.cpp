@@ -31,8 +31,8 @@ struct Damaged {
 
 int ReadInt(const std::string& text, int low, int high, const std::string& what) {
   int value = 0;
-  if (!ParseStoredInt(text, value)) throw Damaged{fmt::format("{} \"{}\" is not a whole number", what, text)};
-  if (value < low || value > high) throw Damaged{fmt::format("{} {} is outside {}..{}", what, value, low, high)};
+  if (!ParseStoredInt(text, value)) throw Damaged{fmt::format("{} \"{}\" 不是整数", what, text)};
+  if (value < low || value > high) throw Damaged{fmt::format("{} {} 不在 {} 到 {} 之间", what, value, low, high)};
   return value;
 }
 
@@ -46,27 +46,27 @@ std::vector<std::string> Entries(const std::string& section) {
 }
 
 std::vector<std::string> Sections(const Store& store, const char* key, int expected) {
-  if (!store.Has(key)) throw Damaged{fmt::format("\"{}\" is missing", key)};
+  if (!store.Has(key)) throw Damaged{fmt::format("缺少 \"{}\"", key)};
   std::vector<std::string> sections = SplitStored(store.GetString(key, ""), '$');
   if (static_cast<int>(sections.size()) != expected)
-    throw Damaged{fmt::format("\"{}\" has {} sections instead of {}", key, sections.size(), expected)};
+    throw Damaged{fmt::format("\"{}\" 有 {} 段，应为 {} 段", key, sections.size(), expected)};
   return sections;
 }
 
 const std::string& KnownSkill(const std::string& sid, const char* where) {
-  if (!JsonData::HasSkill(sid)) throw Damaged{fmt::format("{} names the unknown skill \"{}\"", where, sid)};
+  if (!JsonData::HasSkill(sid)) throw Damaged{fmt::format("{}中有技能表里没有的技能 \"{}\"", where, sid)};
   return sid;
 }
 
 // The first sections: the 24 player values, in the order of the save's table.
 void ReadPlayerValues(PlayerDataRecord& pd, TextArray<kPlayerValues>& values, const std::string& section) {
   std::vector<std::string> entries = SplitStored(section, '@');
-  if (entries.size() > kPlayerValues) throw Damaged{fmt::format("{} player values instead of 24", entries.size())};
+  if (entries.size() > kPlayerValues) throw Damaged{fmt::format("有 {} 个玩家数值，应不多于 24 个", entries.size())};
   // A save of an older version has fewer values; the missing ones read as "0".
   entries.resize(kPlayerValues, "0");
   std::copy(entries.begin(), entries.end(), values.begin());
-  const auto v = [&](int i, int low, int high) { return ReadInt(values[i], low, high, fmt::format("value {}", i)); };
-  const auto amount = [&](int i, int low) { return ReadAmount(values[i], low, fmt::format("value {}", i)); };
+  const auto v = [&](int i, int low, int high) { return ReadInt(values[i], low, high, fmt::format("第 {} 个玩家数值", i)); };
+  const auto amount = [&](int i, int low) { return ReadAmount(values[i], low, fmt::format("第 {} 个玩家数值", i)); };
   pd.Player_EXP = amount(0, 0);
   pd.Player_MaxEXP = amount(1, 1);
   pd.Player_HP = amount(2, 0);
@@ -96,31 +96,31 @@ void RestoreCurseEffect(PlayerDataRecord& pd) {
   if (pd.Game_SelectCurseID.empty() || !JsonData::HasSkill(pd.Game_SelectCurseID)) return;
   const SkillDataContent& curse = JsonData::GetSkillData(pd.Game_SelectCurseID);
   if (curse.SkillType.size() < 2 || curse.SkillType[0] != "10" || curse.SkillType[1] == "-1") return;
-  pd.Game_CurseBuff[ReadInt(curse.SkillType[1], 0, static_cast<int>(curses::kCount) - 1, "the curse's effect")] = true;
+  pd.Game_CurseBuff[ReadInt(curse.SkillType[1], 0, static_cast<int>(curses::kCount) - 1, "诅咒效果")] = true;
 }
 
 void ReadSkills(PlayerDataRecord& pd, const std::vector<std::string>& sections) {
   const std::vector<std::string> books = SplitStored(sections[1], '@');
   if (books.size() != pd.ThisGameEquipBookSkill.size())
-    throw Damaged{fmt::format("{} book slots instead of 5", books.size())};
+    throw Damaged{fmt::format("有 {} 个技能书栏位，应为 5 个", books.size())};
   for (std::size_t i = 0; i < books.size(); ++i)
-    pd.ThisGameEquipBookSkill[i] = books[i] == "Null" ? books[i] : KnownSkill(books[i], "a book slot");
+    pd.ThisGameEquipBookSkill[i] = books[i] == "Null" ? books[i] : KnownSkill(books[i], "技能书栏位");
   pd.OwnedSkillID.clear();
-  for (const std::string& sid : Entries(sections[2])) pd.OwnedSkillID.push_back(KnownSkill(sid, "the owned skills"));
+  for (const std::string& sid : Entries(sections[2])) pd.OwnedSkillID.push_back(KnownSkill(sid, "已有技能"));
   pd.SkillTrigger_AddUpTagName = Entries(sections[3]);
   pd.SkillTrigger_AddUpTagValue.clear();
   for (const std::string& value : Entries(sections[4]))
-    pd.SkillTrigger_AddUpTagValue.push_back(ReadInt(value, -kMaxAmount, kMaxAmount, "a counter"));
+    pd.SkillTrigger_AddUpTagValue.push_back(ReadInt(value, -kMaxAmount, kMaxAmount, "计数值"));
   if (pd.SkillTrigger_AddUpTagValue.size() != pd.SkillTrigger_AddUpTagName.size())
-    throw Damaged{"the counters' names and values differ in number"};
+    throw Damaged{"计数的名称与数值数目不一致"};
   pd.SkillTrigger_OnlyOneSIDList = Entries(sections[5]);
 }
 
 void ReadBoard(PlayerDataRecord& pd, const std::string& section) {
   const std::vector<std::string> cells = SplitStored(section, '@');
-  if (cells.size() != kBoardCells) throw Damaged{fmt::format("{} board cells instead of 40", cells.size())};
+  if (cells.size() != kBoardCells) throw Damaged{fmt::format("棋盘有 {} 格，应为 40 格", cells.size())};
   for (int i = 0; i < kBoardCells; ++i) {
-    ReadInt(cells[i], 0, kBallTypes - 1, fmt::format("the ball of cell {}", i));
+    ReadInt(cells[i], 0, kBallTypes - 1, fmt::format("第 {} 格的元素球", i));
     pd.GameSave_BallAreaType[i] = cells[i];
   }
 }
@@ -128,14 +128,14 @@ void ReadBoard(PlayerDataRecord& pd, const std::string& section) {
 // cells#template#health: the cells a grid index or several joined by ","; a boss stands at its own place.
 void CheckEnemy(const PlayerDataRecord& pd, const std::string& entry) {
   const std::vector<std::string> fields = SplitStored(entry, '#');
-  if (fields.size() != 3) throw Damaged{fmt::format("enemy \"{}\" has {} fields instead of 3", entry, fields.size())};
+  if (fields.size() != 3) throw Damaged{fmt::format("敌人 \"{}\" 有 {} 项，应为 3 项", entry, fields.size())};
   const std::vector<std::string> cells = SplitStored(fields[0], ',');
-  for (const std::string& cell : cells) ReadInt(cell, 0, kBoardCells - 1, "an enemy's cell");
+  for (const std::string& cell : cells) ReadInt(cell, 0, kBoardCells - 1, "敌人的格子");
   const bool boss = fields[1].find("Boss") != std::string::npos;
-  if (!boss && cells.size() != 1) throw Damaged{fmt::format("enemy \"{}\" stands in several cells", entry)};
+  if (!boss && cells.size() != 1) throw Damaged{fmt::format("敌人 \"{}\" 占了多个格子", entry)};
   const auto& isTemplate = pd.Services().isEnemyTemplate;
-  if (isTemplate && !isTemplate(fields[1])) throw Damaged{fmt::format("no enemy template \"{}\"", fields[1])};
-  ReadInt(fields[2], 0, kMaxAmount, "an enemy's health");
+  if (isTemplate && !isTemplate(fields[1])) throw Damaged{fmt::format("没有敌人模板 \"{}\"", fields[1])};
+  ReadInt(fields[2], 0, kMaxAmount, "敌人的生命");
 }
 
 void ReadEnemies(PlayerDataRecord& pd, const std::string& section) {
@@ -146,19 +146,19 @@ void ReadEnemies(PlayerDataRecord& pd, const std::string& section) {
 template <std::size_t N>
 void ReadCounts(std::array<int32_t, N>& counts, const std::string& section, const char* what) {
   const std::vector<std::string> entries = Entries(section);
-  if (entries.size() > N) throw Damaged{fmt::format("{} has {} entries instead of {}", what, entries.size(), N)};
+  if (entries.size() > N) throw Damaged{fmt::format("{}有 {} 项，应不多于 {} 项", what, entries.size(), N)};
   for (std::size_t k = 0; k < entries.size(); ++k) counts[k] = ReadInt(entries[k], 0, kMaxAmount, what);
 }
 
 void ReadStatistics(PlayerDataRecord& pd, const std::vector<std::string>& sections) {
-  ReadCounts(pd.GameAddUp_DeleteBallTimes, sections[0], "the clears by type");
-  ReadCounts(pd.GameAddUp_DeleteBallNum, sections[1], "the cleared balls by type");
-  ReadCounts(pd.GameAddUp_ElementGetNum, sections[2], "the elements gained");
-  pd.GameAddUp_RefreshSkillNum = ReadInt(sections[3], 0, kMaxAmount, "the redraws");
-  pd.GameAddUp_GiveUpSkillNum = ReadInt(sections[4], 0, kMaxAmount, "the skipped skills");
-  pd.GameAddUp_CleanUpBoxNum = ReadInt(sections[5], 0, kMaxAmount, "the boxes opened");
-  pd.GameAddUp_HPMin = ReadInt(sections[6], -kMaxAmount, kMaxAmount, "the lowest health");
-  pd.GameAddUp_KillBossRoundNum = ReadInt(sections[7], 0, kMaxAmount, "the boss rounds");
+  ReadCounts(pd.GameAddUp_DeleteBallTimes, sections[0], "各类消除次数");
+  ReadCounts(pd.GameAddUp_DeleteBallNum, sections[1], "各类消除球数");
+  ReadCounts(pd.GameAddUp_ElementGetNum, sections[2], "获得元素数");
+  pd.GameAddUp_RefreshSkillNum = ReadInt(sections[3], 0, kMaxAmount, "刷新次数");
+  pd.GameAddUp_GiveUpSkillNum = ReadInt(sections[4], 0, kMaxAmount, "放弃技能数");
+  pd.GameAddUp_CleanUpBoxNum = ReadInt(sections[5], 0, kMaxAmount, "开启宝箱数");
+  pd.GameAddUp_HPMin = ReadInt(sections[6], -kMaxAmount, kMaxAmount, "最低生命");
+  pd.GameAddUp_KillBossRoundNum = ReadInt(sections[7], 0, kMaxAmount, "首领回合数");
 }
 
 std::string RandomStateText(const Random::State& state) {
@@ -178,7 +178,7 @@ std::optional<Random::State> ReadRandomState(const Store& store) {
     valid = !words[i].empty() && error == std::errc() && stop == end;
   }
   if (valid && state != Random::State{}) return state;
-  Log::Warning(fmt::format("saved run: random state \"{}\" cannot be read; the run resumes with fresh draws", text));
+  Log::Warning(fmt::format("对局存档的随机状态 \"{}\" 无法读取，继续的对局将重新随机", text));
   return std::nullopt;
 }
 
@@ -229,29 +229,43 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   pd.StoreSize();
 }
 
+void RunSave::Parse(PlayerDataRecord& staged, const Store& store) {
+  const std::vector<std::string> sections = Sections(store, "GameSaveAllData", kRunSections);
+  std::copy(sections.begin(), sections.end(), staged.GameSave_AllData.begin());
+  ReadPlayerValues(staged, staged.GameSave_PlayerValue, sections[0]);
+  RestoreCurseEffect(staged);
+  ReadSkills(staged, sections);
+  ReadBoard(staged, sections[6]);
+  ReadEnemies(staged, sections[7]);
+  const std::vector<std::string> statistics = Sections(store, "GameSaveAddUpData", kAddUpSections);
+  std::copy(statistics.begin(), statistics.end(), staged.GameSave_AddUpData.begin());
+  ReadStatistics(staged, statistics);
+  staged.resumeRandomState_ = ReadRandomState(store);
+}
+
 bool RunSave::Read(PlayerDataRecord& pd) {
-  const Store* store = pd.Services().store;
   PlayerDataRecord staged = pd;
   try {
-    if (!store) throw Damaged{"no store"};
-    const std::vector<std::string> sections = Sections(*store, "GameSaveAllData", kRunSections);
-    std::copy(sections.begin(), sections.end(), staged.GameSave_AllData.begin());
-    ReadPlayerValues(staged, staged.GameSave_PlayerValue, sections[0]);
-    RestoreCurseEffect(staged);
-    ReadSkills(staged, sections);
-    ReadBoard(staged, sections[6]);
-    ReadEnemies(staged, sections[7]);
-    const std::vector<std::string> statistics = Sections(*store, "GameSaveAddUpData", kAddUpSections);
-    std::copy(statistics.begin(), statistics.end(), staged.GameSave_AddUpData.begin());
-    ReadStatistics(staged, statistics);
-    staged.resumeRandomState_ = ReadRandomState(*store);
+    if (!pd.Services().store) throw Damaged{"没有存储"};
+    Parse(staged, *pd.Services().store);
   } catch (const Damaged& damaged) {
-    Log::Warning("saved run cannot be read (" + damaged.why + "); a new run starts");
+    Log::Warning("未完成的对局存档无法读取（" + damaged.why + "），开始新的一局");
     pd.GameSave_HaveGameSaveData = 0;
     return false;
   }
   pd = std::move(staged);
   return true;
+}
+
+// Read into a copy, so that nothing of the running game changes.
+std::string RunSave::Problem(const Store& store) {
+  PlayerDataRecord staged = PlayerData;
+  try {
+    Parse(staged, store);
+  } catch (const Damaged& damaged) {
+    return damaged.why;
+  }
+  return "";
 }
 
 }  // namespace orb

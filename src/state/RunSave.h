@@ -38,6 +38,13 @@ class RunSave {
   // Reads the stored run into the record. A run that cannot be read is discarded with one log line: the record
   // is left as it was, apart from the flag, which goes to 0 so that a fresh run starts. False then.
   static bool Read(PlayerDataRecord& pd);
+
+  // Why the store's saved run cannot be read, for a profile file being checked before it is taken in; "" if it can.
+  static std::string Problem(const Store& store);
+
+ private:
+  // Reads every saved-run key of the store into the record, or throws at the first value that cannot be read.
+  static void Parse(PlayerDataRecord& staged, const Store& store);
 };
 
 }  // namespace orb

@@ -263,7 +263,7 @@ TEST_F(ProfileSaveTest, ADamagedValueTakesItsDefaultAndTheRestLoads) {
     Log::ClearRecent();
     PlayerData.LoadData();
     c.check(PlayerData);
-    EXPECT_TRUE(Log::Contains("cannot be read")) << c.what;
+    EXPECT_TRUE(Log::Contains("无法读取")) << c.what;
     // The undamaged values around it loaded.
     EXPECT_EQ(PlayerData.PlayerSystem_FinishAchievementID, (Strings{"A1", "A2"})) << c.what;
     if (std::string(c.what).find("gold") == std::string::npos) {

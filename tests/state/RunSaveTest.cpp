@@ -223,7 +223,7 @@ TEST_F(RunSaveTest, ADamagedSaveIsDiscardedAndLeavesTheProfileAlone) {
     const auto before = store->Snapshot();
     Log::ClearRecent();
     Resume();
-    EXPECT_TRUE(Log::Contains("saved run cannot be read")) << c.what;
+    EXPECT_TRUE(Log::Contains("对局存档无法读取")) << c.what;
     EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 0) << c.what;
     // A fresh run at the profile's difficulty, the gold of the profile.
     EXPECT_EQ(PlayerData.Game_Level, 0) << c.what;

@@ -1,0 +1,151 @@
+#include "state/ProfileTransfer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/Store.h"
+#include "state/PlayerDataJson.h"
+#include "state/RunSave.h"
+#include "state/StoredKeys.h"
+
+namespace orb {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A document that cannot be taken in, and why.
+struct Refused {
+  std::string why;
+};
+
+Json ValueJson(const StoreValue& value) {
+  if (const int* n = std::get_if<int>(&value)) return *n;
+  if (const float* f = std::get_if<float>(&value)) return ShortestDouble(*f);
+  return std::get<std::string>(value);
+}
+
+StoreValue ReadValue(const std::string& name, const Json& json) {
+  const StoredKey* key = FindStoredKey(name);
+  if (!key) throw Refused{fmt::format("存档项 \"{}\" 不属于本游戏", name)};
+  StoreValue value;
+  if (key->type == 0 && json.is_number_integer() && json.get<int64_t>() >= std::numeric_limits<int>::min() &&
+      json.get<int64_t>() <= std::numeric_limits<int>::max()) {
+    value = static_cast<int>(json.get<int64_t>());
+  } else if (key->type == 1 && json.is_number()) {
+    value = json.get<float>();
+  } else if (key->type == 2 && json.is_string()) {
+    value = json.get<std::string>();
+  } else {
+    throw Refused{fmt::format("存档项 \"{}\"：{} 的类型不对", name, json.dump())};
+  }
+  if (const std::string problem = StoredValueProblem(*key, value); !problem.empty())
+    throw Refused{fmt::format("存档项 \"{}\"：{}", name, problem)};
+  return value;
+}
+
+std::map<std::string, StoreValue> ReadDocument(const std::string& text) {
+  Json document;
+  try {
+    document = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw Refused{fmt::format("不是有效的 JSON 文件（第 {} 字节）", error.byte)};
+  }
+  if (!document.is_object() || document.value("format", Json()) != ProfileTransfer::kFormat)
+    throw Refused{"不是本游戏导出的存档文件"};
+  const Json version = document.value("formatVersion", Json());
+  if (version != ProfileTransfer::kFormatVersion)
+    throw Refused{fmt::format("存档文件格式版本 {} 无法读取（本版本读取版本 {}）", version.dump(),
+                              ProfileTransfer::kFormatVersion)};
+  const Json keys = document.value("store", Json());
+  if (!keys.is_object()) throw Refused{"存档文件中缺少 store"};
+  std::map<std::string, StoreValue> values;
+  for (const auto& [name, json] : keys.items()) values[name] = ReadValue(name, json);
+  if (!values.contains("HaveData")) throw Refused{"存档文件中没有存档（缺少 HaveData）"};
+  if (const auto books = values.find("EquipBookSkill"); books != values.end()) {
+    if (const std::string problem = EquippedBooksProblem(std::get<std::string>(books->second)); !problem.empty())
+      throw Refused{"存档项 \"EquipBookSkill\"：" + problem};
+  }
+  return values;
+}
+
+void Fill(Store& store, const std::map<std::string, StoreValue>& values) {
+  for (const auto& [key, value] : values) {
+    if (const int* n = std::get_if<int>(&value)) store.SetInt(key, *n);
+    if (const float* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
+    if (const std::string* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
+  }
+}
+
+// A saved run in the file must be one the game can resume; otherwise the file is damaged.
+void CheckSavedRun(const std::map<std::string, StoreValue>& values) {
+  const auto flag = values.find("HaveGameSaveData");
+  if (flag == values.end() || std::get<int>(flag->second) != 1) return;
+  const std::unique_ptr<Store> scratch = MakeMemoryStore();
+  Fill(*scratch, values);
+  if (const std::string problem = RunSave::Problem(*scratch); !problem.empty())
+    throw Refused{"存档文件中未完成的对局无法读取：" + problem};
+}
+
+}  // namespace
+
+std::string ProfileTransfer::ExportText(const Store& store, const std::string& gameVersion) {
+  Json keys = Json::object();
+  for (const auto& [key, value] : store.Snapshot()) keys[key] = ValueJson(value);
+  const Json document = {{"format", kFormat}, {"formatVersion", kFormatVersion}, {"gameVersion", gameVersion},
+                         {"store", keys}};
+  return document.dump(2) + "\n";
+}
+
+std::string ProfileTransfer::ImportText(const std::string& text, Store& store) {
+  std::map<std::string, StoreValue> values;
+  try {
+    values = ReadDocument(text);
+    CheckSavedRun(values);
+  } catch (const Refused& refused) {
+    return refused.why;
+  }
+  store.DeleteAll();
+  Fill(store, values);
+  return store.Flush() ? "" : "存档无法写入磁盘，原存档未改变";
+}
+
+std::string ProfileTransfer::ExportFile(const std::string& path, const Store& store, const std::string& gameVersion) {
+  namespace fs = std::filesystem;
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << ExportText(store, gameVersion);
+    out.flush();
+    if (!out) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      return "无法写入文件 " + path;
+    }
+  }
+  std::error_code error;
+  fs::rename(temporary, path, error);
+  if (error) {
+    fs::remove(temporary, error);
+    return "无法写入文件 " + path;
+  }
+  return "";
+}
+
+std::string ProfileTransfer::ImportFile(const std::string& path, Store& store) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "无法打开文件 " + path;
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string problem = ImportText(text.str(), store);
+  return problem.empty() ? "" : path + ": " + problem;
+}
+
+}  // namespace orb

@@ -1,0 +1,27 @@
+// The profile as one JSON document: written by --export-profile, checked whole and taken in by --import-profile.
+#pragma once
+
+#include <string>
+
+namespace orb {
+
+class Store;
+
+class ProfileTransfer {
+ public:
+  static constexpr const char* kFormat = "orbsiege-profile";
+  static constexpr int kFormatVersion = 1;
+
+  // Every stored key (the profile and the saved run) with its value.
+  static std::string ExportText(const Store& store, const std::string& gameVersion);
+  // Checks the whole document first; only then replaces everything in the store with it, in one flushed
+  // transaction. Returns "" when it was taken in, else what is wrong with it, for the player.
+  static std::string ImportText(const std::string& text, Store& store);
+
+  // The same with files. An export is written beside the file and renamed over it, so a failed export never
+  // leaves half a file; an import changes nothing when the file cannot be read.
+  static std::string ExportFile(const std::string& path, const Store& store, const std::string& gameVersion);
+  static std::string ImportFile(const std::string& path, Store& store);
+};
+
+}  // namespace orb

@@ -1,0 +1,120 @@
+// Profile export and import: a round trip keeps every key, and a damaged or foreign file changes nothing.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/JsonData.h"
+#include "platform/Random.h"
+#include "platform/Store.h"
+#include "state/PlayerData.h"
+#include "state/ProfileTransfer.h"
+#include "state/RunSave.h"
+
+namespace orb::test {
+namespace {
+
+class ProfileTransferTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SkillItem skills;
+    SkillDataContent book;
+    book.SID = "S000";
+    book.SystemType = "Book";
+    skills.Item.push_back(book);
+    JsonData::Install(std::move(skills), {});
+    PlayerData.InitialiseForProcess(1080, 1920, "0.230");
+    PlayerData.AttachServices({source.get(), nullptr, &random, [](const std::string& name) { return name == "Enemy0"; }});
+    PlayerData.Player_Gold = 1234.5f;
+    PlayerData.System_MaxDifficulty = 9;
+    PlayerData.PlayerSystem_FinishGameData = {"0##2026/01/01 10:00:00##3##5##失败##12##S000@Null@Null@Null@Null##S000"};
+    PlayerData.SaveData();
+    PlayerData.ResetPlayerData();
+    PlayerData.ThisGameEquipBookSkill = {"S000", "Null", "Null", "Null", "Null"};
+    PlayerData.OwnedSkillID = {"S000"};
+    SavedField field;
+    field.ballTypes.fill(2);
+    field.enemies = {"17#Enemy0#4"};
+    PlayerData.SaveGameData(field);
+    target->SetFloat("Gold", 5);
+    target->SetString("HaveData", "yes");
+  }
+  void TearDown() override { PlayerData.InitialiseForProcess(1080, 1920, "0.230"); }
+
+  std::unique_ptr<Store> source = MakeMemoryStore();
+  std::unique_ptr<Store> target = MakeMemoryStore();
+  Random random{3};
+};
+
+TEST_F(ProfileTransferTest, ARoundTripKeepsEveryKeyAndTheSavedRun) {
+  const std::string document = ProfileTransfer::ExportText(*source, "0.230");
+  EXPECT_EQ(ProfileTransfer::ImportText(document, *target), "");
+  EXPECT_TRUE(target->Snapshot() == source->Snapshot());
+  EXPECT_EQ(target->GetFloat("Gold"), 1234.5f);
+  EXPECT_EQ(target->GetInt("HaveGameSaveData"), 1);
+}
+
+TEST_F(ProfileTransferTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
+  const std::string good = ProfileTransfer::ExportText(*source, "0.230");
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  struct Case {
+    std::string document;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {good.substr(0, good.size() / 2), "不是有效的 JSON"},
+      {"[1, 2]", "不是本游戏导出的存档文件"},
+      {with("\"orbsiege-profile\"", "\"another-game\""), "不是本游戏导出的存档文件"},
+      {with("\"formatVersion\": 1", "\"formatVersion\": 2"), "格式版本 2"},
+      {with("\"BGM\": 1", "\"Password\": 1"), "\"Password\" 不属于本游戏"},
+      {with("\"BGM\": 1", "\"BGM\": \"on\""), "\"BGM\""},
+      {with("\"BGM\": 1", "\"BGM\": 1.5"), "\"BGM\""},
+      {with("\"MaxDifficulty\": 9", "\"MaxDifficulty\": 16"), "\"MaxDifficulty\"：16 不在 0 到 15 之间"},
+      {with("\"Gold\": 1234.5", "\"Gold\": -1"), "\"Gold\""},
+      {with("\"S000,Null,Null,Null,Null\"", "\"S000,Null\""), "EquipBookSkill"},
+      {with("\"HaveData\": \"yes\",", ""), "缺少 HaveData"},
+      {with("17#Enemy0#4", "17#Dragon#4"), "未完成的对局无法读取"},
+  };
+  const auto before = target->Snapshot();
+  for (const Case& c : cases) {
+    const std::string why = ProfileTransfer::ImportText(c.document, *target);
+    EXPECT_NE(why.find(c.reason), std::string::npos) << "got: " << why << "\nwanted: " << c.reason;
+    EXPECT_TRUE(target->Snapshot() == before) << c.reason;
+  }
+}
+
+TEST_F(ProfileTransferTest, TheProgramExportsAndImportsTheStoreItIsGiven) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-transfer-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "profile.json").string();
+  const auto run = [&](const std::string& args) {
+    return std::system((std::string(ORBSIEGE_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
+  };
+  {
+    std::ofstream(file) << ProfileTransfer::ExportText(*source, "0.230");
+  }
+  EXPECT_EQ(run("--store " + (dir / "a.db").string() + " --import-profile " + file), 0);
+  std::filesystem::remove(file);
+  EXPECT_EQ(run("--store " + (dir / "a.db").string() + " --export-profile " + file), 0);
+  std::ifstream in(file);
+  const std::string exported((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(exported.find("\"MaxDifficulty\": 9"), std::string::npos);
+  EXPECT_NE(exported.find("17#Enemy0#4"), std::string::npos);
+  {
+    std::ofstream(file) << "{}";
+  }
+  EXPECT_NE(run("--store " + (dir / "a.db").string() + " --import-profile " + file), 0);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace orb::test
