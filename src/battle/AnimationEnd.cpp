@@ -1,10 +1,13 @@
 #include "battle/AnimationEnd.h"
 
+#include "battle/GameControl.h"
 #include "battle/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -40,6 +43,8 @@ bool AnimationEnd::OnMessage(const std::string& name) {
     if (parent) GetWorld().Destroy(*parent);
   } else if (name == "LevelUp") {
     GetWorld().Destroy(self);
+    if (PlayerData.System_Stage != stages::GameOver)
+      if (GameControl* gc = GameControl::Find(GetWorld())) gc->OpenSkillShopWindow();
   } else if (name == "AnimationEndToGameStart") {
     LoadSceneAtNormalSpeed(engine, "GameScene");
   } else if (name == "AnimationEndToRestartScene") {

@@ -1,11 +1,14 @@
 #include "battle/Autoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <vector>
 
 #include "battle/GameControl.h"
 #include "board/ElementBall.h"
+#include "data/JsonData.h"
+#include "progress/SkillShopWindow.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -46,7 +49,77 @@ std::vector<int> LargestGroup(const std::vector<ElementBall*>& byCell) {
   return best;
 }
 
+constexpr int kRedrawsPerChoice = 2;
+
+std::string SkillList(const std::vector<std::string>& skills) {
+  if (skills.empty()) return "-";
+  std::string list;
+  for (const std::string& sid : skills) list += (list.empty() ? "" : ",") + sid;
+  return list;
+}
+constexpr float kFittingShare = 0.25f;
+
+const std::string& TypeEntry(const SkillDataContent& skill, size_t i) {
+  static const std::string none;
+  return i < skill.SkillType.size() ? skill.SkillType[i] : none;
+}
+
+// The share of the run's collected element points that an offer's elements stand for; no element fits any run.
+float ElementFit(const SkillDataContent& skill) {
+  const auto& collected = PlayerData.GameAddUp_ElementGetNum;
+  float total = 0;
+  for (int n : collected) total += static_cast<float>(n);
+  float share = 0;
+  for (char c : TypeEntry(skill, 0)) {
+    if (c == '4') return 1;
+    if (c >= '0' && c <= '3') share += total > 0 ? static_cast<float>(collected[c - '0']) / total : 0.25f;
+  }
+  return std::min(share, 1.0f);
+}
+
+float OfferScore(const SkillDataContent& skill) {
+  const std::string& quality = TypeEntry(skill, 1);
+  const float q = quality.size() == 1 && quality[0] >= '0' && quality[0] <= '2' ? static_cast<float>(quality[0] - '0') : 0;
+  const float attack = TypeEntry(skill, 2).find("ATK") != std::string::npos ? 1.0f : 0.0f;
+  return q + 2 * ElementFit(skill) + attack;
+}
+
 }  // namespace
+
+bool Autoplay::ChooseInShop(AutoplayRun& run) {
+  SkillShopWindow* shop = SkillShopWindow::Find(engine_.GetWorld());
+  if (!shop || !shop->IsOpen()) {
+    redrawsThisChoice_ = 0;
+    return false;
+  }
+  int best = -1;
+  float bestScore = 0;
+  bool fits = false;
+  for (int i = 0; i < 3 && i < static_cast<int>(PlayerData.SkillShopItem.size()); ++i) {
+    const std::string& id = PlayerData.SkillShopItem[static_cast<size_t>(i)];
+    if (!JsonData::HasSkill(id)) continue;
+    const SkillDataContent& skill = JsonData::GetSkillData(id);
+    const float score = OfferScore(skill);
+    if (best < 0 || score > bestScore) {
+      best = i;
+      bestScore = score;
+      fits = ElementFit(skill) >= kFittingShare;
+    }
+  }
+  const bool canRedraw = !PlayerData.Game_CurseBuff[curses::kNoShopRedraw] && redrawsThisChoice_ < kRedrawsPerChoice &&
+                         (PlayerData.Player_FreeRefreshSkillNum > 0 || PlayerData.Player_Gold > shop->RefreshGoldNeed());
+  if (best >= 0 && (fits || !canRedraw)) {
+    run.bought.push_back(PlayerData.SkillShopItem[static_cast<size_t>(best)]);
+    redrawsThisChoice_ = 0;
+    shop->BuySkill(best);
+  } else if (canRedraw) {
+    ++redrawsThisChoice_;
+    shop->RefreshAllSkill();
+  } else {
+    shop->SkipGetSkill();
+  }
+  return true;
+}
 
 bool Autoplay::ClearLargestGroup() {
   World& world = engine_.GetWorld();
@@ -100,6 +173,10 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
       run.result = "stalled";
       break;
     }
+    if (ChooseInShop(run)) {
+      engine_.Simulate(kStep);
+      continue;
+    }
     const bool canTap = stage == stages::Game_PlayerRound1 && PlayerData.Player_Step > 0 && !PlayerData.System_IsWindowOpen &&
                         !PlayerData.System_IsInfWindowOpen && engine_.GetWorld().FindAllWithTag("Ball").size() == 40 &&
                         engine_.GetWorld().FindAllWithTag("EnemyAttack").empty();
@@ -111,8 +188,7 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
   run.frames = static_cast<long long>(engine_.GetTime().frame - startFrame);
   run.gameSeconds = engine_.GetTime().time - startTime;
   run.gold = PlayerData.Player_Gold;
-  for (const std::string& sid : PlayerData.OwnedSkillID) run.skills += (run.skills.empty() ? "" : ",") + sid;
-  if (run.skills.empty()) run.skills = "-";
+  run.skills = SkillList(PlayerData.OwnedSkillID);
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return run;
 }
@@ -124,7 +200,7 @@ int Autoplay::PlayAll(std::ostream& out) {
     const double speed = run.wallSeconds > 0 ? run.gameSeconds / run.wallSeconds : 0;
     out << "run " << i + 1 << " seed " << run.seed << " chaos " << options_.chaos << " result " << run.result
         << " stage " << run.stage << " level " << run.level << " kills " << run.kills << " rounds " << run.playerRounds
-        << " gold " << run.gold << " frames " << run.frames << " game " << static_cast<long long>(run.gameSeconds)
+        << " gold " << run.gold << " bought " << SkillList(run.bought) << " frames " << run.frames << " game " << static_cast<long long>(run.gameSeconds)
         << "s wall " << static_cast<long long>(run.wallSeconds * 1000) << "ms speed " << static_cast<long long>(speed)
         << "x skills " << run.skills << "\n";
     if (run.result == "stalled") {

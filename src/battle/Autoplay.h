@@ -1,9 +1,18 @@
 // The autoplay bot: plays whole runs headless with a simple policy and reports each run on one line.
+//
+// Board: in every player round it clears the largest group, element groups before no-element ones.
+// Shop, whenever it is open: every offer gets a score, its quality (0, 1 or 2) plus its fit, the share of the
+// element points collected in the run that its elements stand for (0 to 1, doubled), plus 1 for an attack skill.
+// It buys the best offer when that offer fits (an element it collects a quarter of its points in, or a
+// no-element skill) or when no redraw is left to try; otherwise it redraws, free or for gold, at most twice per
+// choice and only while the gold stays above the price. It never skips while an offer exists; three empty slots
+// are skipped.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace orb {
 
@@ -29,6 +38,7 @@ struct AutoplayRun {
   double wallSeconds = 0;
   float gold = 0;
   std::string skills;  // the run's owned skills at its end, joined by ","; "-" for none
+  std::vector<std::string> bought;  // skills bought in the shop, in order
 };
 
 class Autoplay {
@@ -40,8 +50,11 @@ class Autoplay {
 
  private:
   bool ClearLargestGroup();
+  // One decision in the open shop; false when the shop is not open.
+  bool ChooseInShop(AutoplayRun& run);
   Engine& engine_;
   AutoplayOptions options_;
+  int redrawsThisChoice_ = 0;
 };
 
 }  // namespace orb

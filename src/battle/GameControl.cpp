@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "progress/SkillShopWindow.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
@@ -28,6 +29,10 @@ GameInitialize& GameControl::Setup() const {
   GameInitialize* gi = GI ? GI->Get<GameInitialize>() : nullptr;
   if (!gi) throw ConfigError("the battle controller has no GameInitialize");
   return *gi;
+}
+
+void GameControl::OpenSkillShopWindow() {
+  if (SkillShopWindow* shop = SkillShopWindow::Find(GetWorld())) shop->OpenWindow();
 }
 
 MusicControl& GameControl::MC() const { return Setup().MC(); }

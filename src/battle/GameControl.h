@@ -86,6 +86,8 @@ class GameControl : public Component {
   void CreateLevelUpAnimation();
   // PlayerData.ExpUp, with each level-up shown, heard and fired into the skills.
   void GainExperience(float value);
+  // The end of the level-up animation opens the skill shop for the pending choices.
+  void OpenSkillShopWindow();
 
   // Enemy information (screens/GameControl_enemyInfo.cpp): a touch on an enemy opens its window, in every stage,
   // unless a window, an information window or the first-play tutorial is open.

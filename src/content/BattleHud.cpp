@@ -132,6 +132,17 @@ void BuildEffectPoints(World& world, SceneObject& panel) {
   Node(world, panel, "UIAnimationPoint", {390, 0, 300, 300});
 }
 
+// Beside the experience bar while skill choices wait: it opens the shop again.
+void BuildLevelUpButton(Engine& engine, SceneObject& panel, PlayerUI& ui) {
+  Image& image = Picture(engine, panel, "LevelUpButton", {600, 8, 160, 84}, "hud_levelup_button");
+  image.Owner().Add<Button>([&engine, &ui] {
+    PlayButtonSound(engine);
+    ui.OpenSkillShopWindow();
+  });
+  ui.levelUpButton = image.Owner().Ref();
+  image.Owner().SetActive(false);
+}
+
 PlayerUI& BuildPlayerPanel(Engine& engine, SceneObject& frame) {
   World& world = engine.GetWorld();
   SceneObject& panel = Node(world, frame, "PlayerUI", {0, kPanelTop, 1080, 300});
@@ -143,6 +154,7 @@ PlayerUI& BuildPlayerPanel(Engine& engine, SceneObject& frame) {
   BuildVitals(engine, panel, ui);
   BuildElementPoints(engine, panel, ui);
   BuildEffectPoints(world, panel);
+  BuildLevelUpButton(engine, panel, ui);
   return ui;
 }
 

@@ -30,6 +30,8 @@ enum Layer : int {
 enum CanvasOrder : int {
   kCanvasBattle = 0,
   kCanvasWindows = 50,
+  kCanvasShop = 60,          // the skill shop, over the information windows
+  kCanvasConfirmation = 80,  // the yes/no question, over every window
   kCanvasFade = 100,
 };
 

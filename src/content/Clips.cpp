@@ -122,4 +122,25 @@ ClipPtr LevelUpBurst() {
   return clip;
 }
 
+ClipPtr PriceRedFlash() {
+  auto clip = Clip("TextRedFlash", 0.6f, "");
+  for (TrackProperty p : {TrackProperty::Green, TrackProperty::Blue})
+    clip->Add(p, {{0, 0.25f}, {0.15f, 0.8f}, {0.3f, 0.25f}, {0.45f, 0.8f}, {0.6f, 0.25f}});
+  clip->Add(TrackProperty::Scale, {{0, 1}, {0.1f, 1.15f}, {0.3f, 1}, {0.4f, 1.1f}, {0.6f, 1}});
+  return clip;
+}
+
+ClipPtr PriceNormal() {
+  auto clip = Clip("NullAnimation", 0.01f, "");
+  clip->Add(TrackProperty::Green, {{0, 0.83f}});
+  clip->Add(TrackProperty::Blue, {{0, 0.35f}});
+  return clip;
+}
+
+ClipPtr StopTouch() {
+  auto clip = Clip("StopTouch", 0.35f, "AnimationEndToFalse");
+  clip->Add(TrackProperty::Alpha, {{0, 0}});
+  return clip;
+}
+
 }  // namespace orb::clips

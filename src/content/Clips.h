@@ -20,5 +20,8 @@ ClipPtr HealArrive();         // a heal or curse bolt flaring where it lands
 ClipPtr MarkerPulse();        // the split target marker's slow pulse
 ClipPtr FloatingText();       // a floating badge over the experience bar rising and fading
 ClipPtr LevelUpBurst();       // the level-up rays; tells the battle it ended
+ClipPtr PriceRedFlash();      // a price the gold does not cover flashes red twice and stays red
+ClipPtr PriceNormal();        // a price back in its own colour
+ClipPtr StopTouch();          // a moment in which a window that just opened takes no touches
 
 }  // namespace orb::clips

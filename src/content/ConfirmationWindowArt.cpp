@@ -2,7 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "content/BattleLook.h"
 #include "content/Content.h"
+#include "content/UiParts.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -21,9 +23,7 @@ const Color kTextColour = Color::Hex("#FFF3D6");
 
 SceneObject& Node(World& world, SceneObject& parent, const std::string& name, Rect box, Vec2 anchor = {},
                   Vec2 pivot = {}) {
-  SceneObject& o = world.Create(name, &parent);
-  o.Add<UiRect>(Vec2{box.x, box.y}, Vec2{box.w, box.h}, anchor, pivot);
-  return o;
+  return UiNode(world, &parent, name, box, anchor, pivot);
 }
 
 void AnswerButton(World& world, SceneObject& panel, const char* name, const char* caption, float x, const char* sprite,
@@ -40,13 +40,9 @@ void AnswerButton(World& world, SceneObject& panel, const char* name, const char
 
 ConfirmationWindow& BuildConfirmationWindow(Engine& engine) {
   World& world = engine.GetWorld();
-  for (const char* sprite : {"ui_panel", "btn_wide", "btn_wide_alt"}) engine.RequireSprite(sprite);
+  for (const char* sprite : {"window_confirm", "btn_wide", "btn_wide_alt"}) engine.RequireSprite(sprite);
   // Over every other window, under the scene fade.
-  SceneObject& canvas = world.Create("ConfirmationCanvas");
-  UiCanvas& c = canvas.Add<UiCanvas>();
-  c.sortingOrder = 80;
-  c.column = false;
-  UiRect::Stretch(canvas);
+  SceneObject& canvas = UiCanvasObject(world, "ConfirmationCanvas", look::kCanvasConfirmation, false);
 
   // The window's object stays active so that it can be found by name; its body is what shows.
   SceneObject& root = world.Create("ConfirmationWindow", &canvas);
@@ -55,7 +51,7 @@ ConfirmationWindow& BuildConfirmationWindow(Engine& engine) {
   UiRect::Stretch(body).blocksTouches = true;
   body.Add<Image>("", Color::Hex("#000000A8"));
   SceneObject& panel = Node(world, body, "Panel", {0, 0, kPanelSize.x, kPanelSize.y}, {0.5f, 0.5f}, {0.5f, 0.5f});
-  panel.Add<Image>("ui_panel");
+  panel.Add<Image>("window_confirm");
   ConfirmationWindow& window = root.Add<ConfirmationWindow>();
   SceneObject& content = Node(world, panel, "ContentText", {60, 60, kPanelSize.x - 120, 300});
   Label& label = content.Add<Label>("", 46, kTextColour, TextAlign::Center);

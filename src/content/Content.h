@@ -37,6 +37,8 @@ void RegisterMetaTemplates(Engine& engine);
 void BuildBattleMetaWindows(Engine& engine, class GameInitialize& gi);
 // The title screen's achievements, grimoire and run-history windows, and its achievement notice.
 void BuildTitleMetaWindows(Engine& engine);
+// The skill shop window of the battle, on a canvas of its own over the battle's information windows.
+void BuildSkillShopWindow(Engine& engine);
 // The scripted session's game commands: "give SID".
 void RegisterGameScriptCommands(Engine& engine);
 

@@ -118,6 +118,7 @@ void BuildGameScene(Engine& engine) {
   BuildBanner(engine, frame, gi);
   BuildFade(engine, gi);
   BuildResultWindows(engine, gc, gi);
+  BuildSkillShopWindow(engine);
   BuildConfirmationWindow(engine);
   BuildBattleMetaWindows(engine, gi);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Label.h"
+#include "progress/SkillShopWindow.h"
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
@@ -10,6 +11,7 @@
 #include "screens/LabelText.h"
 #include "screens/NumberText.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -55,8 +57,22 @@ void PlayerUI::Update(float) {
   // counters is noticed here, and only then are the icons rebuilt.
   if (PlayerData.SkillTrigger_AddUpTagName != shownCounters_) RefreshBuffIcon();
   RefreshInf();
+  ShowLevelUpButton();
   EaseHealthBars();
   EaseExpBar();
+}
+
+void PlayerUI::ShowLevelUpButton() {
+  SceneObject* button = levelUpButton.Get();
+  if (!button) return;
+  const SkillShopWindow* shop = SkillShopWindow::Find(GetWorld());
+  const bool shown = PlayerData.Player_levelUpNum > 0 && PlayerData.System_Stage != stages::GameOver && shop && !shop->IsOpen();
+  if (button->ActiveSelf() != shown) button->SetActive(shown);
+}
+
+void PlayerUI::OpenSkillShopWindow() {
+  SkillShopWindow* shop = SkillShopWindow::Find(GetWorld());
+  if (shop && PlayerData.Player_levelUpNum > 0 && !shop->IsOpen()) shop->OpenWindow();
 }
 
 void PlayerUI::RefreshInf() {

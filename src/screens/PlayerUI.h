@@ -24,6 +24,7 @@ class PlayerUI : public Component {
   // 0 gold, 1 health, 2 steps, 3..6 element points, 7 experience.
   std::array<ObjectRef, 8> playerText;
   ObjectRef finalGoldOfBoxText;
+  ObjectRef levelUpButton;  // shown while skill choices wait and the shop is closed
 
   float hpBarMaxWidth = 0;
   float expBarMaxWidth = 0;
@@ -32,6 +33,8 @@ class PlayerUI : public Component {
   void Update(float deltaTime) override;
 
   void RefreshInf();
+  // The level-up button: opens the skill shop for the choices still pending.
+  void OpenSkillShopWindow();
   // Rebuilds one icon per counter of the run, in the order the counters were born.
   void RefreshBuffIcon();
 
@@ -42,6 +45,7 @@ class PlayerUI : public Component {
   void EaseHealthBars();
   void EaseExpBar();
   void ShowBoxGold();
+  void ShowLevelUpButton();
   std::vector<std::string> shownCounters_;
 };
 

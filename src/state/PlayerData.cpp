@@ -38,6 +38,7 @@ float UiRatio(float screenWidth, float screenHeight) {
 
 void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeight, const std::string& versionText) {
   RestoreInitialValues();
+  ownRandom_.Seed(1);
   Screen_UIRatio = UiRatio(screenWidth, screenHeight);
   System_ThisVersion = ParseVersion(versionText);
   runningVersion_ = System_ThisVersion;
@@ -69,7 +70,9 @@ void PlayerDataRecord::ResetPlayerData() {
   ResetPlayerVitals();
   OwnedSkillID.clear();
   ST_ResetTriggerValue();
-  // The skill shop's first draw of the run (RefreshSkillShop) belongs here, once the shop exists.
+  // The run's first draw: never shown (the shop draws again when it opens), but it already spends the allowance
+  // of offers whose condition is unmet.
+  RefreshSkillShop();
   ThisGameEquipBookSkill = PlayerSystem_EquipBookSkill;
   ResetRunStatistics();
   // The chaos modifiers below then follow the loaded difficulty.

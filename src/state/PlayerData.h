@@ -1,6 +1,7 @@
 // PlayerData: the game's one state record (settings, profile, the run in progress) and its run-level operations.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace orb {
 class Clock;
 class Store;
 struct SavedField;
+struct SkillDataContent;
 
 // What the record needs of the engine to keep the profile and the saved run. Without a store nothing is saved
 // (unit tests of the rules).
@@ -110,6 +112,11 @@ class PlayerDataRecord {
   // The local time for completion times, from the attached clock.
   std::string NowText() const;
 
+  // The skill shop's draw (progress/PlayerData_shop.cpp): three new offers into SkillShopItem, replacing the three
+  // before them. It draws from the engine's random source, or without one (unit tests) from a seeded source of
+  // the record's own.
+  void RefreshSkillShop();
+
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
   friend std::string PlayerDataJson(const PlayerDataRecord& record);
@@ -138,6 +145,15 @@ class PlayerDataRecord {
   void ResetRunStatistics();
   void ApplyChaosModifiers();
   void LowerStartingHealth(float amount);
+
+  Random& ShopRandom();
+  bool IsSkillConditionRight(const std::string& tag) const;
+  int GetElementRandomFinalType(const std::array<int, 5>& elementTypeNum);
+  int QualityWeight(const std::string& quality) const;
+  bool IsOfferable(const SkillDataContent& skill, bool conditionAlwaysApplies) const;
+  bool PassesDrawMode(const SkillDataContent& skill, int slot, const std::array<int, 5>& elementCounts,
+                      const std::array<int, 3>& categoryCounts);
+  Random ownRandom_{1};
 };
 
 extern PlayerDataRecord PlayerData;

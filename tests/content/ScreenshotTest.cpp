@@ -5,6 +5,7 @@
 
 #include "battle/ObjectPool.h"
 #include "combat/Enemy.h"
+#include "progress/SkillShopWindow.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {
@@ -45,6 +46,22 @@ TEST_P(ScreenshotTest, MainBattleScreens) {
   battle.gc().WaitToDo(0, "Victory");
   battle.t.Frames(2);
   Shot(battle, "window-victory-" + size);
+}
+
+TEST_P(ScreenshotTest, SkillShop) {
+  const Vec2 screen = GetParam();
+  const std::string size = std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+  BattleScene battle(screen);
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  PlayerData.Player_levelUpNum = 2;
+  PlayerData.Player_Gold = 60;
+  SkillShopWindow* shop = SkillShopWindow::Find(battle.t.world());
+  shop->OpenWindow();
+  battle.t.Frames(30);
+  Shot(battle, "window-shop-" + size);
+  shop->OpenSureWindow();
+  battle.t.Frames(2);
+  Shot(battle, "window-skip-confirm-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}),

@@ -1,0 +1,154 @@
+// The skill shop's draw kept in the state record: three offers shaped by the draw mode, the player's level and the
+// skills already owned.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/JsonData.h"
+#include "platform/Random.h"
+#include "state/PlayerData.h"
+
+namespace orb {
+
+namespace {
+
+constexpr int kOffers = 3;
+const char* kNoSkill = "NoSkill";
+// Draw modes 4 to 7 put the mode's element on the first offer and favour it on the others this often (percent).
+constexpr float kElementModeBias = 35;
+
+bool Has(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+const std::string& Entry(const SkillDataContent& skill, size_t i) {
+  static const std::string none;
+  return i < skill.SkillType.size() ? skill.SkillType[i] : none;
+}
+
+bool ListsDigit(const std::string& list, int digit) { return list.find(static_cast<char>('0' + digit)) != std::string::npos; }
+
+// Element numbers 0..4 of a comma-separated element list, each listed entry once.
+std::vector<int> Elements(const std::string& list) {
+  std::vector<int> elements;
+  for (char c : list)
+    if (c >= '0' && c <= '4') elements.push_back(c - '0');
+  return elements;
+}
+
+}  // namespace
+
+Random& PlayerDataRecord::ShopRandom() { return services_.random ? *services_.random : ownRandom_; }
+
+bool PlayerDataRecord::IsSkillConditionRight(const std::string& tag) const {
+  if (tag == "Null") return true;
+  for (const SkillDataContent& skill : JsonData::SkillData.Item)
+    if (Has(skill.TagType, tag) && Has(OwnedSkillID, skill.SID)) return true;
+  return false;
+}
+
+int PlayerDataRecord::GetElementRandomFinalType(const std::array<int, 5>& elementTypeNum) {
+  int sum = 0;
+  for (int n : elementTypeNum) sum += n;
+  if (sum == 0) return 0;
+  std::array<float, 5> w{1, 1, 1, 1, 1};
+  for (const std::string& sid : OwnedSkillID) {
+    if (!JsonData::HasSkill(sid)) continue;
+    const SkillDataContent& skill = JsonData::GetSkillData(sid);
+    if (skill.SystemType != "Skill") continue;
+    for (int e : Elements(Entry(skill, 0))) w[e] += 1;
+  }
+  const float total = w[0] + w[1] + w[2] + w[3] + w[4];
+  while (true) {
+    const float r = ShopRandom().Range(0.0f, total);
+    int type = 4;
+    float upTo = 0;
+    for (int t = 0; t < 4; ++t) {
+      upTo += w[t];
+      if (r < upTo) {
+        type = t;
+        break;
+      }
+    }
+    if (elementTypeNum[type] >= 1) return type;
+  }
+}
+
+int PlayerDataRecord::QualityWeight(const std::string& quality) const {
+  const float level = static_cast<float>(Player_Level);
+  int weight = 0;
+  if (quality == "0") weight = 10 - static_cast<int>(level * 0.3f);
+  else if (quality == "1") weight = 4 - static_cast<int>(level * 0.1f);
+  else if (quality == "2") weight = 1;
+  return std::max(weight, 0);
+}
+
+bool PlayerDataRecord::IsOfferable(const SkillDataContent& skill, bool conditionAlwaysApplies) const {
+  if (Has(OwnedSkillID, skill.SID) || Has(SkillShopItem, skill.SID) || skill.SystemType != "Skill") return false;
+  return (!conditionAlwaysApplies && Game_ShowConditionSkillNum >= 1) || IsSkillConditionRight(Entry(skill, 3));
+}
+
+bool PlayerDataRecord::PassesDrawMode(const SkillDataContent& skill, int slot, const std::array<int, 5>& elementCounts,
+                                      const std::array<int, 3>& categoryCounts) {
+  const std::string& elements = Entry(skill, 0);
+  const int mode = Player_SkillRandomMode;
+  switch (mode) {
+    case 0:
+      return true;
+    case 1:
+      return ListsDigit(elements, GetElementRandomFinalType(elementCounts));
+    case 2: {
+      static const char* kCategories[] = {"ATK", "ALT", "DEF"};
+      return categoryCounts[slot] < 1 || Entry(skill, 2).find(kCategories[slot]) != std::string::npos;
+    }
+    case 3:
+      return slot != 0 || Entry(skill, 1) == "1";
+    case 4: case 5: case 6: case 7:
+      if (slot == 0) return ListsDigit(elements, mode - 4);
+      return ShopRandom().Range(0.0f, 100.0f) >= kElementModeBias || ListsDigit(elements, mode - 4);
+    default:
+      return false;
+  }
+}
+
+void PlayerDataRecord::RefreshSkillShop() {
+  const std::vector<SkillDataContent>& table = JsonData::SkillData.Item;
+  std::array<int, 5> elementCounts{};
+  if (Player_SkillRandomMode == 1)
+    for (const SkillDataContent& skill : table)
+      if (IsOfferable(skill, true))
+        for (int e : Elements(Entry(skill, 0))) ++elementCounts[e];
+  std::array<int, 3> categoryCounts{};
+  if (Player_SkillRandomMode == 2)
+    for (const SkillDataContent& skill : table) {
+      if (skill.SystemType != "Skill") continue;
+      const std::string& categories = Entry(skill, 2);
+      for (int c = 0; c < 3; ++c) {
+        static const char* kCategories[] = {"ATK", "ALT", "DEF"};
+        for (size_t at = categories.find(kCategories[c]); at != std::string::npos;
+             at = categories.find(kCategories[c], at + 1))
+          ++categoryCounts[c];
+      }
+    }
+  for (int slot = 0; slot < kOffers; ++slot) {
+    std::vector<const std::string*> candidates;
+    for (const SkillDataContent& skill : table) {
+      if (!IsOfferable(skill, false) || !PassesDrawMode(skill, slot, elementCounts, categoryCounts)) continue;
+      candidates.insert(candidates.end(), static_cast<size_t>(QualityWeight(Entry(skill, 1))), &skill.SID);
+    }
+    if (candidates.empty()) {
+      SkillShopItem.emplace_back(kNoSkill);
+    } else {
+      SkillShopItem.push_back(*candidates[static_cast<size_t>(ShopRandom().Range(0, static_cast<int>(candidates.size())))]);
+    }
+  }
+  if (SkillShopItem.size() > 5) SkillShopItem.erase(SkillShopItem.begin(), SkillShopItem.begin() + kOffers);
+  if (Game_ShowConditionSkillNum < 1) return;
+  for (auto offer = SkillShopItem.end() - kOffers; offer != SkillShopItem.end(); ++offer)
+    if (const std::string& id = *offer; id != kNoSkill && JsonData::HasSkill(id) && !IsSkillConditionRight(Entry(JsonData::GetSkillData(id), 3)))
+      --Game_ShowConditionSkillNum;
+}
+
+}  // namespace orb

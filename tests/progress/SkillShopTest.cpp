@@ -1,0 +1,298 @@
+// The skill shop: the draw of offers by eligibility, condition allowance, quality weights and draw modes, and the
+// window's buying, skipping, redrawing, hiding and opening after a level-up, through a real battle scene.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "progress/SkillShopWindow.h"
+#include "screens/ConfirmationWindow.h"
+#include "support/BattleScene.h"
+#include "support/SkillTable.h"
+
+namespace orb::test {
+namespace {
+
+SkillDataContent Offer(const std::string& sid, const std::string& elements, const std::string& quality,
+                       const std::string& categories = "ATK", const std::string& condition = "Null",
+                       std::vector<std::string> provides = {}) {
+  SkillDataContent s = TestSkill(sid, "GetSkill", {}, {}, {}, {});
+  s.SkillType = {elements, quality, categories, condition};
+  s.TagType = std::move(provides);
+  return s;
+}
+
+void InstallTable(std::vector<SkillDataContent> skills) {
+  SkillItem table;
+  table.Item = std::move(skills);
+  JsonData::Install(std::move(table), {});
+}
+
+const std::vector<std::string>& Offers() { return PlayerData.SkillShopItem; }
+
+class SkillShopDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerData.InitialiseForProcess(1080, 1920, "0.230");
+    PlayerData.Player_SkillRandomMode = 0;
+  }
+  void TearDown() override { PlayerData.InitialiseForProcess(1080, 1920, "0.230"); }
+  // A draw from nothing before it: every skill of the table is open to it.
+  void FreshDraw() {
+    PlayerData.SkillShopItem.clear();
+    PlayerData.RefreshSkillShop();
+  }
+};
+
+TEST_F(SkillShopDrawTest, OffersAreDistinctAndNeverThePreviousOrAnOwnedSkill) {
+  std::vector<SkillDataContent> table;
+  for (int i = 0; i < 9; ++i) table.push_back(Offer("S" + std::to_string(i), std::to_string(i % 4), std::to_string(i % 3)));
+  table.push_back(Offer("B0", "0", "0"));
+  table.back().SystemType = "Book";
+  InstallTable(table);
+  PlayerData.OwnedSkillID = {"S0", "S1"};
+  std::vector<std::string> previous;
+  for (int draw = 0; draw < 200; ++draw) {
+    PlayerData.RefreshSkillShop();
+    ASSERT_EQ(Offers().size(), 3u);
+    const std::set<std::string> now(Offers().begin(), Offers().end());
+    EXPECT_EQ(now.size(), 3u);
+    for (const std::string& id : Offers()) {
+      EXPECT_EQ(std::count(previous.begin(), previous.end(), id), 0) << id;
+      EXPECT_TRUE(id != "S0" && id != "S1" && id != "B0") << id;
+    }
+    previous = Offers();
+  }
+}
+
+TEST_F(SkillShopDrawTest, UnmetConditionsSpendTheAllowanceUntilOnlyMetOnesRemain) {
+  InstallTable({Offer("A", "0", "0", "ATK", "Fire"), Offer("B", "0", "0", "ATK", "Fire"),
+                Offer("C", "0", "0", "ATK", "Fire"), Offer("D", "0", "0", "ATK", "Water"),
+                Offer("P", "1", "0", "ATK", "Null", {"Fire"}), Offer("N", "1", "0")});
+  PlayerData.OwnedSkillID = {"P"};  // provides "Fire": A, B and C have their condition met
+  PlayerData.Game_ShowConditionSkillNum = 2;
+  PlayerData.SkillShopItem = {"A", "B", "C"};
+  PlayerData.RefreshSkillShop();  // A, B and C were offered before: D, N and "NoSkill" are left
+  EXPECT_EQ(PlayerData.Game_ShowConditionSkillNum, 1);  // D's condition is unmet
+  PlayerData.OwnedSkillID.clear();
+  PlayerData.Game_ShowConditionSkillNum = 2;
+  PlayerData.SkillShopItem.clear();
+  InstallTable({Offer("A", "0", "0", "ATK", "Fire"), Offer("B", "0", "0", "ATK", "Fire"),
+                Offer("C", "0", "0", "ATK", "Fire"), Offer("N", "1", "0"), Offer("M", "1", "0"),
+                Offer("O", "1", "0")});
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 50 && PlayerData.Game_ShowConditionSkillNum >= 1; ++i) FreshDraw();
+  EXPECT_LE(PlayerData.Game_ShowConditionSkillNum, 0);
+  for (int i = 0; i < 50; ++i) {
+    FreshDraw();
+    for (const std::string& id : Offers()) ++seen[id];
+  }
+  EXPECT_EQ(seen.count("A") + seen.count("B") + seen.count("C"), 0u);
+  EXPECT_EQ(seen["N"] + seen["M"] + seen["O"], 150);
+  // Three unmet offers in one draw take an allowance of 2 down to −1.
+  PlayerData.Game_ShowConditionSkillNum = 2;
+  InstallTable({Offer("A", "0", "0", "ATK", "Fire"), Offer("B", "0", "0", "ATK", "Fire"),
+                Offer("C", "0", "0", "ATK", "Fire")});
+  FreshDraw();
+  EXPECT_EQ(PlayerData.Game_ShowConditionSkillNum, -1);
+  FreshDraw();
+  EXPECT_EQ(Offers(), (std::vector<std::string>{"NoSkill", "NoSkill", "NoSkill"}));
+}
+
+TEST_F(SkillShopDrawTest, DrawModesShapeTheSlots) {
+  // Mode 2: an ATK, an ALT and a DEF offer; a table without DEF leaves slot 2 open to any skill.
+  InstallTable({Offer("K1", "0", "0", "ATK"), Offer("K2", "0", "0", "ATK"), Offer("K3", "0", "0", "ATK"),
+                Offer("L1", "0", "0", "ALT"), Offer("L2", "0", "0", "ALT")});
+  PlayerData.Player_SkillRandomMode = 2;
+  std::set<char> slotTwo;
+  for (int i = 0; i < 100; ++i) {
+    FreshDraw();
+    EXPECT_EQ(Offers()[0][0], 'K');
+    EXPECT_EQ(Offers()[1][0], 'L');
+    slotTwo.insert(Offers()[2][0]);
+  }
+  EXPECT_EQ(slotTwo, (std::set<char>{'K', 'L'}));
+
+  // Mode 3 without a quality-1 skill: slot 0 is empty, the others are drawn.
+  PlayerData.Player_SkillRandomMode = 3;
+  FreshDraw();
+  EXPECT_EQ(Offers()[0], "NoSkill");
+  EXPECT_NE(Offers()[1], "NoSkill");
+  EXPECT_NE(Offers()[2], "NoSkill");
+
+  // Modes 4..7: slot 0 lists the mode's element (a two-element entry counts).
+  InstallTable({Offer("E0", "0", "0"), Offer("E1", "1", "0"), Offer("E2", "0,2", "0"), Offer("E3", "3", "0"),
+                Offer("F1", "1", "0"), Offer("F3", "3", "0")});
+  PlayerData.Player_SkillRandomMode = 6;
+  for (int i = 0; i < 30; ++i) {
+    FreshDraw();
+    EXPECT_EQ(Offers()[0], "E2");
+  }
+  // Any other mode offers nothing.
+  PlayerData.Player_SkillRandomMode = 8;
+  FreshDraw();
+  EXPECT_EQ(Offers(), (std::vector<std::string>{"NoSkill", "NoSkill", "NoSkill"}));
+
+  // Mode 1 while every offerable skill has an unmet condition and the allowance lasts: element 0 only.
+  InstallTable({Offer("G0", "0", "0", "ATK", "Fire"), Offer("G1", "1", "0", "ATK", "Fire"),
+                Offer("G2", "2", "0", "ATK", "Fire"), Offer("G3", "3", "0", "ATK", "Fire")});
+  PlayerData.Player_SkillRandomMode = 1;
+  PlayerData.Game_ShowConditionSkillNum = 100;
+  FreshDraw();
+  EXPECT_EQ(Offers()[0], "G0");
+  EXPECT_EQ(Offers()[1], "NoSkill");
+}
+
+TEST_F(SkillShopDrawTest, QualityWeightsFollowThePlayerLevel) {
+  InstallTable({Offer("Low", "0", "0"), Offer("High", "0", "2")});
+  for (const auto& [level, ratio] : std::vector<std::pair<int, float>>{{0, 10}, {30, 1}}) {
+    PlayerData.Player_Level = level;
+    std::map<std::string, int> first;
+    for (int i = 0; i < 2200; ++i) {
+      FreshDraw();
+      ++first[Offers()[0]];
+    }
+    EXPECT_NEAR(static_cast<float>(first["Low"]) / static_cast<float>(first["High"]), ratio, ratio * 0.25f) << level;
+  }
+}
+
+class SkillShopWindowTest : public ::testing::Test {
+ protected:
+  explicit SkillShopWindowTest(int chaos = 0) : battle({1080, 1920}, chaos) {}
+  void SetUp() override {
+    ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+    shop = SkillShopWindow::Find(battle.t.world());
+    ASSERT_NE(shop, nullptr);
+    std::vector<SkillDataContent> table;
+    for (int i = 0; i < 12; ++i) table.push_back(Offer("S" + std::to_string(i), std::to_string(i % 4), "0"));
+    table.push_back(GoldMarker("G", "GetSkill", "1"));
+    table.back().SystemType = "Book";
+    InstallTable(table);
+    PlayerData.OwnedSkillID = {"G"};
+    PlayerData.Player_SkillRandomMode = 0;
+  }
+  void Open(int pending) {
+    PlayerData.Player_levelUpNum = pending;
+    shop->OpenWindow();
+    battle.t.Frames(1);
+  }
+  float TimeScale() { return battle.t.engine.GetTime().timeScale; }
+
+  BattleScene battle;
+  SkillShopWindow* shop = nullptr;
+};
+
+TEST_F(SkillShopWindowTest, BuyingTakesTheSkillAndClosesWithTheLastChoice) {
+  Open(2);
+  EXPECT_TRUE(shop->IsOpen());
+  EXPECT_TRUE(PlayerData.System_IsWindowOpen);
+  EXPECT_FLOAT_EQ(TimeScale(), 0);
+  const std::string first = Offers()[1];
+  const float gold = PlayerData.Player_Gold;
+  shop->BuySkill(1);
+  EXPECT_EQ(PlayerData.OwnedSkillID.back(), first);
+  EXPECT_EQ(PlayerData.PlayerSystem_UnlockSkillInfID, (std::vector<std::string>{first}));
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, gold + 1);  // "GetSkill" fired
+  EXPECT_TRUE(shop->IsOpen());
+  EXPECT_EQ(std::count(Offers().begin(), Offers().end(), first), 0);
+  shop->BuySkill(0);
+  EXPECT_EQ(PlayerData.Player_levelUpNum, 0);
+  EXPECT_FALSE(shop->IsOpen());
+  EXPECT_FALSE(PlayerData.System_IsWindowOpen);
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+  // An empty slot cannot be bought.
+  Open(1);
+  PlayerData.SkillShopItem[2] = "NoSkill";
+  shop->BuySkill(2);
+  EXPECT_EQ(PlayerData.Player_levelUpNum, 1);
+}
+
+TEST_F(SkillShopWindowTest, SkippingAsksFirstAndTheLastSkipKeepsTheOffers) {
+  Open(2);
+  ConfirmationWindow* sure = ConfirmationWindow::Find(battle.t.world());
+  shop->OpenSureWindow();
+  EXPECT_EQ(sure->windowType, "SkipGetSkill");
+  sure->CloseWindow();
+  EXPECT_EQ(PlayerData.Player_levelUpNum, 2);
+  EXPECT_FLOAT_EQ(TimeScale(), 0);  // the shop still holds the pause
+  const std::vector<std::string> before = Offers();
+  shop->OpenSureWindow();
+  sure->YesButton();
+  EXPECT_EQ(PlayerData.Player_levelUpNum, 1);
+  EXPECT_NE(Offers(), before);
+  const std::vector<std::string> last = Offers();
+  shop->OpenSureWindow();
+  sure->YesButton();
+  EXPECT_EQ(PlayerData.GameAddUp_GiveUpSkillNum, 2);
+  EXPECT_FALSE(shop->IsOpen());
+  EXPECT_EQ(Offers(), last);
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
+TEST_F(SkillShopWindowTest, RedrawsCostMoreEachTimeAndRefusalsStillCount) {
+  Open(1);
+  PlayerData.Player_Gold = 300;
+  PlayerData.Player_FreeRefreshSkillNum = 1;
+  shop->RefreshAllSkill();  // free: the price does not rise
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 300);
+  for (float price : {50.0f, 73.0f, 96.0f}) {
+    EXPECT_FLOAT_EQ(shop->RefreshGoldNeed(), price);
+    const float gold = PlayerData.Player_Gold;
+    shop->RefreshAllSkill();
+    EXPECT_FLOAT_EQ(PlayerData.Player_Gold, gold - price);
+  }
+  PlayerData.Player_Gold = 10;
+  const std::vector<std::string> offers = Offers();
+  shop->RefreshAllSkill();
+  EXPECT_EQ(Offers(), offers);
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 10);
+  EXPECT_EQ(battle.mc().Channel(5).LastStarted(), "SE_Wrong");
+  EXPECT_EQ(PlayerData.GameAddUp_RefreshSkillNum, 5);
+  PlayerData.Game_CurseBuff[8] = true;
+  shop->RefreshAllSkill();
+  EXPECT_EQ(PlayerData.GameAddUp_RefreshSkillNum, 5);
+  shop->RefreshInf();
+  EXPECT_EQ(shop->numIcon->FindChild("Text")->Get<Label>()->text, "<color=#840004>无法刷新</color>");
+}
+
+class SkillShopChaosFourteenTest : public SkillShopWindowTest {
+ protected:
+  SkillShopChaosFourteenTest() : SkillShopWindowTest(14) {}
+};
+
+TEST_F(SkillShopChaosFourteenTest, RedrawPricesRiseFasterFromChaosFourteen) {
+  Open(1);
+  PlayerData.Player_Gold = 1000;
+  for (float price : {50.0f, 86.0f, 122.0f}) {
+    EXPECT_FLOAT_EQ(shop->RefreshGoldNeed(), price);
+    shop->RefreshAllSkill();
+  }
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 1000 - 50 - 86 - 122);
+}
+
+TEST_F(SkillShopWindowTest, ALevelUpOpensTheShopAfterItsAnimation) {
+  PlayerData.Player_EXP = 0;
+  PlayerData.Player_MaxEXP = 3;
+  battle.gc().GainExperience(3);
+  EXPECT_EQ(PlayerData.Player_levelUpNum, 1);
+  EXPECT_FALSE(shop->IsOpen());
+  battle.t.Frames(90);
+  EXPECT_TRUE(shop->IsOpen());
+  EXPECT_FLOAT_EQ(TimeScale(), 0);
+  // Hiding shows the board but keeps the battle paused; the HUD button waits while the shop is open.
+  shop->SwitchWindowHideState();
+  EXPECT_FALSE(shop->windowBG->ActiveSelf());
+  EXPECT_TRUE(PlayerData.System_IsWindowOpen);
+  SceneObject* hudButton = battle.t.world().Find("PlayerUI")->FindChild("LevelUpButton");
+  EXPECT_FALSE(hudButton->ActiveSelf());
+  shop->SwitchWindowHideState();
+  EXPECT_TRUE(shop->windowBG->ActiveSelf());
+  shop->CloseWindow();
+  battle.t.Frames(1);
+  EXPECT_TRUE(hudButton->ActiveSelf());  // one choice still pending
+}
+
+}  // namespace
+}  // namespace orb::test
