@@ -23,6 +23,7 @@ enum Layer : int {
   kLayerProjectileTrail = 7,
   kLayerBullet = 7,
   kLayerProjectile = 8,
+  kLayerSkillEffect = 9,  // skill animations over enemies, bullets and projectiles
   kLayerOverlay = 20,
 };
 

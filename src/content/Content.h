@@ -29,6 +29,11 @@ void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, Gam
 void RegisterGameDump(Engine& engine);
 // The victory and defeat windows of the battle scene.
 void BuildResultWindows(Engine& engine, class GameControl& gc, class GameInitialize& gi);
+// The skill animation templates the tables name, each with its "SE_" sound.
+void RegisterSkillAnimations(Engine& engine);
+const std::vector<std::string>& SkillAnimationNames();
+// Whether the animation plays under the player panel (the placement "Player") rather than in the world.
+bool IsPanelSkillAnimation(const std::string& name);
 // The shared yes/no confirmation window of a scene, on a canvas of its own over every other window.
 class ConfirmationWindow& BuildConfirmationWindow(Engine& engine);
 // The meta progression's row templates (achievement cards, book pages, run-history rows).

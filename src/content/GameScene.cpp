@@ -89,6 +89,13 @@ void BuildFade(Engine& engine, GameInitialize& gi) {
   gi.blackIn = fade.Ref();
 }
 
+// The battle's own clips and the sound of every skill animation.
+std::vector<std::string> BattleClips() {
+  std::vector<std::string> clips = kBattleClips;
+  for (const std::string& name : SkillAnimationNames()) clips.push_back("SE_" + name);
+  return clips;
+}
+
 std::vector<std::string> PoolTemplates() {
   std::vector<std::string> names = kBattleTemplates;
   names.insert(names.end(), CombatTemplateNames().begin(), CombatTemplateNames().end());
@@ -100,11 +107,12 @@ void BuildGameScene(Engine& engine) {
   // Beside the battle's backdrop on screens wider than it: the backdrop's own darkened edge.
   engine.GetCamera().background = Color::Hex("#08070F");
   world.Create("ObjectPool").Add<ObjectPool>(PoolTemplates());
-  world.Create("MusicControl").Add<MusicControl>(kBattleClips);
+  world.Create("MusicControl").Add<MusicControl>(BattleClips());
   WindowRegistry::Of(world);
   SceneObject& control = world.Create("GameControl");
   GameControl& gc = control.Add<GameControl>();
   gc.skillAnimationName = PanelEffectNames();
+  gc.skillAnimationName.insert(gc.skillAnimationName.end(), SkillAnimationNames().begin(), SkillAnimationNames().end());
   SceneObject& setup = world.Create("GameInitialize");
   GameInitialize& gi = setup.Add<GameInitialize>();
   gi.objList = PoolTemplates();
@@ -128,6 +136,7 @@ void BuildGameScene(Engine& engine) {
 void RegisterGameScene(Engine& engine) {
   RegisterBattleTemplates(engine);
   RegisterCombatTemplates(engine);
+  RegisterSkillAnimations(engine);
   engine.RegisterScene("GameScene", BuildGameScene);
 }
 
