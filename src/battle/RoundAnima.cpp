@@ -67,7 +67,8 @@ void RoundAnima::RoundShowEnd() {
   } else if (stage == stages::Game_PlayerRound0) {
     if (PlayerData.Game_IsDebuff1On) ChaosDebuffOne();
     gi.GC().SkillTrigger(triggers::PlayerRoundStart, true);
-    PlayerData.System_Stage = stages::Game_PlayerRound1;
+    // A skill of the round's start may have ended the run (the boss killed by it): the run stays over.
+    if (PlayerData.System_Stage != stages::GameOver) PlayerData.System_Stage = stages::Game_PlayerRound1;
     Hide();
   } else if (stage == stages::Game_EnemyRound0) {
     gi.GC().SkillTrigger(triggers::EnemyRoundStart, true);
@@ -79,7 +80,7 @@ void RoundAnima::RoundShowEnd() {
 
 void RoundAnima::WaitToDo(float waitTime) {
   Wait(waitTime, [this] {
-    Setup(GI).GameStageInitialize(stages::Game_EnemyRound1);
+    if (PlayerData.System_Stage != stages::GameOver) Setup(GI).GameStageInitialize(stages::Game_EnemyRound1);
     Hide();
   });
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "battle/ObjectPool.h"
+#include "battle/RoundAnima.h"
 #include "combat/Enemy.h"
 #include "support/BattleScene.h"
 #include "support/SkillTable.h"
@@ -290,6 +291,18 @@ TEST_F(SkillEffectsTest, StonesRiseInFreeCellsOfRowThree) {
     for (size_t i = golemStones; i < stones.size(); ++i)
       EXPECT_FLOAT_EQ(stones[i]->Get<Enemy>()->enemyHP, c.health) << c.level;
   }
+}
+
+TEST_F(SkillEffectsTest, ABossKilledAtTheRoundsStartEndsTheRun) {
+  ClearField();
+  OwnOnly({TestSkill("K", "PlayerRoundStart", {}, {}, {"KillPositionEnemy"}, {"All_9_99999"})});
+  battle.gi().CreateBoss("Boss0");
+  PlayerData.System_Stage = "Game_PlayerRound0";
+  battle.gi().Banner().RoundShowEnd();
+  EXPECT_EQ(PlayerData.System_Stage, "GameOver");
+  battle.t.Frames(90);
+  EXPECT_EQ(PlayerData.System_Stage, "GameOver");
+  EXPECT_TRUE(battle.t.world().Find("VictoryWindow") != nullptr);
 }
 
 }  // namespace
