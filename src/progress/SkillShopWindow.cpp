@@ -121,6 +121,7 @@ void SkillShopWindow::BuySkill(int buyIndex) {
   RefreshInf();
   RefreshHud();
   if (pd.Player_levelUpNum <= 0) CloseWindow();
+  pd.AchievementTrigger("GetSkill");
 }
 
 void SkillShopWindow::OpenSureWindow() {
@@ -153,6 +154,7 @@ void SkillShopWindow::RefreshAllSkill() {
     RefreshInf();
   } else if (pd.Player_Gold >= price) {
     pd.Player_Gold -= price;
+    pd.AchievementTrigger("GetGold");
     pd.SaveData();
     pd.Player_RefreshSkillNum += 1;
     pd.RefreshSkillShop();

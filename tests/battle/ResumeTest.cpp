@@ -1,4 +1,5 @@
 // Leaving a battle and starting the game again: the run continues at the start of the round it was saved in.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "content/Content.h"
 #include "platform/SceneObject.h"
 #include "platform/Store.h"
+#include "progress/SkillShopWindow.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
 #include "support/BattleScene.h"
@@ -76,6 +78,13 @@ bool PlayUntilRound(TestEngine& t, int round) {
     const std::string stage = PlayerData.System_Stage;
     if (stage != last && stage == stages::Game_PlayerRound0) ++rounds;
     last = stage;
+    // A level-up's shop takes the first offer, as a player in a hurry would.
+    if (SkillShopWindow* shop = SkillShopWindow::Find(t.world()); shop && shop->IsOpen()) {
+      const auto& offers = PlayerData.SkillShopItem;
+      const auto offer = std::find_if(offers.begin(), offers.end(), [](const std::string& id) { return id != "NoSkill"; });
+      if (offer == offers.end()) shop->SkipGetSkill();
+      else shop->BuySkill(static_cast<int>(offer - offers.begin()));
+    }
     const bool playing = stage == stages::Game_PlayerRound1 && !PlayerData.System_IsWindowOpen && Settled(t);
     if (playing && rounds == round) return true;
     if (playing && PlayerData.Player_Step > 0) ClearFirstGroup(t);
