@@ -49,14 +49,21 @@ class Renderer {
 // Plays PCM clips on voices. A voice plays one clip at a time; starting a clip replaces what it was playing.
 struct PcmClip {
   int sampleRate = 44100;
-  std::vector<int16_t> samples;  // mono
-  float Seconds() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f; }
+  std::vector<int16_t> samples;  // mono; none for a clip known only by its length (see Mixer::NeedsSamples)
+  double lengthSeconds = 0;      // the length of a clip without samples
+  float Seconds() const {
+    if (samples.empty()) return static_cast<float>(lengthSeconds);
+    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+  }
 };
 
 class Mixer {
  public:
   virtual ~Mixer() = default;
   virtual void AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) = 0;
+  // False for a mixer that only keeps time (no device): it is handed each clip's length instead of its samples,
+  // so nothing is synthesised for it.
+  virtual bool NeedsSamples() const { return true; }
   virtual int CreateVoice() = 0;
   virtual void DestroyVoice(int voice) = 0;
   virtual void Play(int voice, const std::string& clip, float volume, bool loop) = 0;

@@ -15,6 +15,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
 #include "platform/World.h"
+#include "platform/WorkerPool.h"
 
 namespace orb {
 
@@ -34,7 +35,8 @@ Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<C
 Engine::~Engine() {
   // Objects go first: their colliders and sound channels unregister from the services below.
   world_.reset();
-  for (auto& [name, future] : pendingClips_) future.wait();
+  // Sounds not yet started are not wanted any more; the ones being made finish first.
+  workers_.reset();
 }
 
 std::string Engine::VersionText() { return build::kVersion; }
@@ -43,21 +45,28 @@ void Engine::LoadAssets() {
   if (!assets_.HasFolder(".")) throw ConfigError("asset folder not found: " + assets_.Root());
   sprites_ = assets_.List("sprites", ".svg");
   clips_ = assets_.List("sounds", ".snd");
-  if (!options_.preloadSounds) return;
+  // A mixer that only keeps time gets each clip's length when the clip is first played: nothing to make ahead.
+  if (!options_.preloadSounds || !backend_.Audio().NeedsSamples()) return;
   // The window synthesises every sound on worker threads while the first frames draw; each clip reaches the
   // mixer on the main thread, when it is done or when it is first played. Without threads one clip is made a frame.
   if (!options_.soundThreads) {
     queuedClips_.assign(clips_.rbegin(), clips_.rend());
     return;
   }
+  workers_ = std::make_unique<WorkerPool>(std::min<unsigned>(WorkerPool::DefaultThreads(),
+                                                              static_cast<unsigned>(std::max<size_t>(clips_.size(), 1))));
   for (const std::string& clip : clips_)
-    pendingClips_[clip] = std::async(std::launch::async, [this, clip] { return SynthesiseClip(clip); });
+    pendingClips_[clip] = workers_->Submit([this, clip] { return MakeClip(clip); });
 }
 
-PcmClip Engine::SynthesiseClip(const std::string& name) const {
+PcmClip Engine::MakeClip(const std::string& name) const {
   const std::string file = name + ".snd";
   try {
-    return SynthesiseSound(assets_.Read("sounds/" + file), file);
+    const std::string definition = assets_.Read("sounds/" + file);
+    if (backend_.Audio().NeedsSamples()) return SynthesiseSound(definition, file);
+    PcmClip lengthOnly;
+    lengthOnly.lengthSeconds = SoundLengthSeconds(definition, file, lengthOnly.sampleRate);
+    return lengthOnly;
   } catch (const AssetReadError& e) {
     throw SoundDefinitionError(e.what());
   }
@@ -68,7 +77,7 @@ void Engine::LoadClip(const std::string& name) {
   if (std::find(loadedClips_.begin(), loadedClips_.end(), name) != loadedClips_.end()) return;
   try {
     const auto pending = pendingClips_.find(name);
-    PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : SynthesiseClip(name);
+    PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : MakeClip(name);
     if (pending != pendingClips_.end()) pendingClips_.erase(pending);
     backend_.Audio().AddClip(name, std::make_shared<const PcmClip>(std::move(clip)));
   } catch (const SoundDefinitionError& e) {

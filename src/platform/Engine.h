@@ -24,6 +24,7 @@ namespace orb {
 class Physics;
 class SceneObject;
 class UiSystem;
+class WorkerPool;
 class World;
 
 // Authored data the game names is missing or malformed: start-up cannot go on.
@@ -123,7 +124,8 @@ class Engine {
   void HandleEvents();
   void LoadAssets();
   void FinishFrame();
-  PcmClip SynthesiseClip(const std::string& name) const;
+  // The clip the mixer wants: synthesised, or only its length for a mixer that keeps time.
+  PcmClip MakeClip(const std::string& name) const;
   void CollectFinishedClips();
   void SynthesiseNextQueuedClip();
 
@@ -148,6 +150,7 @@ class Engine {
   std::vector<std::string> clips_;
   std::vector<std::string> loadedClips_;
   std::map<std::string, std::future<PcmClip>> pendingClips_;
+  std::unique_ptr<WorkerPool> workers_;  // after what its jobs read, so it stops before they go
   std::vector<std::string> queuedClips_;
   std::vector<InputEvent> pendingEvents_;
   DrawList shownFrame_;  // what the screen shows

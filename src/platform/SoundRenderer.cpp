@@ -68,6 +68,10 @@ int64_t ScoreEndSample(const SoundScore& score, int sampleRate) {
   return end;
 }
 
+int64_t LoopSamples(const SoundScore& score, int sampleRate) {
+  return std::llround(score.tracks.front().endSeconds * sampleRate);
+}
+
 // out and in never overlap; saying so lets the compiler use vector adds.
 void AddScaled(float* __restrict out, const float* __restrict in, size_t count, float gain) {
   for (size_t i = 0; i < count; ++i) out[i] += in[i] * gain;
@@ -145,7 +149,7 @@ PcmClip RenderScore(const SoundScore& score, int sampleRate) {
     AddEcho(echoed, echo, track.echoAmount);
     AddScaled(mix.data(), echoed.data(), echoed.size(), track.gain);
   }
-  if (score.loop) FoldLoop(mix, std::llround(score.tracks.front().endSeconds * sampleRate));
+  if (score.loop) FoldLoop(mix, LoopSamples(score, sampleRate));
   const float peak = Peak(mix);
   if (!score.loop) TrimSilentTail(mix, peak);
   const auto target = static_cast<float>(32767 * Exp2(score.peakDb / 20.0 * 3.32192809488736234787));
@@ -153,6 +157,11 @@ PcmClip RenderScore(const SoundScore& score, int sampleRate) {
   clip.sampleRate = sampleRate;
   clip.samples = ToPcm16(mix, peak > 0 ? target / peak : 0.0f);
   return clip;
+}
+
+double ScoreSeconds(const SoundScore& score, int sampleRate) {
+  const int64_t samples = score.loop ? LoopSamples(score, sampleRate) : ScoreEndSample(score, sampleRate);
+  return static_cast<double>(samples) / sampleRate;
 }
 
 }  // namespace orb

@@ -8,4 +8,8 @@ namespace orb {
 
 PcmClip RenderScore(const SoundScore& score, int sampleRate);
 
+// How long the rendered clip lasts, without rendering it: a loop's length exactly, an effect's until its last sound
+// has rung out (the renderer may trim a few milliseconds of near-silence from that).
+double ScoreSeconds(const SoundScore& score, int sampleRate);
+
 }  // namespace orb

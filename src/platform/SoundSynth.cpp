@@ -8,11 +8,24 @@
 
 namespace orb {
 
-PcmClip SynthesiseSound(const std::string& definition, const std::string& source, int sampleRate) {
+namespace {
+
+void CheckSampleRate(int sampleRate, const std::string& source) {
   if (sampleRate < 8000 || sampleRate > 192000) {
     throw SoundDefinitionError(source + ": unsupported sample rate " + std::to_string(sampleRate));
   }
+}
+
+}  // namespace
+
+PcmClip SynthesiseSound(const std::string& definition, const std::string& source, int sampleRate) {
+  CheckSampleRate(sampleRate, source);
   return RenderScore(ParseSoundScore(definition, source), sampleRate);
+}
+
+double SoundLengthSeconds(const std::string& definition, const std::string& source, int sampleRate) {
+  CheckSampleRate(sampleRate, source);
+  return ScoreSeconds(ParseSoundScore(definition, source), sampleRate);
 }
 
 PcmClip SynthesiseSoundFile(const std::string& path, int sampleRate) {

@@ -19,6 +19,10 @@ class SoundDefinitionError : public std::runtime_error {
 // which carry the line number.
 PcmClip SynthesiseSound(const std::string& definition, const std::string& source, int sampleRate = 44100);
 
+// How long the definition's clip lasts (see ScoreSeconds), from its parsed score alone: what a mixer that only
+// keeps time needs, at a small fraction of the cost of synthesising it.
+double SoundLengthSeconds(const std::string& definition, const std::string& source, int sampleRate = 44100);
+
 // Synthesises the definition in that file; a file that cannot be read is a SoundDefinitionError too.
 PcmClip SynthesiseSoundFile(const std::string& path, int sampleRate = 44100);
 

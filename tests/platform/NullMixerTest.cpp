@@ -93,3 +93,23 @@ TEST_F(NullMixerTest, VolumeStaysWithinRange) {
 
 }  // namespace
 }  // namespace orb
+
+namespace orb {
+namespace {
+
+TEST(NullMixerLengthTest, AClipKnownOnlyByItsLengthPlaysForThatLong) {
+  NullMixer mixer;
+  EXPECT_FALSE(mixer.NeedsSamples());
+  auto clip = std::make_shared<PcmClip>();
+  clip->lengthSeconds = 0.25;
+  mixer.AddClip("scored", clip);
+  const int voice = mixer.CreateVoice();
+  mixer.Play(voice, "scored", 1, false);
+  for (int i = 0; i < 14; ++i) mixer.Advance(1.0f / 60);
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  mixer.Advance(2.0f / 60);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+}  // namespace
+}  // namespace orb

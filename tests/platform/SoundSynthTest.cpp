@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BuildInfo.h"
+#include "platform/AssetReader.h"
 
 namespace orb {
 namespace {
@@ -181,10 +182,19 @@ TEST(SoundSynthTest, GameSoundsAllSynthesise) {
                          "SE_Button",  "SE_EnemyDie", "SE_GameOver",   "SE_HPUp",      "SE_LevelUp",
                          "SE_PlayerHurt", "SE_Victory", "SE_Wrong"};
   for (const char* name : names) EXPECT_TRUE(clips.count(name)) << name;
+  const AssetReader assets(build::kAssetDir);
   for (const auto& [name, clip] : clips) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->sampleRate, kRate);
+    // The silent face keeps time with lengths read from the score alone: a loop's exactly, an effect's with the
+    // near-silent tail (echoes dying away) that synthesis trims.
+    const double scored = SoundLengthSeconds(assets.Read("sounds/" + name + ".snd"), name, kRate);
+    if (name.rfind("BGM", 0) == 0)
+      EXPECT_DOUBLE_EQ(scored, static_cast<double>(clip->samples.size()) / kRate);
+    else
+      EXPECT_NEAR(scored, clip->Seconds(), 0.5) << "trimmed " << scored - clip->Seconds() << " s";
+    EXPECT_GE(scored + 1e-6, clip->Seconds());
     const int peak = Peak(*clip);
     EXPECT_GT(peak, 32767 / 10);  // not silent
     EXPECT_LT(peak, 32767);       // never at full scale

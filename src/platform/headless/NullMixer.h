@@ -12,6 +12,7 @@ namespace orb {
 class NullMixer : public Mixer {
  public:
   void AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) override;
+  bool NeedsSamples() const override { return false; }
   int CreateVoice() override;
   void DestroyVoice(int voice) override;
   void Play(int voice, const std::string& clip, float volume, bool loop) override;

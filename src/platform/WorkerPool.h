@@ -1,0 +1,47 @@
+// A fixed set of worker threads for work the main thread should not wait for (synthesising sounds), bounded by
+// the machine's cores instead of one thread per job.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace orb {
+
+class WorkerPool {
+ public:
+  // One thread per core but the main thread's, at least one.
+  static unsigned DefaultThreads();
+
+  explicit WorkerPool(unsigned threads = DefaultThreads());
+  // Jobs not yet started are dropped (their futures report a broken promise); running ones finish first.
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  template <class Job>
+  auto Submit(Job job) -> std::future<decltype(job())> {
+    auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+    auto result = task->get_future();
+    Enqueue([task] { (*task)(); });
+    return result;
+  }
+  size_t ThreadCount() const { return threads_.size(); }
+
+ private:
+  void Enqueue(std::function<void()> job);
+  void Work();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace orb
