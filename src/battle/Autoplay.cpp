@@ -11,6 +11,7 @@
 #include "progress/SkillShopWindow.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/UiSystem.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
@@ -141,6 +142,20 @@ bool Autoplay::ClearLargestGroup() {
   return true;
 }
 
+bool Autoplay::ChooseCurse() {
+  const SceneObject* canvas = engine_.GetWorld().Find("CurseCanvas");
+  const SceneObject* window = canvas ? canvas->FindChild("CurseWindow") : nullptr;
+  if (!window || !window->ActiveSelf()) return false;
+  // The policy takes the first offer, with a tap on its card as a player would.
+  const SceneObject* card = window->FindChild("Panel")->FindChild("Frame")->FindChild("CurseCard0");
+  const Rect box = engine_.Ui().ScreenRect(*card);
+  const Vec2 at{box.x + box.w / 2, box.y + box.h / 2};
+  engine_.QueueEvent({InputEvent::Kind::Press, at, {}});
+  engine_.QueueEvent({InputEvent::Kind::Release, at, {}});
+  engine_.Simulate(kStep);
+  return true;
+}
+
 AutoplayRun Autoplay::PlayOne(uint64_t seed) {
   const auto started = std::chrono::steady_clock::now();
   AutoplayRun run;
@@ -154,6 +169,8 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
   engine_.Simulate(kStep);  // the scene's set-up runs in its first frame
   std::string lastStage;
   double stageSince = 0;
+  int curseTaps = 0;
+  constexpr int kMostCurseTaps = 60;
   const double startTime = engine_.GetTime().time;
   const uint64_t startFrame = engine_.GetTime().frame;
   while (true) {
@@ -180,6 +197,14 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
     const bool canTap = stage == stages::Game_PlayerRound1 && PlayerData.Player_Step > 0 && !PlayerData.System_IsWindowOpen &&
                         !PlayerData.System_IsInfWindowOpen && engine_.GetWorld().FindAllWithTag("Ball").size() == 40 &&
                         engine_.GetWorld().FindAllWithTag("EnemyAttack").empty();
+    // Game time stands still while the choice is open, so its taps are counted instead.
+    if (ChooseCurse()) {
+      if (++curseTaps > kMostCurseTaps) {
+        run.result = "stalled";
+        break;
+      }
+      continue;
+    }
     if (!(canTap && ClearLargestGroup())) engine_.Simulate(kStep);
   }
   run.stage = PlayerData.System_Stage;

@@ -52,6 +52,8 @@ class Autoplay {
   bool ClearLargestGroup();
   // One decision in the open shop; false when the shop is not open.
   bool ChooseInShop(AutoplayRun& run);
+  // Answers the curse choice of a run at the highest chaos level; false when it is not open.
+  bool ChooseCurse();
   Engine& engine_;
   AutoplayOptions options_;
   int redrawsThisChoice_ = 0;

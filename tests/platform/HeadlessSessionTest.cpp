@@ -11,32 +11,10 @@
 
 #include "platform/CommandLine.h"
 #include "platform/SessionRecorder.h"
+#include "support/GameProcess.h"
 
 namespace orb::test {
 namespace {
-
-struct Result {
-  int status;
-  std::string out;
-};
-
-Result RunGame(const std::string& args, const std::string& script) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-session-test";
-  std::filesystem::create_directories(dir);
-  // One file per test and call: ctest runs the cases of this file in parallel processes.
-  static int calls = 0;
-  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  const std::filesystem::path scriptFile = dir / (test + "-" + std::to_string(++calls) + ".txt");
-  std::ofstream(scriptFile) << script;
-  const std::string command = std::string(ORBSIEGE_BINARY) + " " + args + " --script " + scriptFile.string() + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
-}
 
 // Waits out the opening banners, selects the group of the top-left ball and clears it.
 const char* kClearScript =
@@ -49,13 +27,6 @@ const char* kClearScript =
     "seconds 1\n"
     "dump\n";
 
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-  std::vector<nlohmann::json> dumps;
-  std::istringstream lines(out);
-  std::string line;
-  while (std::getline(lines, line)) dumps.push_back(nlohmann::json::parse(line));
-  return dumps;
-}
 
 TEST(HeadlessSessionTest, SameSeedAndScriptGiveTheSameOutputByteForByte) {
   const Result first = RunGame("--seed 3 --tutorial done", kClearScript);

@@ -1,0 +1,53 @@
+// The meta progression through the program itself: autoplay runs that complete achievements into the store, and a
+// scripted cursed run at the highest chaos level.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/GameProcess.h"
+
+namespace orb::test {
+namespace {
+
+std::string FreshStore(const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-meta-test";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path store = dir / (name + ".db");
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
+  return store.string();
+}
+
+TEST(MetaSessionTest, SeededAutoplayRunsCompleteAchievementsIntoTheStore) {
+  const std::string store = FreshStore("autoplay");
+  ASSERT_EQ(RunProgram("--autoplay --runs 10 --seed 1 --chaos 0 --store " + store).status, 0);
+  const Result read = RunGame("--store " + store, "dump\nquit\n");
+  const nlohmann::json dump = Dumps(read.out).at(0);
+  const std::string done = dump["store"]["FinishAchievementID"];
+  EXPECT_NE(done.find("A001"), std::string::npos) << "level 5 is reached in these runs: " << done;
+  EXPECT_EQ(dump["playerData"]["PlayerSystem_FinishGameData"].size(), 10u);
+}
+
+TEST(MetaSessionTest, AScriptedRunAtChaosFifteenStartsWithItsCurse) {
+  const std::string store = FreshStore("cursed");
+  // The first offer's card is at the middle of the window's top card (1080 × 1920 screen).
+  const Result run = RunGame("--scene GameScene --chaos 15 --tutorial done --seed 3 --store " + store,
+                             "seconds 2\ndump\ntap 540 540\nframes 2\ndump\nseconds 6\ndump\nquit\n");
+  const std::vector<nlohmann::json> dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["windows"], nlohmann::json::array({"CurseWindow"}));
+  EXPECT_EQ(dumps[0]["timeScale"], 0);
+  const nlohmann::json& chosen = dumps[1]["playerData"];
+  const std::string curse = chosen["Game_SelectCurseID"];
+  EXPECT_EQ(curse.front(), 'C');
+  EXPECT_EQ(chosen["OwnedSkillID"].back(), curse);
+  EXPECT_EQ(dumps[1]["windows"], nlohmann::json::array());
+  // A new player owns no shop skill, so every element count ties at 0: "返璞归真" completes with the curse.
+  EXPECT_NE(std::string(dumps[1]["store"]["FinishAchievementID"]).find("A020"), std::string::npos);
+  EXPECT_EQ(dumps[2]["stage"], "Game_PlayerRound1");
+  EXPECT_EQ(dumps[2]["store"]["HaveGameSaveData"], 1) << "the cursed run is saved like any other";
+}
+
+}  // namespace
+}  // namespace orb::test
