@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
+#include "state/StoredText.h"
 
 namespace orb {
 
@@ -52,12 +53,7 @@ std::vector<int> LargestGroup(const std::vector<ElementBall*>& byCell) {
 
 constexpr int kRedrawsPerChoice = 2;
 
-std::string SkillList(const std::vector<std::string>& skills) {
-  if (skills.empty()) return "-";
-  std::string list;
-  for (const std::string& sid : skills) list += (list.empty() ? "" : ",") + sid;
-  return list;
-}
+std::string SkillList(const std::vector<std::string>& skills) { return skills.empty() ? "-" : JoinStored(skills, ","); }
 constexpr float kFittingShare = 0.25f;
 
 const std::string& TypeEntry(const SkillDataContent& skill, size_t i) {
@@ -175,7 +171,8 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
   const uint64_t startFrame = engine_.GetTime().frame;
   while (true) {
     const std::string& stage = PlayerData.System_Stage;
-    const double now = engine_.GetTime().time;
+    // Unscaled: a window that keeps the game paused for ever is a stall too.
+    const double now = engine_.GetTime().unscaledTime;
     if (stage != lastStage) {
       if (stage == stages::Game_PlayerRound0) ++run.playerRounds;
       lastStage = stage;

@@ -6,7 +6,7 @@
 // It buys the best offer when that offer fits (an element it collects a quarter of its points in, or a
 // no-element skill) or when no redraw is left to try; otherwise it redraws, free or for gold, at most twice per
 // choice and only while the gold stays above the price. It never skips while an offer exists; three empty slots
-// are skipped.
+// are skipped. At chaos 15 it takes the first curse offered.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ struct AutoplayOptions {
   uint64_t seed = 1;
   int chaos = 0;
   bool tutorialDone = true;
-  float stallSeconds = 300;  // game seconds without a stage change that count as a stall
+  float stallSeconds = 300;  // seconds of play (paused ones too) without a stage change that count as a stall
 };
 
 struct AutoplayRun {

@@ -19,6 +19,7 @@
 #include "screens/PlayerUI.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
+#include "state/StoredText.h"
 
 namespace orb {
 
@@ -47,15 +48,6 @@ void SetNotice(const ObjectRef& notice, const std::string& text) {
 void SetBackdropAlpha(const ObjectRef& ref, float alpha) {
   if (SceneObject* o = ref.Get())
     if (Image* image = o->Get<Image>()) image->color = {0, 0, 0, alpha};
-}
-
-std::vector<std::string> SplitList(const std::string& list) {
-  std::vector<std::string> entries;
-  size_t start = 0;
-  for (size_t cut; (cut = list.find(',', start)) != std::string::npos; start = cut + 1)
-    entries.push_back(list.substr(start, cut - start));
-  entries.push_back(list.substr(start));
-  return entries;
 }
 
 const std::string& TypeEntry(const SkillDataContent& skill, size_t i) {
@@ -224,7 +216,7 @@ void SkillShopWindow::ShowOffer(int slot) {
   for (char c : elements)
     if (c >= '0' && c <= '4') digits.emplace_back(1, c);
   icons(digits, 2 * slot, [](const std::string& d) { return d[0] - '0'; });
-  icons(SplitList(TypeEntry(skill, 2)), 2 * slot + 1, ToIconImgNum);
+  icons(SplitStored(TypeEntry(skill, 2), ','), 2 * slot + 1, ToIconImgNum);
   const std::string& quality = TypeEntry(skill, 1);
   const char* name = QualityName(quality);
   if (!name) {

@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/StoredText.h"
 
 namespace orb {
 
@@ -31,12 +32,9 @@ bool Contains(const std::vector<int>& list, int value) { return std::find(list.b
 
 int Truncated(float v) { return static_cast<int>(v); }
 
+// The three parts of p_n_d, missing ones empty.
 std::vector<std::string> Parts(const std::string& value) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t cut; (cut = value.find('_', start)) != std::string::npos; start = cut + 1)
-    parts.push_back(value.substr(start, cut - start));
-  parts.push_back(value.substr(start));
+  std::vector<std::string> parts = SplitStored(value, '_');
   parts.resize(std::max<size_t>(parts.size(), 3));
   return parts;
 }

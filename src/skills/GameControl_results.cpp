@@ -12,20 +12,14 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "state/StoredText.h"
 #include "state/StageNames.h"
 
 namespace orb {
 
 namespace {
 
-std::vector<std::string> Parts(const std::string& value) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t cut; (cut = value.find('_', start)) != std::string::npos; start = cut + 1)
-    parts.push_back(value.substr(start, cut - start));
-  parts.push_back(value.substr(start));
-  return parts;
-}
+std::vector<std::string> Parts(const std::string& value) { return SplitStored(value, '_'); }
 
 int PlainInt(const std::string& text) {
   try {
