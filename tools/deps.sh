@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, when any is missing: as root directly, else through sudo, else it
-# prints the exact command and stops.
+# prints the exact command and stops. With --web, also what the browser build needs.
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei
   nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
   clang libclang-rt-14-dev xvfb xauth x11-apps imagemagick desktop-file-utils appstream man-db)
+# The browser build and its test (tools/web.sh) also need the WebAssembly compiler and a headless browser.
+if [ "${1:-}" = "--web" ]; then PACKAGES+=(emscripten chromium); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

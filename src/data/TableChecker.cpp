@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/SkillVocabulary.h"
+#include "platform/DecimalText.h"
 
 namespace orb {
 
@@ -55,9 +56,9 @@ std::string PartCount(size_t n) { return n == 1 ? "1 part" : fmt::format("{} par
 
 std::optional<double> DecimalValue(std::string_view text) {
   if (!vocab::IsDecimalNumber(text)) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);  // from_chars takes no plus sign
+  if (text.front() == '+') text.remove_prefix(1);  // the reader takes no plus sign
   double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  decimal::Parse(text.data(), text.data() + text.size(), value);
   return value;
 }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "platform/DecimalText.h"
 #include "platform/SoundMath.h"
 #include "platform/SoundSynth.h"
 #include "platform/SoundVoice.h"
@@ -56,8 +56,8 @@ std::vector<std::string> SplitOn(std::string_view text, char separator) {
 std::optional<double> ToDecimal(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+  const char* end = decimal::Parse(text.data(), text.data() + text.size(), value);
+  if (!end || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;

@@ -1,15 +1,11 @@
 #include "screens/NumberText.h"
 
-#include <charconv>
+#include "platform/DecimalText.h"
 
 namespace orb {
 
 std::string NumberText(int value) { return std::to_string(value); }
 
-std::string NumberText(float value) {
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
+std::string NumberText(float value) { return decimal::Shortest(value); }
 
 }  // namespace orb

@@ -1,7 +1,6 @@
 // Value expressions of skill records: literal numbers, or names computed from the state of the moment.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
+#include "platform/DecimalText.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -29,10 +29,10 @@ constexpr float kValueCap = 100000000;
 // A decimal number as the tables write it (optional sign, digits, fraction, exponent), nothing before or after.
 bool ParseNumber(const std::string& text, float& out) {
   if (!vocab::IsDecimalNumber(text)) return false;
-  // from_chars takes no leading '+' and reads no locale.
+  // The reader takes no leading '+'.
   const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
   double value = 0;
-  std::from_chars(begin, text.data() + text.size(), value);
+  decimal::Parse(begin, text.data() + text.size(), value);
   out = static_cast<float>(value);
   return true;
 }

@@ -1,8 +1,8 @@
 #include "state/PlayerData.h"
+#include "platform/DecimalText.h"
 #include "state/StageNames.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "state/RunSave.h"
@@ -24,8 +24,7 @@ constexpr int32_t kMaxEnemiesPerWave = 8;
 // A version text that does not read as a number gives 0, so no stored profile ever looks older than it.
 float ParseVersion(const std::string& text) {
   float version = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
-  return error == std::errc() ? version : 0.0f;
+  return decimal::Parse(text.data(), text.data() + text.size(), version) ? version : 0.0f;
 }
 
 // The interface's scale against the 1080-wide design screen: the aspect ratio against 9:16 times the height

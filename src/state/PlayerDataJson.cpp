@@ -1,9 +1,8 @@
 #include "state/PlayerDataJson.h"
 
-#include <charconv>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/DecimalText.h"
 #include "platform/SceneObject.h"
 
 namespace orb {
@@ -11,10 +10,9 @@ namespace orb {
 // A float widened as it is would print its binary tail (0.1f as 0.10000000149011612); going through its shortest
 // text gives the double that prints as the float reads.
 double ShortestDouble(float value) {
-  char text[32];
-  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  const std::string text = decimal::Shortest(value);
   double widened = 0;
-  std::from_chars(text, end, widened);
+  decimal::Parse(text.data(), text.data() + text.size(), widened);
   return widened;
 }
 

@@ -1,0 +1,37 @@
+# The game compiled to WebAssembly for a browser page (configured with emcmake; see tools/web.sh). The engine's
+# web back end replaces SDL, the browser's storage replaces SQLite; the page and the asset package go to site/.
+
+# Header-only libraries come from the machine's own include folder, one folder each, so nothing else of the host's
+# headers can reach the browser build.
+foreach(header nlohmann/json.hpp fmt/format.h)
+  get_filename_component(lib ${header} DIRECTORY)
+  find_path(WEB_${lib}_ROOT ${header} PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT WEB_${lib}_ROOT)
+    message(FATAL_ERROR "the web build needs ${header} (Debian: nlohmann-json3-dev, libfmt-dev)")
+  endif()
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host-headers)
+  file(CREATE_LINK ${WEB_${lib}_ROOT}/${lib} ${CMAKE_BINARY_DIR}/host-headers/${lib} SYMBOLIC)
+endforeach()
+
+file(GLOB WEB_ENGINE CONFIGURE_DEPENDS src/platform/*.cpp src/platform/headless/*.cpp src/platform/web/*.cpp)
+list(FILTER WEB_ENGINE EXCLUDE REGEX "/(App|NativeFaces|SqliteStore)\\.cpp$")
+
+set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+add_executable(orbsiege src/main.cpp ${WEB_ENGINE} ${GAME_SOURCES})
+target_include_directories(orbsiege PRIVATE src ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(orbsiege SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/host-headers)
+target_compile_definitions(orbsiege PRIVATE FMT_HEADER_ONLY)
+target_compile_options(orbsiege PRIVATE -fexceptions)
+set(WEB_EXPORTS _main,_malloc,_free,_orb_web_input,_orb_web_key,_orb_web_script,_orb_web_hidden,_orb_web_frame_percentile)
+target_link_options(orbsiege PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sEXPORTED_FUNCTIONS=${WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  --preload-file ${ORBSIEGE_ASSET_DIR}@/assets)
+set_target_properties(orbsiege PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js"
+  LINK_DEPENDS "${ORBSIEGE_ASSET_DIR}")
+
+# The page, its manifest and icons beside the program.
+file(GLOB WEB_PAGE CONFIGURE_DEPENDS web/*)
+foreach(file ${WEB_PAGE})
+  get_filename_component(name ${file} NAME)
+  configure_file(${file} ${WEB_SITE}/${name} COPYONLY)
+endforeach()

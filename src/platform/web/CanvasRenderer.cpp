@@ -1,0 +1,158 @@
+#include "platform/web/CanvasRenderer.h"
+
+#include <emscripten.h>
+
+#include "platform/Log.h"
+
+namespace orb {
+
+namespace {
+
+// Sprites are rasterised at power-of-two size buckets, as the window does, and the raster is scaled to the box:
+// sharp at any size without one raster per size. A tint other than white is made once per bucket and colour.
+EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg), {
+  const key = UTF8ToString(name);
+  const blob = new Blob([UTF8ToString(svg)], {type : "image/svg+xml"});
+  const image = new Image();
+  const sprite = {image : image, ready : false, rasters : new Map()};
+  Module.orbSprites = Module.orbSprites || new Map();
+  Module.orbSprites.set(key, sprite);
+  Module.orbSpritesPending = (Module.orbSpritesPending || 0) + 1;
+  image.onload = function() {
+    sprite.ready = true;
+    Module.orbDirty = true;
+    Module.orbSpritesPending--;
+  };
+  image.onerror = function() {
+    console.log("sprite " + key + " could not be decoded");
+    Module.orbSpritesPending--;
+  };
+  image.src = URL.createObjectURL(blob);
+});
+
+EM_JS(void, orb_canvas_begin, (float r, float g, float b), {
+  const canvas = Module.canvas;
+  const ctx = canvas.getContext("2d");
+  Module.orbCtx = ctx;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  ctx.globalCompositeOperation = "source-over";
+  ctx.fillStyle = "rgb(" + r * 255 + "," + g * 255 + "," + b * 255 + ")";
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+});
+
+EM_JS(void, orb_canvas_sprite,
+      (const char* name, float x, float y, float w, float h, float degrees, float r, float g, float b, float a), {
+  const sprite = Module.orbSprites && Module.orbSprites.get(UTF8ToString(name));
+  if (!sprite || !sprite.ready) return;
+  const bucket = function(v) { return Math.min(2048, Math.max(8, Math.pow(2, Math.ceil(Math.log2(Math.max(1, v)))))); };
+  const bw = bucket(w), bh = bucket(h);
+  const tinted = r < 1 || g < 1 || b < 1;
+  const key = bw + "x" + bh + (tinted ? ":" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) : "");
+  let raster = sprite.rasters.get(key);
+  if (!raster) {
+    raster = document.createElement("canvas");
+    raster.width = bw;
+    raster.height = bh;
+    const rc = raster.getContext("2d");
+    rc.drawImage(sprite.image, 0, 0, bw, bh);
+    if (tinted) {
+      rc.globalCompositeOperation = "multiply";
+      rc.fillStyle = "rgb(" + r * 255 + "," + g * 255 + "," + b * 255 + ")";
+      rc.fillRect(0, 0, bw, bh);
+      rc.globalCompositeOperation = "destination-in";
+      rc.drawImage(sprite.image, 0, 0, bw, bh);
+    }
+    sprite.rasters.set(key, raster);
+  }
+  const ctx = Module.orbCtx;
+  ctx.globalAlpha = Math.max(0, Math.min(1, a));
+  if (degrees === 0) {
+    ctx.drawImage(raster, x, y, w, h);
+  } else {
+    ctx.save();
+    ctx.translate(x + w / 2, y + h / 2);
+    ctx.rotate(-degrees * Math.PI / 180);
+    ctx.drawImage(raster, -w / 2, -h / 2, w, h);
+    ctx.restore();
+  }
+  ctx.globalAlpha = 1;
+});
+
+EM_JS(void, orb_canvas_fill, (float x, float y, float w, float h, float r, float g, float b, float a), {
+  const ctx = Module.orbCtx;
+  ctx.fillStyle = "rgba(" + r * 255 + "," + g * 255 + "," + b * 255 + "," + a + ")";
+  ctx.fillRect(x, y, w, h);
+});
+
+EM_JS(void, orb_canvas_text, (const char* text, float x, float y, int size, float r, float g, float b, float a), {
+  const ctx = Module.orbCtx;
+  ctx.font = size + "px " + Module.orbFontStack;
+  ctx.textBaseline = "alphabetic";
+  ctx.fillStyle = "rgba(" + r * 255 + "," + g * 255 + "," + b * 255 + "," + a + ")";
+  ctx.fillText(UTF8ToString(text), x, y + Module.orbAscent(size));
+});
+
+EM_JS(void, orb_canvas_push_clip, (float x, float y, float w, float h), {
+  const ctx = Module.orbCtx;
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(x, y, w, h);
+  ctx.clip();
+});
+
+EM_JS(void, orb_canvas_pop_clip, (), { Module.orbCtx.restore(); });
+
+EM_JS(int, orb_canvas_shot, (const char* name), {
+  try {
+    const data = Module.canvas.toDataURL("image/png");
+    if (Module.onShot) Module.onShot(UTF8ToString(name), data);
+    return 1;
+  } catch (e) {
+    console.log("screenshot failed: " + e);
+    return 0;
+  }
+});
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(const AssetReader& assets) : assets_(assets) {}
+
+void CanvasRenderer::BeginFrame(Color clear) { orb_canvas_begin(clear.r, clear.g, clear.b); }
+
+void CanvasRenderer::DefineSprite(const std::string& sprite) {
+  defined_.insert(sprite);
+  try {
+    orb_canvas_define_sprite(sprite.c_str(), assets_.Read("sprites/" + sprite + ".svg").c_str());
+  } catch (const AssetReadError& e) {
+    Log::Error(e.what());
+  }
+}
+
+void CanvasRenderer::DefineSprites(const std::vector<std::string>& sprites) {
+  for (const std::string& sprite : sprites)
+    if (!defined_.count(sprite)) DefineSprite(sprite);
+}
+
+void CanvasRenderer::DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) {
+  if (!defined_.count(sprite)) DefineSprite(sprite);
+  orb_canvas_sprite(sprite.c_str(), dst.x, dst.y, dst.w, dst.h, rotationDegrees, tint.r, tint.g, tint.b, tint.a);
+}
+
+void CanvasRenderer::FillRect(const Rect& dst, Color color) {
+  orb_canvas_fill(dst.x, dst.y, dst.w, dst.h, color.r, color.g, color.b, color.a);
+}
+
+void CanvasRenderer::DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) {
+  orb_canvas_text(utf8.c_str(), topLeft.x, topLeft.y, pixelSize, color.r, color.g, color.b, color.a);
+}
+
+void CanvasRenderer::PushClip(const Rect& clip) { orb_canvas_push_clip(clip.x, clip.y, clip.w, clip.h); }
+
+void CanvasRenderer::PopClip() { orb_canvas_pop_clip(); }
+
+void CanvasRenderer::EndFrame() {}
+
+bool CanvasRenderer::SaveScreenshot(const std::string& path) { return orb_canvas_shot(path.c_str()) != 0; }
+
+}  // namespace orb

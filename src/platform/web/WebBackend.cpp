@@ -1,0 +1,35 @@
+#include "platform/web/WebBackend.h"
+
+#include <emscripten.h>
+
+namespace orb {
+
+namespace {
+
+EM_JS(void, orb_canvas_size, (int width, int height), {
+  Module.canvas.width = width;
+  Module.canvas.height = height;
+});
+
+}  // namespace
+
+WebBackend::WebBackend(const AssetReader& assets, Vec2 screen) : screen_(screen), renderer_(assets) {
+  SetScreenSize(screen);
+}
+
+void WebBackend::SetScreenSize(Vec2 size) {
+  screen_ = size;
+  orb_canvas_size(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void WebBackend::Push(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::Resize) SetScreenSize(event.position);
+  pending_.push_back(event);
+}
+
+void WebBackend::PollEvents(std::vector<InputEvent>& out) {
+  out.insert(out.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+}
+
+}  // namespace orb

@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""The browser face against the native headless face: one battle script with a fixed seed gives the same dumps on
+both (its taps given to the page as real touch events), the page draws the battle, a profile value saved before a
+reload is there after it. Prints the page's figures (transfer size, first frame, per-frame cost) for the
+performance notes. Serves build-web/site on 127.0.0.1 itself and starts and stops headless Chromium."""
+import argparse
+import base64
+import gzip
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GAME_OPTIONS = ["--scene", "GameScene", "--tutorial", "done", "--seed", "7"]
+PAGE_OPTIONS = "scene=GameScene&tutorial=done&seed=7"
+REPORT_WAIT_SECONDS = 120
+
+
+class Site(http.server.SimpleHTTPRequestHandler):
+    """The built page, the test's scripts under /scripts/, and POST /report for what the page found."""
+    reports = []
+    arrived = threading.Condition()
+
+    def translate_path(self, path):
+        path = path.split("?", 1)[0]
+        if path.startswith("/scripts/"):
+            return os.path.join(self.server.scripts, os.path.basename(path))
+        return os.path.join(self.server.site, path.lstrip("/") or "index.html")
+
+    def guess_type(self, path):
+        return "application/wasm" if path.endswith(".wasm") else super().guess_type(path)
+
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
+        self.send_response(204)
+        self.end_headers()
+        with Site.arrived:
+            Site.reports.append(json.loads(body))
+            Site.arrived.notify_all()
+
+    def log_message(self, *args):
+        pass
+
+
+def page_report(port, query, profile_dir, window="540,960", scale="1"):
+    """Opens the page in headless Chromium until it posts its report; returns the report."""
+    count = len(Site.reports)
+    browser = subprocess.Popen(
+        ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run", "--user-data-dir=" + profile_dir,
+         "--window-size=" + window, "--force-device-scale-factor=" + scale, "--autoplay-policy=no-user-gesture-required",
+         "http://127.0.0.1:%d/index.html?%s" % (port, query)],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.time() + REPORT_WAIT_SECONDS
+        with Site.arrived:
+            while len(Site.reports) == count and time.time() < deadline:
+                Site.arrived.wait(1)
+        if len(Site.reports) == count:
+            raise SystemExit("FAIL: the page sent no report within %d s (%s)" % (REPORT_WAIT_SECONDS, query))
+        return Site.reports[-1]
+    finally:
+        browser.terminate()
+        try:
+            browser.wait(10)
+        except subprocess.TimeoutExpired:
+            browser.kill()
+
+
+def native_dumps(native, script_text):
+    with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as f:
+        f.write(script_text)
+    try:
+        run = subprocess.run([native] + GAME_OPTIONS + ["--script", f.name], capture_output=True, text=True, check=False)
+    finally:
+        os.unlink(f.name)
+    if run.returncode != 0:
+        raise SystemExit("FAIL: the native session failed: " + run.stderr)
+    return [line for line in run.stdout.splitlines() if line]
+
+
+def native_autoplay(native):
+    run = subprocess.run([native, "--autoplay", "--runs", "1"] + GAME_OPTIONS, capture_output=True, text=True,
+                         check=False)
+    return [line for line in run.stdout.splitlines() if line.startswith("run ")]
+
+
+def without_wall(line):
+    """An autoplay line without its wall-clock figures, which depend on the machine."""
+    words = line.split()
+    for field in ("wall", "speed"):
+        if field in words:
+            i = words.index(field)
+            del words[i:i + 2]
+    return " ".join(words)
+
+
+def png_colours(data_url):
+    """Decodes a PNG data URL well enough to count its distinct colours (8-bit RGBA, no interlace)."""
+    png = base64.b64decode(data_url.split(",", 1)[1])
+    width, height = int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
+    pos, idat = 8, b""
+    while pos < len(png):
+        length = int.from_bytes(png[pos:pos + 4], "big")
+        if png[pos + 4:pos + 8] == b"IDAT":
+            idat += png[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4 + 1
+    rows = [raw[y * stride + 1:(y + 1) * stride] for y in range(0, height, max(1, height // 64))]
+    colours = {row[x:x + 4] for row in rows for x in range(0, len(row), 16)}
+    return png, width, height, len(colours)
+
+
+def native_first_frame_ms(native):
+    """The window's own log line after its first frame, with SDL's dummy video driver."""
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    started = time.time()
+    window = subprocess.Popen([native, "--scene", "GameScene", "--tutorial", "done", "--store", ":memory:"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
+    try:
+        for line in window.stderr:
+            if "first frame presented after" in line:
+                return float(line.rsplit("after", 1)[1].split()[0])
+            if time.time() - started > 30:
+                break
+    finally:
+        window.terminate()
+        window.wait(10)
+    return None
+
+
+def transfer_bytes(site):
+    total = 0
+    for name in ("orbsiege.wasm", "orbsiege.data", "orbsiege.js", "index.html", "page.js"):
+        with open(os.path.join(site, name), "rb") as f:
+            total += len(gzip.compress(f.read(), 9))
+    return total
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--native", required=True)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    scripts = tempfile.mkdtemp(prefix="orbsiege-web-")
+    profile = tempfile.mkdtemp(prefix="orbsiege-chromium-")
+    shots = os.path.join(args.out, "screenshots")
+    os.makedirs(shots, exist_ok=True)
+    with open(os.path.join(HERE, "battle.script")) as f:
+        battle = f.read()
+    # Every other tap reaches the page as a touch on the canvas, so the same dumps also show a touch is a tap.
+    taps, web_lines = 0, []
+    for line in battle.splitlines():
+        if line.startswith("TAP "):
+            web_lines.append(("touch " if taps % 2 == 0 else "tap ") + line[4:])
+            taps += 1
+        else:
+            web_lines.append(line)
+    with open(os.path.join(scripts, "battle.script"), "w") as f:
+        f.write("\n".join(web_lines) + "\n")
+    for name in ("store-save.script", "store-check.script"):
+        shutil.copy(os.path.join(HERE, name), scripts)
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Site)
+    server.site, server.scripts = os.path.abspath(args.site), scripts
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    port = server.server_address[1]
+    failures = []
+    try:
+        native_script = battle.replace("TAP ", "tap ").replace("shot battle", "shot " + os.path.join(shots, "native-battle.png"))
+        expected = native_dumps(args.native, native_script)
+        web = page_report(port, "script=scripts/battle.script&report=1&" + PAGE_OPTIONS, profile)
+        if web["refused"]:
+            failures.append("the page refused script lines: %s" % web["refused"])
+        if web["dumps"] != expected:
+            first = next((i for i, (a, b) in enumerate(zip(expected, web["dumps"])) if a != b), None)
+            failures.append("the web dumps differ from the native ones (%d vs %d dumps; first difference in dump %s)"
+                            % (len(web["dumps"]), len(expected), first))
+            with open(os.path.join(args.out, "web-dumps.txt"), "w") as f:
+                f.write("\n".join(web["dumps"]) + "\n")
+            with open(os.path.join(args.out, "native-dumps.txt"), "w") as f:
+                f.write("\n".join(expected) + "\n")
+        shot = web["shots"].get("battle")
+        if not shot:
+            failures.append("the page made no screenshot of the battle")
+        else:
+            png, width, height, colours = png_colours(shot)
+            with open(os.path.join(shots, "web-battle.png"), "wb") as f:
+                f.write(png)
+            if (width, height) != (1080, 1920) or colours < 40:
+                failures.append("the battle screenshot looks empty (%dx%d, %d colours)" % (width, height, colours))
+
+        # The profile kept in the browser: saved by one page, read by the next one in the same browser profile.
+        # One whole run played by the game's own policy ends with the run's gold saved to the profile; its line
+        # must match the native one too (but for its wall-clock figures).
+        run = page_report(port, "script=scripts/store-save.script&store=browser&autoplay=1&report=1&" + PAGE_OPTIONS,
+                          profile)
+        web_run = [line for line in run["log"] if line.startswith("run ")]
+        if "result" in run["shots"]:
+            with open(os.path.join(shots, "web-result.png"), "wb") as f:
+                f.write(base64.b64decode(run["shots"]["result"].split(",", 1)[1]))
+        else:
+            failures.append("the page made no screenshot of the run's result")
+        native_run = native_autoplay(args.native)
+        if [without_wall(line) for line in web_run] != [without_wall(line) for line in native_run]:
+            failures.append("the web run differs from the native run: %s / %s" % (web_run, native_run))
+        after = page_report(port, "script=scripts/store-check.script&store=browser&report=1&" + PAGE_OPTIONS, profile)
+        fresh = page_report(port, "script=scripts/store-check.script&report=1&" + PAGE_OPTIONS, profile)
+        kept = json.loads(after["dumps"][-1])["playerData"] if after["dumps"] else {}
+        memory = json.loads(fresh["dumps"][-1])["playerData"] if fresh["dumps"] else {}
+        log = kept.get("PlayerSystem_FinishGameData")
+        if not log or log == memory.get("PlayerSystem_FinishGameData"):
+            failures.append("the run log saved before the reload was not read back (%s; in memory %s)"
+                            % (log, memory.get("PlayerSystem_FinishGameData")))
+
+        played = page_report(port, "report=4000&" + PAGE_OPTIONS, profile, window="412,915", scale="2.625")
+        native_ms = native_first_frame_ms(args.native)
+        frame_ms = sorted(web["frameMs"])
+        p99 = frame_ms[int(0.99 * (len(frame_ms) - 1))] if frame_ms else 0
+        print("web figures: transfer %.2f MB gzip; first battle frame %.0f ms (native window %s ms); "
+              "script work per frame p50 %.2f ms p99 %.2f ms over %d frames; played frame p99 %.2f ms"
+              % (transfer_bytes(args.site) / 1e6, played["firstFrameMs"] or -1,
+                 "%.0f" % native_ms if native_ms is not None else "?", frame_ms[len(frame_ms) // 2] if frame_ms else 0,
+                 p99, len(frame_ms), played.get("frameP99", 0)))
+    finally:
+        server.shutdown()
+        shutil.rmtree(scripts, ignore_errors=True)
+        shutil.rmtree(profile, ignore_errors=True)
+    for failure in failures:
+        print("FAIL: " + failure)
+    if not failures:
+        print("web face ok: dumps equal the native ones, battle drawn, profile kept across a reload")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

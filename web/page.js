@@ -1,0 +1,197 @@
+// The page around the game: loading bar, canvas sizing, pointer and key input, sound unlock, saving when the page
+// is hidden, and the scripted protocol (?script=FILE) that tests drive the page with. Everything comes from this host.
+"use strict";
+(function () {
+  const canvas = document.getElementById("game");
+  const query = new URLSearchParams(window.location.search);
+  const scripted = query.has("script");
+  const fill = document.getElementById("fill");
+  const status = document.getElementById("status");
+  const loading = document.getElementById("loading");
+  const output = document.getElementById("script-output");
+  const report = { dumps: [], shots: {}, refused: [], frameMs: [], firstFrameMs: null, log: [] };
+
+  function showMessage(text) {
+    status.textContent = text;
+    document.getElementById("bar").style.display = "none";
+    loading.style.display = "flex";
+  }
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    showMessage("这个浏览器不支持 WebAssembly，无法运行游戏。请换用较新版本的浏览器。");
+    return;
+  }
+
+  const ascents = new Map();
+  const measure = document.createElement("canvas").getContext("2d");
+  const fontStack = '"PingFang SC", "Hiragino Sans GB", "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", ' +
+                    '"Microsoft YaHei", "Droid Sans Fallback", "WenQuanYi Micro Hei", sans-serif';
+
+  function deviceSize() {
+    const rect = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    return [Math.max(16, Math.round(rect.width * ratio)), Math.max(16, Math.round(rect.height * ratio))];
+  }
+
+  // Canvas pixels of a pointer event: the canvas may be drawn at any CSS size.
+  function toCanvas(e) {
+    const rect = canvas.getBoundingClientRect();
+    return [(e.clientX - rect.left) * canvas.width / rect.width, (e.clientY - rect.top) * canvas.height / rect.height];
+  }
+
+  let noticeShown = false;
+  window.Module = {
+    canvas: canvas,
+    orbFontStack: fontStack,
+    orbDeviceSize: deviceSize,
+    orbAscent: function (size) {
+      if (!ascents.has(size)) {
+        measure.font = size + "px " + fontStack;
+        const m = measure.measureText("国M");
+        ascents.set(size, m.fontBoundingBoxAscent || m.actualBoundingBoxAscent || size * 0.88);
+      }
+      return ascents.get(size);
+    },
+    orbNotice: function (text) {
+      if (noticeShown) return;
+      noticeShown = true;
+      const notice = document.getElementById("notice");
+      notice.textContent = text;
+      notice.style.display = "block";
+      setTimeout(function () { notice.style.display = "none"; }, 8000);
+    },
+    onShot: function (name, data) { report.shots[name] = data; },
+    print: function (text) { report.log.push(text); },
+    printErr: function (text) { report.log.push(text); console.log(text); },
+    setStatus: function (text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+      if (m) fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + "%";
+    },
+    locateFile: function (path) { return path; },
+    orbReady: function (isScripted) { whenSpritesDecoded(isScripted ? runScript : reveal); }
+  };
+
+  function whenSpritesDecoded(then) {
+    if ((Module.orbSpritesPending || 0) > 0) { setTimeout(function () { whenSpritesDecoded(then); }, 10); return; }
+    then();
+  }
+
+  function reveal() {
+    requestAnimationFrame(function () {
+      loading.style.display = "none";
+      report.firstFrameMs = performance.now();
+      console.log("first frame " + Math.round(report.firstFrameMs) + " ms after navigation");
+      if (query.has("report")) setTimeout(sendReport, Number(query.get("report")) || 3000);
+    });
+  }
+
+  // Sound may only start from a user's gesture: the first touch makes the audio context.
+  function unlockAudio() {
+    if (Module.orbAudio) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    Module.orbAudio = new Context();
+    if (Module.orbAudio.state === "suspended") Module.orbAudio.resume();
+  }
+
+  // One finger drives the game: the primary pointer only, touch or mouse alike.
+  let activePointer = null;
+  canvas.addEventListener("pointerdown", function (e) {
+    if (!e.isPrimary || activePointer !== null || !Module._orb_web_input) return;
+    e.preventDefault();
+    unlockAudio();
+    activePointer = e.pointerId;
+    try { canvas.setPointerCapture(e.pointerId); } catch (ignored) { /* a synthetic pointer cannot be captured */ }
+    const p = toCanvas(e);
+    Module._orb_web_input(0, p[0], p[1]);
+  });
+  canvas.addEventListener("pointermove", function (e) {
+    if (e.pointerId !== activePointer) return;
+    const p = toCanvas(e);
+    Module._orb_web_input(1, p[0], p[1]);
+  });
+  function release(e) {
+    if (e.pointerId !== activePointer) return;
+    activePointer = null;
+    const p = toCanvas(e);
+    Module._orb_web_input(2, p[0], p[1]);
+  }
+  canvas.addEventListener("pointerup", release);
+  canvas.addEventListener("pointercancel", release);
+  canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+
+  const keyNames = { Escape: "escape", Enter: "return", Backspace: "backspace", " ": "space",
+                     ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right" };
+  window.addEventListener("keydown", function (e) {
+    const name = keyNames[e.key] || (e.key.length === 1 ? e.key.toLowerCase() : null);
+    if (!name || !Module.ccall || scripted) return;
+    Module.ccall("orb_web_key", null, ["string"], [name]);
+  });
+
+  // A played page follows the viewport: resize and orientation changes give the canvas a new size.
+  function resized() {
+    if (scripted || !Module._orb_web_input) return;
+    const size = deviceSize();
+    if (size[0] !== canvas.width || size[1] !== canvas.height) Module._orb_web_input(3, size[0], size[1]);
+  }
+  window.addEventListener("resize", resized);
+  window.addEventListener("orientationchange", resized);
+
+  // Hidden or left: save now; the browser stops animation frames, so the game waits until it is shown again.
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden" && Module._orb_web_hidden) Module._orb_web_hidden();
+  });
+  window.addEventListener("pagehide", function () { if (Module._orb_web_hidden) Module._orb_web_hidden(); });
+
+  // The scripted protocol: the lines of the native headless face, plus "touch X Y", a real touch on the canvas at
+  // canvas pixel (X, Y). "frames N" runs frame by frame so each frame's cost is measured.
+  function touch(x, y) {
+    const rect = canvas.getBoundingClientRect();
+    const at = { pointerId: 7, pointerType: "touch", isPrimary: true, bubbles: true, cancelable: true,
+                 clientX: rect.left + x * rect.width / canvas.width, clientY: rect.top + y * rect.height / canvas.height };
+    canvas.dispatchEvent(new PointerEvent("pointerdown", at));
+    canvas.dispatchEvent(new PointerEvent("pointerup", at));
+  }
+
+  function runLine(line) {
+    const out = Module.ccall("orb_web_script", "number", ["string"], [line]);
+    if (out === 0) { report.refused.push(line); return; }
+    const text = Module.UTF8ToString(out);
+    for (const dump of text.split("\n")) if (dump) { report.dumps.push(dump); output.textContent += dump + "\n"; }
+  }
+
+  function runScript() {
+    const source = new URL(query.get("script"), window.location.href);
+    if (source.origin !== window.location.origin) { showMessage("脚本必须来自本站。"); return; }
+    loading.style.display = "none";
+    fetch(source).then(function (r) { return r.text(); }).then(function (text) {
+      for (const raw of text.split("\n")) {
+        const line = raw.trim();
+        const parts = line.split(/\s+/);
+        if (parts[0] === "touch" && parts.length === 3) {
+          touch(Number(parts[1]), Number(parts[2]));
+        } else if (parts[0] === "frames" && parts.length === 2 && /^\d+$/.test(parts[1])) {
+          for (let i = 0, n = Number(parts[1]); i < n; ++i) {
+            const started = performance.now();
+            runLine("frames 1");
+            report.frameMs.push(performance.now() - started);
+          }
+        } else if (line) {
+          runLine(line);
+        }
+      }
+      runLine("shot final");
+      output.setAttribute("data-done", "1");
+      if (query.has("report")) sendReport();
+    });
+  }
+
+  function sendReport() {
+    report.frameP99 = Module._orb_web_frame_percentile ? Module._orb_web_frame_percentile(0.99) : 0;
+    fetch("/report", { method: "POST", body: JSON.stringify(report) });
+  }
+
+  const script = document.createElement("script");
+  script.src = "orbsiege.js";
+  document.body.appendChild(script);
+})();
