@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then an AddressSanitizer + UndefinedBehaviorSanitizer
-# build (with the dummy video and audio drivers).
+# build (with the dummy video and audio drivers); between the two, the browser build and its test (tools/web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -9,6 +9,8 @@ jobs=$(nproc)
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+# The browser face against the native one; one line and no failure when emscripten or chromium cannot be installed.
+JOBS="$jobs" bash tools/web.sh --test
 
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBSIEGE_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

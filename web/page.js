@@ -186,9 +186,14 @@
     });
   }
 
+  // The report goes to this page's own host; "then" (same host only) is the page to load next, as a reload would.
   function sendReport() {
     report.frameP99 = Module._orb_web_frame_percentile ? Module._orb_web_frame_percentile(0.99) : 0;
-    fetch("/report", { method: "POST", body: JSON.stringify(report) });
+    fetch("/report", { method: "POST", body: JSON.stringify(report) }).then(function () {
+      if (!query.has("then")) return;
+      const next = new URL(query.get("then"), window.location.href);
+      if (next.origin === window.location.origin) window.location.replace(next);
+    });
   }
 
   const script = document.createElement("script");

@@ -24,7 +24,6 @@ namespace orb {
 namespace {
 
 constexpr int kHiddenDigit = 10;
-constexpr int kElementIcon = 11;
 
 int FirstCell(const std::string& enemyIndex) { return std::atoi(enemyIndex.substr(0, enemyIndex.find(',')).c_str()); }
 

@@ -107,7 +107,7 @@ void AddEcho(std::vector<float>& samples, int64_t delay, float amount) {
 // What rings past the end of a loop sounds again over its start, as it does when the clip repeats.
 void FoldLoop(std::vector<float>& samples, int64_t loopLength) {
   for (auto i = static_cast<size_t>(loopLength); i < samples.size(); ++i) samples[i % loopLength] += samples[i];
-  samples.resize(loopLength);
+  samples.resize(static_cast<size_t>(loopLength));
 }
 
 float Peak(const std::vector<float>& samples) {
@@ -135,7 +135,7 @@ std::vector<int16_t> ToPcm16(const std::vector<float>& samples, float scale) {
 
 PcmClip RenderScore(const SoundScore& score, int sampleRate) {
   const int64_t length = ScoreEndSample(score, sampleRate);
-  std::vector<float> mix(length, 0.0f);
+  std::vector<float> mix(static_cast<size_t>(length), 0.0f);
   std::vector<float> echoed;
   for (size_t t = 0; t < score.tracks.size(); ++t) {
     const ScoreTrack& track = score.tracks[t];
@@ -144,7 +144,7 @@ PcmClip RenderScore(const SoundScore& score, int sampleRate) {
       RenderTrack(score, t, sampleRate, track.gain, mix);
       continue;
     }
-    echoed.assign(length, 0.0f);
+    echoed.assign(static_cast<size_t>(length), 0.0f);
     RenderTrack(score, t, sampleRate, 1, echoed);
     AddEcho(echoed, echo, track.echoAmount);
     AddScaled(mix.data(), echoed.data(), echoed.size(), track.gain);

@@ -92,7 +92,7 @@ float SoundVoice::EnvelopeAt(double seconds) const {
 }
 
 std::vector<float> SoundVoice::Render() {
-  std::vector<float> samples(length_);
+  std::vector<float> samples(static_cast<size_t>(length_));
   for (done_ = 0; done_ < length_; done_ += kBlock) {
     const int count = static_cast<int>(std::min<int64_t>(kBlock, length_ - done_));
     float* block = samples.data() + done_;

@@ -1,11 +1,11 @@
 // Achievements and challenges kept in the state record: testing the goals of a stage, completing, rewards, notices.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
 #include "platform/Clock.h"
+#include "platform/DecimalText.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -27,7 +27,7 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 float DecimalValue(const std::string& text) {
   if (!vocab::IsDecimalNumber(text)) return 0;
   double value = 0;
-  std::from_chars(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), value);
+  decimal::Parse(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), value);
   constexpr double kLimit = 1e9;
   return static_cast<float>(std::clamp(value, -kLimit, kLimit));
 }

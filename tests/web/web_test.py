@@ -15,6 +15,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -49,9 +50,10 @@ class Site(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def page_report(port, query, profile_dir, window="540,960", scale="1"):
-    """Opens the page in headless Chromium until it posts its report; returns the report."""
-    count = len(Site.reports)
+def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1):
+    """Opens the page in headless Chromium until it (and the pages it goes on to) posted `reports` reports;
+    returns the last."""
+    target = len(Site.reports) + reports
     browser = subprocess.Popen(
         ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run", "--user-data-dir=" + profile_dir,
          "--window-size=" + window, "--force-device-scale-factor=" + scale, "--autoplay-policy=no-user-gesture-required",
@@ -60,9 +62,9 @@ def page_report(port, query, profile_dir, window="540,960", scale="1"):
     try:
         deadline = time.time() + REPORT_WAIT_SECONDS
         with Site.arrived:
-            while len(Site.reports) == count and time.time() < deadline:
+            while len(Site.reports) < target and time.time() < deadline:
                 Site.arrived.wait(1)
-        if len(Site.reports) == count:
+        if len(Site.reports) < target:
             raise SystemExit("FAIL: the page sent no report within %d s (%s)" % (REPORT_WAIT_SECONDS, query))
         return Site.reports[-1]
     finally:
@@ -201,8 +203,11 @@ def main():
         # The profile kept in the browser: saved by one page, read by the next one in the same browser profile.
         # One whole run played by the game's own policy ends with the run's gold saved to the profile; its line
         # must match the native one too (but for its wall-clock figures).
-        run = page_report(port, "script=scripts/store-save.script&store=browser&autoplay=1&report=1&" + PAGE_OPTIONS,
-                          profile)
+        # The reload is the same tab loading the page again, as a player's reload is.
+        check = "index.html?script=scripts/store-check.script&store=browser&report=1&" + PAGE_OPTIONS
+        after = page_report(port, "script=scripts/store-save.script&store=browser&autoplay=1&report=1&" + PAGE_OPTIONS
+                            + "&then=" + urllib.parse.quote(check), profile, reports=2)
+        run = Site.reports[-2]
         web_run = [line for line in run["log"] if line.startswith("run ")]
         if "result" in run["shots"]:
             with open(os.path.join(shots, "web-result.png"), "wb") as f:
@@ -212,7 +217,6 @@ def main():
         native_run = native_autoplay(args.native)
         if [without_wall(line) for line in web_run] != [without_wall(line) for line in native_run]:
             failures.append("the web run differs from the native run: %s / %s" % (web_run, native_run))
-        after = page_report(port, "script=scripts/store-check.script&store=browser&report=1&" + PAGE_OPTIONS, profile)
         fresh = page_report(port, "script=scripts/store-check.script&report=1&" + PAGE_OPTIONS, profile)
         kept = json.loads(after["dumps"][-1])["playerData"] if after["dumps"] else {}
         memory = json.loads(fresh["dumps"][-1])["playerData"] if fresh["dumps"] else {}

@@ -1,15 +1,18 @@
 #include "platform/web/CanvasRenderer.h"
 
+#include <cmath>
+
 #include <emscripten.h>
 
 #include "platform/Log.h"
+#include "platform/SpriteSizeBucket.h"
 
 namespace orb {
 
 namespace {
 
-// Sprites are rasterised at power-of-two size buckets, as the window does, and the raster is scaled to the box:
-// sharp at any size without one raster per size. A tint other than white is made once per bucket and colour.
+// Sprites are rasterised at the window's size buckets and the raster is scaled to the box: sharp at any size
+// without one raster per size. A tint other than white is made once per bucket and colour.
 EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg), {
   const key = UTF8ToString(name);
   const blob = new Blob([UTF8ToString(svg)], {type : "image/svg+xml"});
@@ -41,12 +44,10 @@ EM_JS(void, orb_canvas_begin, (float r, float g, float b), {
   ctx.fillRect(0, 0, canvas.width, canvas.height);
 });
 
-EM_JS(void, orb_canvas_sprite,
-      (const char* name, float x, float y, float w, float h, float degrees, float r, float g, float b, float a), {
+EM_JS(void, orb_canvas_sprite, (const char* name, float x, float y, float w, float h, int bw, int bh, float degrees,
+                                 float r, float g, float b, float a), {
   const sprite = Module.orbSprites && Module.orbSprites.get(UTF8ToString(name));
   if (!sprite || !sprite.ready) return;
-  const bucket = function(v) { return Math.min(2048, Math.max(8, Math.pow(2, Math.ceil(Math.log2(Math.max(1, v)))))); };
-  const bw = bucket(w), bh = bucket(h);
   const tinted = r < 1 || g < 1 || b < 1;
   const key = bw + "x" + bh + (tinted ? ":" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) : "");
   let raster = sprite.rasters.get(key);
@@ -114,6 +115,13 @@ EM_JS(int, orb_canvas_shot, (const char* name), {
   }
 });
 
+// A box side in whole pixels, rounded up and held to the buckets' range (NaN reads as the smallest).
+int SaturatingPixels(float side) {
+  if (!(side > 1)) return 1;
+  if (side >= static_cast<float>(SpriteSizeBucket::kMaxPixels)) return SpriteSizeBucket::kMaxPixels;
+  return static_cast<int>(std::ceil(side));
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(const AssetReader& assets) : assets_(assets) {}
@@ -136,7 +144,10 @@ void CanvasRenderer::DefineSprites(const std::vector<std::string>& sprites) {
 
 void CanvasRenderer::DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) {
   if (!defined_.count(sprite)) DefineSprite(sprite);
-  orb_canvas_sprite(sprite.c_str(), dst.x, dst.y, dst.w, dst.h, rotationDegrees, tint.r, tint.g, tint.b, tint.a);
+  const int bucketW = SpriteSizeBucket::For(SaturatingPixels(dst.w));
+  const int bucketH = SpriteSizeBucket::For(SaturatingPixels(dst.h));
+  orb_canvas_sprite(sprite.c_str(), dst.x, dst.y, dst.w, dst.h, bucketW, bucketH, rotationDegrees, tint.r, tint.g,
+                    tint.b, tint.a);
 }
 
 void CanvasRenderer::FillRect(const Rect& dst, Color color) {

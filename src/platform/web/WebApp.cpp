@@ -44,6 +44,13 @@ EM_JS(int, orb_page_width, (), { return Module.orbDeviceSize()[0]; });
 EM_JS(int, orb_page_height, (), { return Module.orbDeviceSize()[1]; });
 EM_JS(void, orb_page_ready, (int scripted), { if (Module.orbReady) Module.orbReady(scripted !== 0); });
 
+// Whether the page's drawing went stale without the game changing (a sprite finished decoding); clears it.
+EM_JS(int, orb_page_take_stale, (), {
+  const stale = Module.orbDirty ? 1 : 0;
+  Module.orbDirty = false;
+  return stale;
+});
+
 struct Session {
   Game game;
   AssetReader assets{kAssetRoot};
@@ -109,6 +116,7 @@ std::map<std::string, std::string> GameOptionsFrom(const std::map<std::string, s
 
 void AnimationFrame() {
   const double started = emscripten_get_now();
+  if (orb_page_take_stale()) session->engine->RequestRedraw();
   session->loop->Step(started / 1000.0);
   session->frameMilliseconds.push_back(emscripten_get_now() - started);
 }

@@ -24,6 +24,8 @@ class WebBackend : public Backend, public ScriptedScreen {
   FontMetrics& Metrics() override { return metrics_; }
   Mixer& Audio() override { return mixer_; }
   void Present() override {}
+  // The browser calls the next animation frame itself; nothing waits on a page.
+  void WaitForEvents(double) override {}
   bool IsHeadless() const override { return false; }
 
   // Sizes the canvas's drawing buffer to match (a script's "screen", or the page after a resize).
