@@ -9,7 +9,8 @@
   const status = document.getElementById("status");
   const loading = document.getElementById("loading");
   const output = document.getElementById("script-output");
-  const report = { dumps: [], shots: {}, refused: [], frameMs: [], firstFrameMs: null, log: [] };
+  const report = { dumps: [], shots: {}, refused: [], frameMs: [], firstFrameMs: null, log: [], marks: {} };
+  function mark(name) { report.marks[name] = Math.round(performance.now()); }
 
   function showMessage(text) {
     status.textContent = text;
@@ -68,7 +69,12 @@
       if (m) fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + "%";
     },
     locateFile: function (path) { return path; },
-    orbReady: function (isScripted) { whenSpritesDecoded(isScripted ? runScript : reveal); }
+    onRuntimeInitialized: function () { mark("runtime"); },
+    orbReady: function (isScripted) {
+      mark("started");
+      if (isScripted) whenSpritesDecoded(runScript);
+      else whenFrameComplete(reveal);
+    }
   };
 
   function whenSpritesDecoded(then) {
@@ -76,6 +82,12 @@
     then();
   }
 
+  function whenFrameComplete(then) {
+    if (!Module.orbFrameComplete) { requestAnimationFrame(function () { whenFrameComplete(then); }); return; }
+    then();
+  }
+
+  // The loading screen goes once the game has drawn a whole frame.
   function reveal() {
     requestAnimationFrame(function () {
       loading.style.display = "none";

@@ -234,6 +234,7 @@ def main():
               % (transfer_bytes(args.site) / 1e6, played["firstFrameMs"] or -1,
                  "%.0f" % native_ms if native_ms is not None else "?", frame_ms[len(frame_ms) // 2] if frame_ms else 0,
                  p99, len(frame_ms), played.get("frameP99", 0)))
+        print("web page marks (ms after navigation): %s" % played.get("marks"))
     finally:
         server.shutdown()
         shutil.rmtree(scripts, ignore_errors=True)

@@ -104,6 +104,11 @@ EM_JS(void, orb_canvas_push_clip, (float x, float y, float w, float h), {
 
 EM_JS(void, orb_canvas_pop_clip, (), { Module.orbCtx.restore(); });
 
+// A frame is complete when no sprite it asked for was still decoding: the page shows the game from the first one.
+EM_JS(void, orb_canvas_end, (), {
+  if ((Module.orbSpritesPending || 0) === 0) Module.orbFrameComplete = true;
+});
+
 EM_JS(int, orb_canvas_shot, (const char* name), {
   try {
     const data = Module.canvas.toDataURL("image/png");
@@ -162,7 +167,7 @@ void CanvasRenderer::PushClip(const Rect& clip) { orb_canvas_push_clip(clip.x, c
 
 void CanvasRenderer::PopClip() { orb_canvas_pop_clip(); }
 
-void CanvasRenderer::EndFrame() {}
+void CanvasRenderer::EndFrame() { orb_canvas_end(); }
 
 bool CanvasRenderer::SaveScreenshot(const std::string& path) { return orb_canvas_shot(path.c_str()) != 0; }
 

@@ -133,7 +133,9 @@ int RunApp(int, char**, const Game& game) {
   const Vec2 screen = scripted ? ScreenFrom(query, kScriptScreen)
                                : Vec2{ClampScreen(orb_page_width()), ClampScreen(orb_page_height())};
   s.backend = std::make_unique<WebBackend>(s.assets, screen);
-  s.backend->Canvas().DefineSprites(s.assets.List("sprites", ".svg"));
+  // A script's screenshots must not wait on the browser's decoding, so a scripted page decodes every sprite first;
+  // a played page decodes each when it is first drawn, so its first frame waits only for what it shows.
+  if (scripted) s.backend->Canvas().DefineSprites(s.assets.List("sprites", ".svg"));
   // A scripted page keeps its store in memory unless asked, as the native headless face does.
   const auto storeWanted = query.find("store");
   const bool browserStore = !scripted || (storeWanted != query.end() && storeWanted->second == "browser");
