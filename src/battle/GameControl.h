@@ -44,6 +44,8 @@ class GameControl : public Component {
   void SkillTrigger(const std::string& triggerStage, bool isFirstTrigger);
   // Credits the skill whose results are being applied with damage dealt or health healed, for the run summary.
   void CountSkillEffect(int amount);
+  // A skill's hit on an enemy (or its kill), credited to the skill in the run summary.
+  void HurtBySkill(Enemy& enemy, float damage, bool isKill);
   // Values (skills/GameControl_values.cpp).
   float SkillValue(const std::string& valueTag);
   bool RandomFromValue(const std::string& value);

@@ -162,14 +162,15 @@ void GameControl::HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, 
   const int n = Truncated(SkillValue(p[1]));
   const float d = static_cast<float>(Truncated(SkillValue(p[2])));
   HurtPicked(EnemiesAt(p[0], std::numeric_limits<float>::infinity()), n, isAnimationPlay, animationName,
-             [d](Enemy& enemy) { enemy.BeHurt(d, false); });
+             [this, d](Enemy& enemy) { HurtBySkill(enemy, d, false); });
 }
 
 void GameControl::KillPositionEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
   const std::vector<std::string> p = Parts(tag);
   const int n = Truncated(SkillValue(p[1]));
   const float h = static_cast<float>(Truncated(SkillValue(p[2])));
-  HurtPicked(EnemiesAt(p[0], h), n, isAnimationPlay, animationName, [](Enemy& enemy) { enemy.BeKill(); });
+  HurtPicked(EnemiesAt(p[0], h), n, isAnimationPlay, animationName,
+             [this](Enemy& enemy) { HurtBySkill(enemy, enemy.enemyHP, true); });
 }
 
 void GameControl::HurtPositionEnemy(const std::string& tag, bool otherEnemy, const std::string& animationName) {
@@ -190,8 +191,17 @@ void GameControl::HurtPositionEnemy(const std::string& tag, bool otherEnemy, con
     if (!enemy || !EnemyPosition(*enemy, position, columns)) continue;
     if (otherEnemy) CreateSkillAnimation(&enemy->Owner(), animationName, 0, 0, false);
     const int d = Truncated(SkillValue(damage));
-    if (d > 0) enemy->BeHurt(static_cast<float>(d), false);
+    if (d > 0) HurtBySkill(*enemy, static_cast<float>(d), false);
   }
+}
+
+void GameControl::HurtBySkill(Enemy& enemy, float damage, bool isKill) {
+  // The run summary credits the skill with what the hit could take: no more than the health the enemy had.
+  CountSkillEffect(static_cast<int>(std::clamp(std::min(damage, enemy.enemyHP), 0.0f, 1e9f)));
+  if (isKill)
+    enemy.BeKill();
+  else
+    enemy.BeHurt(damage, false);
 }
 
 void GameControl::CreateStone() {

@@ -139,9 +139,9 @@ void GameControl::HurtTriggerEnemy(float amount, bool isKill) {
   Enemy* enemy = o && o->ActiveInHierarchy() ? o->Get<Enemy>() : nullptr;
   if (!enemy || enemy->isDieNow) return;
   if (!isKill) {
-    enemy->BeHurt(amount, false);
+    HurtBySkill(*enemy, amount, false);
   } else if (enemy->GetEnemyValue("HP") <= amount) {
-    enemy->BeKill();
+    HurtBySkill(*enemy, enemy->enemyHP, true);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Enemy.h"
 #include "progress/RunHistoryWindow.h"
 #include "screens/ResultWindow.h"
 #include "support/BattleScene.h"
@@ -28,6 +29,12 @@ TEST(RunSummaryTest, SkillsAreCreditedWithWhatTheirResultsDid) {
   EXPECT_EQ(PlayerData.GameAddUp_SkillEffectNum, (std::vector<int32_t>{10, 8}));
   EXPECT_EQ(ResultWindow::BestSkillsText(),
             "1. 【H】 <color=#ffd45a>10</color>\n2. 【D】 <color=#ffd45a>8</color>");
+
+  // A hit larger than the enemy's health is credited with the health it took.
+  const float health = battle.t.world().FindAllWithTag("Enemy")[0]->Get<Enemy>()->enemyHP;
+  OwnOnly({TestSkill("K", "PlayerRoundStart", {}, {}, {"HurtRandomEnemy"}, {"All_1_500"})});
+  battle.gc().SkillTrigger("PlayerRoundStart", true);
+  EXPECT_EQ(PlayerData.GameAddUp_SkillEffectNum.back(), static_cast<int>(health));
 }
 
 TEST(RunSummaryTest, TheBestThreeAreTheLargestWithTiesInTheOrderTheyFirstActed) {
