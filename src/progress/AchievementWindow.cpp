@@ -4,10 +4,9 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
-#include "platform/UiRect.h"
-#include "platform/World.h"
 #include "progress/AchievementOneUI.h"
 #include "screens/LabelText.h"
+#include "screens/RowList.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -73,17 +72,9 @@ void AchievementWindow::RefreshInf() {
 }
 
 void AchievementWindow::RebuildRows(const std::vector<std::string>& ids) {
-  World& world = GetWorld();
-  for (SceneObject* row : world.FindAllWithTag(AchievementOneUI::kTag)) world.Destroy(*row);
-  SceneObject* content = ContentBox.Get();
-  if (!content) return;
-  if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr)
-    view->SetContentHeight(kRowStep * static_cast<float>(ids.size()));
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    SceneObject& row = world.Instantiate(kRowTemplate, content);
-    if (UiRect* box = row.Get<UiRect>()) box->position.y += kRowStep * static_cast<float>(i);
-    row.Get<AchievementOneUI>()->RefreshInf(ids[i]);
-  }
+  const std::vector<SceneObject*> rows =
+      orb::RebuildRows(GetWorld(), AchievementOneUI::kTag, kRowTemplate, ContentBox, scrollRect, ids.size(), kRowStep);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->Get<AchievementOneUI>()->RefreshInf(ids[i]);
 }
 
 }  // namespace orb

@@ -17,6 +17,7 @@
 #include "screens/LabelText.h"
 #include "screens/MusicControl.h"
 #include "screens/NumberText.h"
+#include "screens/RowList.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -115,15 +116,10 @@ void ChangeSkillBookWindow::RefreshBuySection() {
 }
 
 void ChangeSkillBookWindow::RebuildList() {
-  World& world = GetWorld();
-  for (SceneObject* page : world.FindAllWithTag(SkillPageInChange::kTag)) world.Destroy(*page);
-  SceneObject* content = ContentBox.Get();
-  if (!content) return;
-  if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr)
-    view->SetContentHeight(kRowStep * static_cast<float>(thisSkillPageList.size()));
-  for (std::size_t k = 0; k < thisSkillPageList.size(); ++k) {
-    SceneObject& entry = world.Instantiate(kPageTemplate, content);
-    if (UiRect* box = entry.Get<UiRect>()) box->position.y += kRowStep * static_cast<float>(k);
+  const std::vector<SceneObject*> entries = RebuildRows(GetWorld(), SkillPageInChange::kTag, kPageTemplate, ContentBox,
+                                                        scrollRect, thisSkillPageList.size(), kRowStep);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    SceneObject& entry = *entries[k];
     if (SceneObject* text = entry.FindChild("SkillText")) text->Get<Label>()->text = PageText(thisSkillPageList[k]);
     SkillPageInChange* page = entry.Get<SkillPageInChange>();
     page->SetSPID(thisSkillPageList[k]);

@@ -11,6 +11,7 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "screens/LabelText.h"
+#include "screens/RowList.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -117,15 +118,10 @@ void RunHistoryWindow::RefreshInf() {
   const std::vector<RunRecord> records = Records();
   SetLabelText(totalsText, TotalsText(records));
   if (SceneObject* empty = emptyText.Get()) empty->SetActive(records.empty());
-  World& world = GetWorld();
-  for (SceneObject* row : world.FindAllWithTag(kRowTag)) world.Destroy(*row);
-  SceneObject* content = ContentBox.Get();
-  if (!content) return;
-  if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr)
-    view->SetContentHeight(kRowStep * static_cast<float>(records.size()));
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    SceneObject& row = world.Instantiate(kRowTemplate, content);
-    if (UiRect* box = row.Get<UiRect>()) box->position.y += kRowStep * static_cast<float>(i);
+  const std::vector<SceneObject*> rows =
+      RebuildRows(GetWorld(), kRowTag, kRowTemplate, ContentBox, scrollRect, records.size(), kRowStep);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SceneObject& row = *rows[i];
     const std::string lines[] = {HeadLine(records[i]), StatsLine(records[i]), SkillsLine(records[i])};
     const char* names[] = {"HeadLine", "StatsLine", "SkillsLine"};
     for (int k = 0; k < 3; ++k)

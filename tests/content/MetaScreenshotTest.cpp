@@ -9,18 +9,10 @@
 #include "progress/RunHistoryWindow.h"
 #include "progress/SkillBookWindow.h"
 #include "support/BattleScene.h"
+#include "support/Screenshot.h"
 
 namespace orb::test {
 namespace {
-
-void Shot(BattleScene& battle, const std::string& name) {
-  std::filesystem::create_directories(SCREENSHOT_DIR);
-  const std::string path = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
-  Renderer& renderer = battle.t.backend.OffscreenRenderer();
-  battle.t.engine.Render(renderer);
-  ASSERT_TRUE(renderer.SaveScreenshot(path));
-  EXPECT_GT(std::filesystem::file_size(path), 50000u) << path;
-}
 
 template <class Window>
 Window& Find(BattleScene& battle, const char* name) {

@@ -7,18 +7,10 @@
 #include "combat/Enemy.h"
 #include "progress/SkillShopWindow.h"
 #include "support/BattleScene.h"
+#include "support/Screenshot.h"
 
 namespace orb::test {
 namespace {
-
-void Shot(BattleScene& battle, const std::string& name) {
-  std::filesystem::create_directories(SCREENSHOT_DIR);
-  const std::string path = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
-  Renderer& renderer = battle.t.backend.OffscreenRenderer();
-  battle.t.engine.Render(renderer);
-  ASSERT_TRUE(renderer.SaveScreenshot(path));
-  EXPECT_GT(std::filesystem::file_size(path), 50000u) << path;
-}
 
 class ScreenshotTest : public ::testing::TestWithParam<Vec2> {};
 
