@@ -5,5 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target orbsiege
-# Until the first-play tutorial exists, the window starts with it done so that the battle buttons work.
-exec build/orbsiege --tutorial done "$@"
+exec build/orbsiege "$@"

@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "progress/SkillShopWindow.h"
+#include "screens/FirstPlayTeach.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
@@ -92,6 +93,12 @@ void GameControl::CheckEnemyRoundTwo() {
   SceneObject* boss = PlayerData.Game_TheBossObj.Get();
   if (PlayerData.Game_Level == 11 && boss && boss->ActiveInHierarchy() && boss->Get<Enemy>()->EnemyID >= 10)
     Setup().CreateRandomEnemy(2, SummonNames(boss->Get<Enemy>()->GetEnemyValue("IsHalfHP") != 0));
+  FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
+  if (teach && teach->GetStep() < 3) {
+    GetEngine().GetTime().timeScale = 0;
+    teach->step = 3;
+    teach->ShowStep();
+  }
   WaitToDo(0.3f, routines::Game_EnemyRound2);
 }
 

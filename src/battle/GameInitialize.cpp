@@ -56,20 +56,27 @@ void GameInitialize::Update(float) {
   if (!(GetEngine().ScreenSize() == fittedScreen_)) MainCameraInitialize();
 }
 
+void GameInitialize::FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition) {
+  Camera& camera = engine.GetCamera();
+  const Vec2 screen = engine.ScreenSize();
+  camera.position = {0, 0};
+  const float d = screen.x / screen.y;
+  camera.halfHeight = kDesignAspect * defaultScreenSize / d;
+  if (topBar) {
+    topBar->SetLocalPosition(topBarPosition);
+    // The interface layer is in design pixels: lower the top bar by 5 % of the screen's height there.
+    if (d < kDesignAspect)
+      topBar->SetLocalPosition(topBarPosition + Vec3{0, 0.05f * engine.Ui().DesignSize().y, 0});
+  }
+  if (d > kDesignAspect) camera.halfHeight = defaultScreenSize;
+}
+
 void GameInitialize::MainCameraInitialize() {
   Camera& camera = GetEngine().GetCamera();
   const Vec2 screen = GetEngine().ScreenSize();
   fittedScreen_ = screen;
-  camera.position = {0, 0};
+  FitCamera(GetEngine(), topUI.Get(), beginPosition);
   const float d = screen.x / screen.y;
-  camera.halfHeight = kDesignAspect * defaultScreenSize / d;
-  if (SceneObject* top = topUI.Get()) {
-    top->SetLocalPosition(beginPosition);
-    // The interface layer is in design pixels: lower the top bar by 5 % of the screen's height there.
-    if (d < kDesignAspect)
-      top->SetLocalPosition(beginPosition + Vec3{0, 0.05f * GetEngine().Ui().DesignSize().y, 0});
-  }
-  if (d > kDesignAspect) camera.halfHeight = defaultScreenSize;
   if (d >= kDesignAspect && PlayerData.System_IsBallNumOn) {
     camera.halfHeight = defaultScreenSize + 0.2f;
     camera.position = {0, -0.4f};

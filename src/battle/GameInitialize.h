@@ -11,6 +11,7 @@
 
 namespace orb {
 
+class Engine;
 class GameControl;
 class MusicControl;
 class ObjectPool;
@@ -58,6 +59,9 @@ class GameInitialize : public Component {
   SceneObject& SpriteCreate(const std::string& obj, float width, float height, float x, float y, bool isOnlySize);
   const std::string& GetListObj(const std::string& name) const;
   void MainCameraInitialize();
+  // The camera's fit to the screen, shared with the title: half-height from the aspect, the top bar lowered on
+  // screens taller than the design.
+  static void FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition);
   void ResetButton();
 
   // Enemy area and waves (combat/GameInitialize_enemies.cpp).

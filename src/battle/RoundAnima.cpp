@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "screens/FirstPlayTeach.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
 
@@ -70,12 +71,28 @@ void RoundAnima::RoundShowEnd() {
     // A skill of the round's start may have ended the run (the boss killed by it): the run stays over.
     if (PlayerData.System_Stage != stages::GameOver) PlayerData.System_Stage = stages::Game_PlayerRound1;
     Hide();
+    if (FirstPlayTeach* teach = PendingTutorial()) {
+      teach->OpenWindow(0);
+      if (PlayerData.Player_Level > 0) {
+        GetEngine().GetTime().timeScale = 0;
+        PlayerData.System_IsWindowOpen = true;
+        teach->OpenWindow(4);
+      }
+    }
   } else if (stage == stages::Game_EnemyRound0) {
     gi.GC().SkillTrigger(triggers::EnemyRoundStart, true);
+    if (FirstPlayTeach* teach = PendingTutorial(); teach && teach->GetStep() < 2) {
+      GetEngine().GetTime().timeScale = 0;
+      teach->OpenWindow(2);
+    }
     WaitToDo(0.3f);
   } else if (stage == stages::Game_LevelShow) {
     gi.GameStageInitialize(stages::Game_PlayerRound0);
   }
+}
+
+FirstPlayTeach* RoundAnima::PendingTutorial() const {
+  return PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
 }
 
 void RoundAnima::WaitToDo(float waitTime) {

@@ -8,6 +8,8 @@
 
 namespace orb {
 
+class FirstPlayTeach;
+
 class RoundAnima : public Component {
  public:
   ObjectRef roundText;  // the banner's label
@@ -23,6 +25,7 @@ class RoundAnima : public Component {
  private:
   void Hide();
   void ChaosDebuffOne();
+  FirstPlayTeach* PendingTutorial() const;
 };
 
 }  // namespace orb

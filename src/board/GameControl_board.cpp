@@ -10,6 +10,7 @@
 #include "board/ElementBall.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "screens/FirstPlayTeach.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "screens/MusicControl.h"
@@ -56,15 +57,19 @@ void GameControl::HandleBoardTap() {
     BallControl(*c->Owner().Get<ElementBall>());
     return;
   }
-  ResetBallHighLight();
+  // The tutorial's step 1 explains the highlighted group: a stray tap must not take it away.
+  if (!FirstPlayTeach::IsAtStep(GetWorld(), 1)) ResetBallHighLight();
 }
 
 void GameControl::BallControl(ElementBall& firstBall) {
+  FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
   if (!firstBall.GetHighLight()) {
+    if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 0)) teach->OpenWindow(1);
     nowSelectedBalls = SelectAllAdjoinBall(firstBall);
     return;
   }
   MC().PlayMusic("SE_Button", 1, 1);
+  if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 1)) teach->CloseWindow();
   if (PlayerData.Game_IsDebuff2On && firstBall.GetBallType() == 4) {
     MC().PlayMusic("SE_PlayerHurt", 1, 1);
     Setup().CreatePlayerHurtEffect();

@@ -6,16 +6,18 @@
 #include <charconv>
 #include <iostream>
 
+#include "content/FrontScreens.h"
 #include "data/JsonData.h"
 #include "platform/Engine.h"
-#include "state/ProfileTransfer.h"
+#include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
+#include "state/ProfileTransfer.h"
 
 namespace orb {
 
 namespace {
 
-const char* kFirstScene = "GameScene";
+const char* kFirstScene = "TitleScene";
 
 bool ParseInt(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
@@ -34,8 +36,10 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
   PlayerData.InitialiseForProcess(screen.x, screen.y, Engine::VersionText());
   AttachStateServices(engine);
   PlayerData.LoadDataOnce();
+  ApplyAnimationSpeed(engine);
   if (const auto scene = options.find("--scene"); scene != options.end()) {
-    if (scene->second != "GameScene") return "未知场景: " + scene->second + "（可用: GameScene）";
+    if (scene->second != "GameScene" && scene->second != "TitleScene")
+      return "未知场景: " + scene->second + "（可用: TitleScene、GameScene）";
     firstScene = scene->second;
   }
   if (const auto chaos = options.find("--chaos"); chaos != options.end()) {
@@ -110,9 +114,10 @@ std::optional<int> GameSession(Engine& engine, const std::map<std::string, std::
 Game GameDescription() {
   Game game;
   game.title = "元素球阵";
+  game.icon = "app_icon";
   game.firstScene = kFirstScene;
   game.registerContent = RegisterContent;
-  game.options = {{"--scene", "NAME", "直接从某个场景开始（GameScene：战斗）"},
+  game.options = {{"--scene", "NAME", "从某个场景开始（TitleScene：标题，默认；GameScene：直接进入战斗）"},
                   {"--chaos", "D", "混沌等级 D（0 到 15），并解锁到该等级"},
                   {"--tutorial", "done|pending", "新手教学已完成或尚未完成"},
                   {"--autoplay", "", "无窗口自动对局，每局输出一行结果（自动对局默认教学已完成）"},
@@ -132,6 +137,7 @@ void RegisterContent(Engine& engine) {
   AttachStateServices(engine);
   RegisterMetaTemplates(engine);
   RegisterGameScene(engine);
+  RegisterTitleScene(engine);
   RegisterGameDump(engine);
   RegisterGameScriptCommands(engine);
 }

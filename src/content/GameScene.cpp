@@ -10,6 +10,7 @@
 #include "content/BattleLook.h"
 #include "content/Clips.h"
 #include "content/Content.h"
+#include "content/FrontScreens.h"
 #include "content/UiParts.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -73,22 +74,6 @@ void BuildBanner(Engine& engine, SceneObject& frame, GameInitialize& gi) {
   gi.roundAnima = banner.Ref();
 }
 
-void BuildFade(Engine& engine, GameInitialize& gi) {
-  World& world = engine.GetWorld();
-  SceneObject& canvas = UiCanvasObject(world, "FadeCanvas", look::kCanvasFade, false);
-  SceneObject& fade = world.Create("BlackIn", &canvas);
-  UiRect::Stretch(fade).blocksTouches = true;
-  fade.Add<Image>("", Color::Hex("#05060C"));
-  Animator& animator = fade.Add<Animator>();
-  animator.unscaled = true;
-  animator.AddState("BlackIn", clips::BlackIn());
-  animator.AddState("BlackOutRestartScene", clips::BlackOut("AnimationEndToRestartScene"));
-  animator.AddState("BlackOutToTitle", clips::BlackOut("AnimationEndToTitle"));
-  fade.Add<AnimationEnd>();
-  fade.SetActive(false);
-  gi.blackIn = fade.Ref();
-}
-
 // The battle's own clips and the sound of every skill animation.
 std::vector<std::string> BattleClips() {
   std::vector<std::string> clips = kBattleClips;
@@ -124,9 +109,15 @@ void BuildGameScene(Engine& engine) {
   BuildTopBar(engine, canvas, gi);
   BuildBattleHud(engine, canvas, frame, gi);
   BuildBanner(engine, frame, gi);
-  BuildFade(engine, gi);
+  gi.blackIn = BuildSceneFade(engine).Ref();
   BuildResultWindows(engine, gc, gi);
   BuildSkillShopWindow(engine);
+  BuildBattleChaosWindow(engine, canvas);
+  SceneObject& windows = UiCanvasObject(world, "FrontWindowCanvas", look::kCanvasWindows + 5, false);
+  BuildSettingWindow(engine, windows, true);
+  BuildOwnedSkillWindow(engine, windows);
+  BuildFirstPlayTeach(engine, gi);
+  WireBattleButtons(engine);
   BuildConfirmationWindow(engine);
   BuildBattleMetaWindows(engine, gi);
 }

@@ -67,8 +67,9 @@ int RunHeadless(const CommandLine& cl, const Game& game) {
 }
 
 int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point started) {
-  std::unique_ptr<Backend> backend =
-      MakeWindowFace({game.title, cl.screen.value_or(Vec2{540, 960}), AssetDir() + "/sprites"});
+  const std::string sprites = AssetDir() + "/sprites";
+  std::unique_ptr<Backend> backend = MakeWindowFace({game.title, cl.screen.value_or(Vec2{540, 960}), sprites},
+                                                    game.icon.empty() ? "" : sprites + "/" + game.icon + ".svg");
   const uint64_t seed =
       cl.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   Engine engine(*backend, OpenStore(cl, game), MakeSystemClock(), {AssetDir(), seed, true});

@@ -15,6 +15,7 @@ class Engine;
 
 struct Game {
   std::string title;
+  std::string icon;  // the window's icon: a sprite name, or "" for none
   std::string firstScene;
   // Registers every template and scene of the game.
   std::function<void(Engine&)> registerContent;

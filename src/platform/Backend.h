@@ -13,7 +13,8 @@ namespace orb {
 // One input event; every back end turns what it sees into these, so a session can be recorded and replayed.
 struct InputEvent {
   // Expose: the window's contents were lost and must be drawn again, though nothing in the game changed.
-  enum class Kind { Press, Move, Release, Key, Text, Resize, Expose, Quit };
+  // FocusLost / FocusGained: the window lost or regained the keyboard focus (the game pauses meanwhile).
+  enum class Kind { Press, Move, Release, Key, Text, Resize, Expose, Quit, FocusLost, FocusGained };
   Kind kind = Kind::Press;
   Vec2 position;       // screen pixels, for Press/Move/Release; width/height for Resize
   std::string text;    // key name for Key, UTF-8 text for Text
@@ -92,6 +93,8 @@ class Backend {
   // Sleeps until an event arrives or the seconds pass, whichever is first; the event stays for PollEvents.
   virtual void WaitForEvents(double seconds) = 0;
   virtual bool IsHeadless() const = 0;
+  // Switches between a window and the whole screen; nothing on a face without a window.
+  virtual void ToggleFullscreen() {}
 };
 
 }  // namespace orb

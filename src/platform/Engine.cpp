@@ -156,13 +156,21 @@ void Engine::RequireClip(const std::string& name) const {
 }
 
 void Engine::Simulate(float seconds) {
-  time_.unscaledDeltaTime = seconds;
-  time_.deltaTime = seconds * time_.timeScale;
-  time_.time += time_.deltaTime;
-  time_.unscaledTime += seconds;
   ++time_.frame;
   input_.BeginFrame();
   HandleEvents();
+  // While the window is away the world stands still and nothing is heard; the time scale is left alone, so
+  // whatever had paused the game itself still holds when the focus comes back.
+  if (focusPaused_) {
+    time_.deltaTime = 0;
+    time_.unscaledDeltaTime = 0;
+    FinishFrame();
+    return;
+  }
+  time_.unscaledDeltaTime = seconds;
+  time_.deltaTime = seconds * time_.timeScale * time_.speed;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += seconds;
   world_->UpdatePass(time_.deltaTime);
   physics_->Step(time_.deltaTime);
   world_->RunDueRoutines(time_.time, time_.frame);
@@ -187,6 +195,10 @@ void Engine::HandleEvents() {
         input_.Release(e.position);
         break;
       case InputEvent::Kind::Key:
+        if (e.text == "f11") {
+          backend_.ToggleFullscreen();
+          break;
+        }
         ui_->HandleKey(e.text);
         input_.Key(e.text);
         break;
@@ -197,8 +209,16 @@ void Engine::HandleEvents() {
       case InputEvent::Kind::Resize:
       case InputEvent::Kind::Expose: RequestRedraw(); break;
       case InputEvent::Kind::Quit: quitRequested_ = true; break;
+      case InputEvent::Kind::FocusLost: SetFocusPaused(true); break;
+      case InputEvent::Kind::FocusGained: SetFocusPaused(false); break;
     }
   }
+}
+
+void Engine::SetFocusPaused(bool paused) {
+  if (paused == focusPaused_) return;
+  focusPaused_ = paused;
+  backend_.Audio().SetPaused(paused);
 }
 
 void Engine::FinishFrame() {
@@ -262,6 +282,7 @@ std::string Engine::Dump() const {
   out["frame"] = time_.frame;
   out["time"] = time_.time;
   out["timeScale"] = time_.timeScale;
+  out["focusPaused"] = focusPaused_;
   out["scene"] = activeScene_;
   std::map<std::string, int> tags;
   for (SceneObject* o : world_->Objects())

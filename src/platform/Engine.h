@@ -109,6 +109,8 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
   // Events go into the next simulated frame.
   void QueueEvent(const InputEvent& event) { pendingEvents_.push_back(event); }
+  // Paused because the window lost the focus: no updates, no game time, the mixer held (FocusLost/FocusGained).
+  bool IsFocusPaused() const { return focusPaused_; }
 
   // Commands the game adds to the scripted session; a command returns "" when it ran, else why it could not.
   using ScriptCommand = std::function<std::string(const std::string& arguments)>;
@@ -122,6 +124,7 @@ class Engine {
 
  private:
   void HandleEvents();
+  void SetFocusPaused(bool paused);
   void LoadAssets();
   void FinishFrame();
   // The clip the mixer wants: synthesised, or only its length for a mixer that keeps time.
@@ -159,6 +162,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;
+  bool focusPaused_ = false;
 };
 
 }  // namespace orb

@@ -11,12 +11,13 @@ std::unique_ptr<HeadlessBackend> MakeHeadlessFace(const FaceOptions& options) {
                                            });
 }
 
-std::unique_ptr<Backend> MakeWindowFace(const FaceOptions& options) {
+std::unique_ptr<Backend> MakeWindowFace(const FaceOptions& options, const std::string& iconFile) {
   WindowOptions window;
   window.title = options.title;
   window.width = static_cast<int>(options.screen.x);
   window.height = static_cast<int>(options.screen.y);
   window.spriteDir = options.spriteDir;
+  window.iconFile = iconFile;
   return MakeWindowBackend(window);
 }
 

@@ -18,6 +18,7 @@ struct FaceOptions {
 // The silent face with the window's text metrics and an offscreen renderer for screenshots.
 std::unique_ptr<HeadlessBackend> MakeHeadlessFace(const FaceOptions& options);
 // The window with its sound device; throws std::runtime_error with a clear message when it cannot open.
-std::unique_ptr<Backend> MakeWindowFace(const FaceOptions& options);
+// iconFile: the window's icon, an SVG file; none when empty.
+std::unique_ptr<Backend> MakeWindowFace(const FaceOptions& options, const std::string& iconFile);
 
 }  // namespace orb

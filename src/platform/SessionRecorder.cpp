@@ -32,6 +32,8 @@ void SessionRecorder::Record(const InputEvent& event, uint64_t frame) {
     case InputEvent::Kind::Resize: point("screen"); break;
     case InputEvent::Kind::Expose:
     case InputEvent::Kind::Quit: break;
+    case InputEvent::Kind::FocusLost: out_ << "focus off\n"; break;
+    case InputEvent::Kind::FocusGained: out_ << "focus on\n"; break;
   }
 }
 

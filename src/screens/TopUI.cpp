@@ -1,14 +1,28 @@
 #include "screens/TopUI.h"
 
+#include <algorithm>
 #include <string>
 
+#include "data/JsonData.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
+#include "screens/FitText.h"
 #include "screens/LabelText.h"
 #include "screens/NumberText.h"
+#include "screens/OwnedSkillWindow.h"
+#include "screens/ScrollToBottom.h"
+#include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 
 namespace orb {
+
+namespace {
+void SetSprite(const ObjectRef& ref, const std::string& sprite) {
+  if (Image* image = ref ? ref->Get<Image>() : nullptr) image->sprite = sprite;
+}
+}  // namespace
 
 void TopUI::RefreshInf() {
   const PlayerDataRecord& pd = PlayerData;
@@ -22,5 +36,67 @@ void TopUI::RefreshInf() {
   if (pd.Game_EnemyWave >= 0)
     SetLabelText(UIText[2], NumberText(pd.Game_EnemyWave) + " / " + NumberText(pd.Game_MaxEnemyWave));
 }
+
+void TopUI::OpenSettingWindow() {
+  CloseChaosInfWindow();
+  if (auto* window = settingWindow ? settingWindow->Get<SettingWindow>() : nullptr) window->OpenWindow();
+}
+
+void TopUI::OpenOwnedSkillWindow() {
+  CloseChaosInfWindow();
+  if (auto* window = OwnedSkillWindow ? OwnedSkillWindow->Get<orb::OwnedSkillWindow>() : nullptr) window->OpenWindow();
+}
+
+void TopUI::SwitchChaosInfWindow() {
+  SceneObject* window = ChaosInfWindow.Get();
+  if (isChaosWindowOn) {
+    PlayerData.System_IsInfWindowOpen = false;
+    isChaosWindowOn = false;
+    if (window) window->SetActive(false);
+    SetSprite(ChaosInfButton, buttonImg[0]);
+    return;
+  }
+  PlayerData.System_IsInfWindowOpen = true;
+  isChaosWindowOn = true;
+  if (window) window->SetActive(true);
+  SetSprite(ChaosInfButton, buttonImg[1]);
+  SetScrolledText(scrollRect, ChaosInfText, PlayerData.Game_DifficultyInf);
+  ShowCurse();
+  RollToBottom();
+}
+
+void TopUI::ShowCurse() {
+  SceneObject* curse = CurseInfWindow.Get();
+  if (!curse) return;
+  const PlayerDataRecord& pd = PlayerData;
+  const bool shown = pd.Game_IsCurseOn && !pd.Game_SelectCurseID.empty() && JsonData::HasSkill(pd.Game_SelectCurseID);
+  curse->SetActive(shown);
+  if (!shown) return;
+  const SkillDataContent& skill = JsonData::GetSkillData(pd.Game_SelectCurseID);
+  const auto& done = pd.PlayerSystem_FinishCurseID;
+  const bool finished = std::find(done.begin(), done.end(), pd.Game_SelectCurseID) != done.end();
+  SetLabelText(CurseInfText, "【" + skill.Name + "】（本局诅咒）<size=20>" +
+                                 (finished ? "<color=#076607>[已完成]</color>" : "<color=#840004>[未完成]</color>") +
+                                 "</size>\n" + skill.Introduction);
+}
+
+void TopUI::CloseChaosInfWindow() {
+  if (isChaosWindowOn) SwitchChaosInfWindow();
+}
+
+void TopUI::RollToBottom() {
+  if (ScrollToBottom* roll = scrollRect ? scrollRect->Get<ScrollToBottom>() : nullptr) roll->RollToBottom();
+}
+
+void TopUI::Fade(const char* state) {
+  SceneObject* fade = BlackIn.Get();
+  if (!fade) return;
+  fade->SetActive(true);
+  fade->Get<Animator>()->Play(state);
+}
+
+void TopUI::BlackInRestartScene() { Fade("BlackOutRestartScene"); }
+
+void TopUI::BlackInTitle() { Fade("BlackOutToTitle"); }
 
 }  // namespace orb

@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "screens/MusicControl.h"
+#include "screens/OwnedSkillWindow.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -29,7 +30,7 @@ void VictoryWindow::BackToTitleScene() {
 
 void VictoryWindow::OpenOwnedSkillWindow() {
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
-  if (SceneObject* window = ownedSkillWindow.Get()) window->SetActive(true);
+  if (auto* window = ownedSkillWindow ? ownedSkillWindow->Get<OwnedSkillWindow>() : nullptr) window->OpenWindow();
 }
 
 }  // namespace orb

@@ -94,6 +94,8 @@ class PlayerDataRecord {
 
   // Chaos progress (progress/PlayerData_chaos.cpp): winning the highest unlocked level unlocks the next.
   void DifficultyUp();
+  // Rebuilds Game_DifficultyInf from System_Difficulty (progress/PlayerData_chaosText.cpp).
+  void SetChaosInfText();
 
   // Achievements and challenges (progress/PlayerData_achievements.cpp). AchievementTrigger tests every open record
   // of the stage; FinishAchievement completes one (time, reward, notice queue) unless it cannot complete now.
@@ -137,6 +139,7 @@ class PlayerDataRecord {
   bool AchievementGoalMet(const std::string& tag, const std::string& value) const;
   void PayAchievementReward(const std::string& reward);
 
+  std::string HighLightText(const std::string& text, int level) const;
   void RestoreInitialValues();
   void ResetStageAndLevel();
   void ClearChaosModifiers();

@@ -50,6 +50,7 @@ using FlagArray = std::array<bool, N>;
   X(public, bool, System_IsIconOn, true)                                       \
   X(public, bool, System_IsGridOn, true)                                       \
   X(public, bool, System_IsBallNumOn, false)                                   \
+  X(public, float, System_AnimationSpeed, 1)                                   \
   X(public, std::string, System_BGMName, "")                                   \
   X(public, bool, System_IsFirstHowToPlayOpen, true)                           \
   X(public, bool, System_IsSkillBookLock, true)                                \

@@ -118,6 +118,7 @@ void PlayerDataRecord::WriteProfileKeys(Store& store) const {
   store.SetInt("Icon", System_IsIconOn ? 1 : 0);
   store.SetInt("Grid", System_IsGridOn ? 1 : 0);
   store.SetInt("BallNum", System_IsBallNumOn ? 1 : 0);
+  store.SetFloat("AnimationSpeed", System_AnimationSpeed);
 }
 
 bool PlayerDataRecord::LoadDataOnce() {
@@ -156,6 +157,9 @@ void PlayerDataRecord::LoadData() {
   System_IsIconOn = read.Flag("Icon");
   System_IsGridOn = read.Flag("Grid");
   System_IsBallNumOn = read.Flag("BallNum");
+  // A profile from before the animation speed setting plays at normal speed; the settings window keeps the
+  // value to one of its choices.
+  System_AnimationSpeed = services_.store->Has("AnimationSpeed") ? read.Float("AnimationSpeed", 1, 2) : 1;
   if (runningVersion_ > System_ThisVersion) {
     UpgradeFromVersion(System_ThisVersion);
     AchievementTrigger("UnlockBookSkill");

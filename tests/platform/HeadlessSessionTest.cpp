@@ -29,8 +29,8 @@ const char* kClearScript =
 
 
 TEST(HeadlessSessionTest, SameSeedAndScriptGiveTheSameOutputByteForByte) {
-  const Result first = RunGame("--seed 3 --tutorial done", kClearScript);
-  const Result second = RunGame("--seed 3 --tutorial done", kClearScript);
+  const Result first = RunGame("--seed 3 --scene GameScene --tutorial done", kClearScript);
+  const Result second = RunGame("--seed 3 --scene GameScene --tutorial done", kClearScript);
   ASSERT_EQ(first.status, 0);
   EXPECT_EQ(first.out, second.out);
   const std::vector<nlohmann::json> dumps = Dumps(first.out);
@@ -42,11 +42,11 @@ TEST(HeadlessSessionTest, SameSeedAndScriptGiveTheSameOutputByteForByte) {
   EXPECT_EQ(dumps[0]["windows"], nlohmann::json::array());
   // The script's own seed line wins over --seed; without it the command line's seed decides.
   const std::string unseeded = std::string(kClearScript).substr(std::string("seed 7\n").size());
-  EXPECT_TRUE(RunGame("--seed 4 --tutorial done", unseeded).out != RunGame("--seed 5 --tutorial done", unseeded).out);
+  EXPECT_TRUE(RunGame("--seed 4 --scene GameScene --tutorial done", unseeded).out != RunGame("--seed 5 --scene GameScene --tutorial done", unseeded).out);
 }
 
 TEST(HeadlessSessionTest, TappingAGroupTwiceClearsItForOneStepAndRefillsTheBoard) {
-  const std::vector<nlohmann::json> dumps = Dumps(RunGame("--seed 11 --tutorial done", kClearScript).out);
+  const std::vector<nlohmann::json> dumps = Dumps(RunGame("--seed 11 --scene GameScene --tutorial done", kClearScript).out);
   ASSERT_EQ(dumps.size(), 2u);
   const nlohmann::json& before = dumps[0];
   const nlohmann::json& after = dumps[1];
@@ -88,7 +88,7 @@ TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
 TEST(HeadlessSessionTest, AGivenSkillActsOnTheNextClear) {
   // 0014 adds 2 to every bullet of a clear while at least six enemies stand: the sixteen opening bats do.
   const std::string script = "seconds 4.5\ngive 0014\ntap 120 980\nframes 1\ntap 120 980\nframes 1\ndump\n";
-  const Result r = RunGame("--seed 11 --tutorial done", script);
+  const Result r = RunGame("--seed 11 --scene GameScene --tutorial done", script);
   ASSERT_EQ(r.status, 0);
   const std::vector<nlohmann::json> dumps = Dumps(r.out);
   ASSERT_EQ(dumps.size(), 1u);

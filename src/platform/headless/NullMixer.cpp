@@ -54,7 +54,7 @@ bool NullMixer::IsPlaying(int voice) {
 }
 
 void NullMixer::Advance(float seconds) {
-  if (seconds <= 0) return;
+  if (seconds <= 0 || paused_) return;
   for (auto& [id, voice] : voices_) {
     if (!voice.playing || voice.loop) continue;
     voice.remaining -= seconds;

@@ -20,6 +20,8 @@ class NullMixer : public Mixer {
   void Stop(int voice) override;
   bool IsPlaying(int voice) override;
   void Advance(float seconds) override;
+  void SetPaused(bool paused) override { paused_ = paused; }
+  bool Paused() const { return paused_; }
 
   // What tests read back. Play of an unknown clip starts nothing, so it changes neither LastClip nor StartCount.
   std::string LastClip(int voice) const;
@@ -39,6 +41,7 @@ class NullMixer : public Mixer {
   std::map<std::string, std::shared_ptr<const PcmClip>> clips_;
   std::map<int, Voice> voices_;
   int nextVoice_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace orb

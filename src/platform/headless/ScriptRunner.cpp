@@ -94,6 +94,10 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
     std::string name;
     if (!(in >> name)) return refuse("expected a key name");
     engine_.QueueEvent({InputEvent::Kind::Key, {}, name});
+  } else if (command == "focus") {
+    std::string state;
+    if (!(in >> state) || (state != "off" && state != "on")) return refuse("expected focus off or focus on");
+    engine_.QueueEvent({state == "off" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained, {}, {}});
   } else if (command == "text") {
     engine_.QueueEvent({InputEvent::Kind::Text, {}, RestOfLine(in)});
   } else if (command == "screen") {

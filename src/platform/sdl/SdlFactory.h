@@ -13,6 +13,7 @@ struct WindowOptions {
   int width = 540;
   int height = 960;
   std::string spriteDir;  // folder of <name>.svg files
+  std::string iconFile;   // the window's icon (an SVG file); none when empty
 };
 
 // Opens the resizable window with a vsync renderer and the sound device (silence, with a log line, when no

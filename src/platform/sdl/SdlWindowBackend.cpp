@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindowBackend.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -12,11 +14,34 @@ namespace orb {
 
 namespace {
 
+// The asked size, shrunk (keeping its shape) to fit the display's usable area under the title bar and panels.
+void FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  constexpr int kTitleBarAllowance = 48;
+  const double room = std::max(1, usable.h - kTitleBarAllowance);
+  const double k = std::min({1.0, room / height, static_cast<double>(usable.w) / width});
+  width = std::max(1, static_cast<int>(width * k));
+  height = std::max(1, static_cast<int>(height * k));
+}
+
+void SetIcon(SDL_Window* window, const std::string& iconFile) {
+  if (iconFile.empty()) return;
+  SurfacePtr icon(IMG_Load(iconFile.c_str()));
+  if (!icon) {
+    Log::Warning("无法载入窗口图标 " + iconFile + "：" + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon.get());
+}
+
 WindowPtr OpenWindow(const WindowOptions& options) {
-  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  int width = options.width, height = options.height;
+  FitToDisplay(width, height);
+  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) throw std::runtime_error(std::string("无法打开窗口：") + SDL_GetError());
+  SetIcon(window.get(), options.iconFile);
   return window;
 }
 
@@ -72,6 +97,10 @@ void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
     } else if (event.type == SDL_RENDER_TARGETS_RESET) {
       // The renderer lost what it had drawn; the next frame must be drawn whole.
       out.push_back(InputEvent{InputEvent::Kind::Expose, {}, {}});
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      out.push_back(InputEvent{InputEvent::Kind::FocusLost, {}, {}});
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      out.push_back(InputEvent{InputEvent::Kind::FocusGained, {}, {}});
     } else {
       translator_.Translate(event, out);
     }
@@ -82,6 +111,12 @@ void SdlWindowBackend::WaitForEvents(double seconds) {
   // Whole milliseconds, rounded up: waking a little early would only cost another trip round the loop.
   const int ms = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 1.0, 1000.0));
   SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void SdlWindowBackend::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Warning(std::string("无法切换全屏：") + SDL_GetError());
 }
 
 void SdlWindowBackend::RefreshSizes() {

@@ -27,6 +27,7 @@ class SdlWindowBackend : public Backend {
   void Present() override { renderer_->Present(); }
   void WaitForEvents(double seconds) override;
   bool IsHeadless() const override { return false; }
+  void ToggleFullscreen() override;
 
  private:
   void RefreshSizes();

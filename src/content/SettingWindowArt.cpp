@@ -1,0 +1,154 @@
+// The look of the settings window (five switches, the animation speed, the version, the scene's choices) and of
+// the help window it opens.
+#include <array>
+#include <string>
+
+#include "content/FrontScreens.h"
+#include "content/UiKit.h"
+#include "content/UiParts.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/HowToPlayWindow.h"
+#include "screens/SettingWindow.h"
+
+namespace orb {
+
+namespace {
+
+constexpr Vec2 kSettingSize{920, 1340};
+constexpr Vec2 kHelpSize{960, 1420};
+
+struct SwitchRow {
+  const char* icon;
+  ObjectRef SettingWindow::*button;
+  void (SettingWindow::*flip)();
+};
+
+const std::array<SwitchRow, 5> kRows = {{
+    {"setting_music", &SettingWindow::BGMButton, &SettingWindow::BGMSwitch},
+    {"setting_se", &SettingWindow::SEButton, &SettingWindow::SESwitch},
+    {"setting_icon", &SettingWindow::IconButton, &SettingWindow::IconSwitch},
+    {"setting_grid", &SettingWindow::GridButton, &SettingWindow::GridSwitch},
+    {"setting_ballnum", &SettingWindow::BallNumButton, &SettingWindow::BallNumSwitch},
+}};
+
+// Each page: a title, an illustration row and the rules it explains.
+struct HelpPage {
+  const char* title;
+  const char* text;
+};
+
+const std::array<HelpPage, 3> kHelpPages = {{
+    {"消除与攻击",
+     "点击一个元素球，会选中与它上下左右相连的同色球；再次点击选中的球组即可消除，每次消除消耗<color=#FFD45A>1</color>步。\n"
+     "每个被消除的元素球都会向上方发射一枚对应元素的子弹；一次消除填满整列时，会改为发射一道贯穿整列的特殊子弹。\n"
+     "<color=#B9C0E8>无元素球可以被消除，但不会发射子弹。</color>"},
+    {"敌人与回合",
+     "步数用完后进入敌方回合：所有敌人向下移动一格，已经站在最底一行的敌人会攻击你并离开。\n"
+     "特殊敌人会在行动时使用能力，点击敌人可以查看它的说明。\n"
+     "每个等级有数波敌人，第十个等级之后是宝箱关卡，最后迎战蝙蝠王。"},
+    {"升级、技能与混沌",
+     "击败敌人可以获得经验，每次升级都可以从三个技能中选择一个；技能在整局游戏中持续生效。\n"
+     "战胜蝙蝠王即可通关，并解锁下一个混沌等级。混沌等级越高，敌人越强，获得的金币也越多。\n"
+     "<color=#B9C0E8>在标题界面可以选择混沌等级并查看它的效果说明。</color>"},
+}};
+
+void BuildHelpPage(Engine& engine, SceneObject& page, int index) {
+  World& world = engine.GetWorld();
+  ui::Text(world, page, "PageTitle", {80, 150, 800, 70}, kHelpPages[static_cast<size_t>(index)].title, 52, ui::kGold);
+  if (index == 0) {
+    ui::Picture(engine, page, "Art", {120, 240, 720, 420}, "help_art");
+  } else {
+    const std::array<const char*, 4> art =
+        index == 1 ? std::array<const char*, 4>{"enemy_0", "enemy_2", "enemy_1", "boss_0"}
+                   : std::array<const char*, 4>{"effect_levelup", "icon_attack", "icon_def", "chaos_skull"};
+    for (size_t i = 0; i < art.size(); ++i)
+      ui::Picture(engine, page, std::string("Art") + std::to_string(i), {130 + 180 * static_cast<float>(i), 300, 160, 160},
+                  art[i]);
+  }
+  Label& text = ui::Text(world, page, "Rules", {90, 690, 780, 520}, kHelpPages[static_cast<size_t>(index)].text, 38,
+                         ui::kTextLight, TextAlign::Left);
+  text.verticalAlign = Label::VerticalAlign::Top;
+  text.lineSpacing = 1.3f;
+}
+
+ObjectRef BuildHowToPlayWindow(Engine& engine, SceneObject& canvas) {
+  World& world = engine.GetWorld();
+  ModalFrame w = BuildModalFrame(engine, canvas, "HowToPlayWindow", kHelpSize, "window_help");
+  HowToPlayWindow& help = w.root.Add<HowToPlayWindow>();
+  ui::Text(world, w.panel, "Title", {80, 50, 800, 90}, "游戏帮助", 64, ui::kTextLight);
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& page = UiNode(world, &w.panel, "Page" + std::to_string(i), {0, 0, kHelpSize.x, kHelpSize.y});
+    BuildHelpPage(engine, page, i);
+    help.PageContent.push_back(page.Ref());
+  }
+  help.buttonImg = {"btn_chaos_last", "btn_chaos_last_off", "btn_chaos_next", "btn_chaos_next_off"};
+  for (const std::string& sprite : help.buttonImg) engine.RequireSprite(sprite);
+  help.lastButton = ui::SpriteButton(engine, w.panel, "LastButton", {200, 1200, 120, 120}, "btn_chaos_last",
+                                     [&help] { help.LastPage(); }).Ref();
+  help.nextButton = ui::SpriteButton(engine, w.panel, "NextButton", {640, 1200, 120, 120}, "btn_chaos_next",
+                                     [&help] { help.NextPage(); }).Ref();
+  help.pageText = ui::Text(world, w.panel, "PageText", {330, 1210, 300, 100}, "1 / 3", 48).Owner().Ref();
+  ui::SpriteButton(engine, w.panel, "CloseButton", {820, 40, 100, 100}, "btn_close", [&help] { help.CloseWindow(); });
+  w.root.SetActive(false);
+  return w.root.Ref();
+}
+
+void BuildSwitchRows(Engine& engine, SceneObject& panel, SettingWindow& window) {
+  World& world = engine.GetWorld();
+  for (size_t i = 0; i < kRows.size(); ++i) {
+    const float y = 170 + 118 * static_cast<float>(i);
+    ui::Picture(engine, panel, std::string(kRows[i].icon) + "Icon", {110, y, 96, 96}, kRows[i].icon);
+    window.ButtonText[i] =
+        ui::Text(world, panel, "ButtonText" + std::to_string(i), {230, y, 380, 96}, "", 44, ui::kTextLight, TextAlign::Left)
+            .Owner()
+            .Ref();
+    const auto flip = kRows[i].flip;
+    window.*kRows[i].button =
+        ui::SpriteButton(engine, panel, "Switch" + std::to_string(i), {620, y, 200, 96}, "switch_on",
+                         [&window, flip] { (window.*flip)(); })
+            .Ref();
+  }
+  const float y = 170 + 118 * 5;
+  ui::Picture(engine, panel, "SpeedIcon", {110, y, 96, 96}, "setting_speed");
+  window.speedButtonText =
+      ui::Text(world, panel, "SpeedText", {230, y, 380, 96}, "", 44, ui::kTextLight, TextAlign::Left).Owner().Ref();
+  ui::TextButton(engine, panel, "SpeedButton", {620, y - 8, 200, 112}, "btn_menu_blue", "切换",
+                 [&window] { window.AnimationSpeedSwitch(); }, 42);
+}
+
+}  // namespace
+
+ObjectRef BuildSettingWindow(Engine& engine, SceneObject& canvas, bool inBattle) {
+  World& world = engine.GetWorld();
+  for (const char* sprite : {"switch_on", "switch_off", "btn_menu_gold", "btn_menu_red", "btn_menu_blue", "btn_close"})
+    engine.RequireSprite(sprite);
+  ModalFrame w = BuildModalFrame(engine, canvas, "SettingWindow", kSettingSize, "window_settings");
+  SettingWindow& window = w.root.Add<SettingWindow>();
+  window.buttonImg = {"switch_on", "switch_off", "switch_on", "switch_off", "switch_on",
+                      "switch_off", "switch_on", "switch_off", "switch_on", "switch_off"};
+  ui::Text(world, w.panel, "Title", {80, 50, 760, 90}, "设置", 66, ui::kTextLight);
+  BuildSwitchRows(engine, w.panel, window);
+  window.versionText =
+      ui::Text(world, w.panel, "VersionText", {80, 900, 760, 60}, "", 34, ui::kTextDim).Owner().Ref();
+  ui::TextButton(engine, w.panel, "HelpButton", {70, 990, 380, 124}, "btn_menu_blue", "游戏帮助",
+                 [&window] { window.OpenHowToPlayWindow(); });
+  if (inBattle) {
+    ui::TextButton(engine, w.panel, "PlayAgainButton", {470, 990, 380, 124}, "btn_menu_gold", "重新开始",
+                   [&window] { window.PlayAgain(); });
+    ui::TextButton(engine, w.panel, "BackToTitleButton", {70, 1140, 380, 124}, "btn_menu_red", "返回标题",
+                   [&window] { window.BackToTitleSceneOnPlaying(); });
+  } else {
+    ui::TextButton(engine, w.panel, "ResetDataButton", {470, 990, 380, 124}, "btn_menu_red", "重置数据",
+                   [&window] { window.ResetData(); });
+  }
+  ui::TextButton(engine, w.panel, "CloseButton", {inBattle ? 470.0f : 270.0f, inBattle ? 1140.0f : 1170.0f, 380, 124},
+                 "btn_menu_gold", "关闭", [&window] { window.CloseWindow(); });
+  window.HowToPlayWindow = BuildHowToPlayWindow(engine, canvas);
+  w.root.SetActive(false);
+  return w.root.Ref();
+}
+
+}  // namespace orb

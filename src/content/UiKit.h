@@ -1,0 +1,36 @@
+// More building blocks for the front-end screens, over UiParts: texts, pictures and buttons in one call.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Label.h"
+#include "platform/Math.h"
+
+namespace orb {
+
+class Engine;
+class SceneObject;
+class World;
+
+namespace ui {
+
+inline const Color kTextLight = Color::Hex("#FFF3D6");
+inline const Color kTextDim = Color::Hex("#B9C0E8");
+inline const Color kGold = Color::Hex("#FFD45A");
+
+// A label centred vertically in its box.
+Label& Text(World& world, SceneObject& parent, const std::string& name, Rect box, const std::string& text, int size,
+            Color color = kTextLight, TextAlign align = TextAlign::Center);
+// A picture; the sprite must exist.
+SceneObject& Picture(Engine& engine, SceneObject& parent, const std::string& name, Rect box, const std::string& sprite);
+// A picture that is a button; the click sound plays before the action.
+SceneObject& SpriteButton(Engine& engine, SceneObject& parent, const std::string& name, Rect box,
+                          const std::string& sprite, std::function<void()> click);
+// A button with a caption over its picture.
+SceneObject& TextButton(Engine& engine, SceneObject& parent, const std::string& name, Rect box,
+                        const std::string& sprite, const std::string& caption, std::function<void()> click,
+                        int size = 50);
+
+}  // namespace ui
+}  // namespace orb

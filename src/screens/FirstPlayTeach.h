@@ -1,0 +1,47 @@
+// The first-play tutorial: five steps through the first battle, each a window that explains one thing; it stops
+// time where the player must read and, at its end, gives the battle's buttons back and is stored as done.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class World;
+
+class FirstPlayTeach : public Component {
+ public:
+  std::array<ObjectRef, 5> stepWindow;
+  ObjectRef step4Area;   // the highlighted area of step 3's window
+  ObjectRef BG1;         // the overlay that follows step4Area
+  ObjectRef SkillShopTeach;
+  ObjectRef gameInitialize;
+  // What each step's overlay leaves uncovered (interface objects of the battle).
+  std::array<ObjectRef, 5> stepTarget;
+  ObjectRef mask;  // the HollowOutMask
+  // −1 before the first step; i while window i shows; i + 0.1 once it has been closed.
+  float step = -1;
+
+  // Shows step index if it comes after the current one; a step never shows twice or out of order.
+  void OpenWindow(int index);
+  void ShowStep();
+  void CloseWindow();
+  void NextStep();
+  float GetStep() const { return step; }
+  void OpenSkillShopTeach();
+  void CloseSkillShopTeach();
+
+  // The scene's tutorial (the object named "FirstPlayTeach"); null where there is none.
+  static FirstPlayTeach* Find(World& world);
+  // Whether the tutorial is pending and shows exactly this step.
+  static bool IsAtStep(World& world, float value);
+
+ private:
+  void HideAll();
+  bool AtStep(float value) const;
+};
+
+}  // namespace orb

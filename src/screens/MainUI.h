@@ -1,0 +1,44 @@
+// The title screen's main menu: the chaos difficulty selector with its description window, and the start of a run.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+
+namespace orb {
+
+class MainUI : public Component {
+ public:
+  ObjectRef ChaosInfWindow;
+  // 0 info button (window open), 1 info button (closed), 2/3 previous level on/off, 4/5 next level on/off.
+  std::array<std::string, 6> buttonImg;
+  ObjectRef chaosInfButton;
+  ObjectRef lastChaosButton;
+  ObjectRef nextChaosButton;
+  ObjectRef chaosText;
+  ObjectRef chaosInfText;
+  ObjectRef scrollRect;
+  ObjectRef SkillBookWindow;
+  ObjectRef BlackIn;
+  bool isChaosInfWindowOpen = false;
+
+  void RefreshDifficultyUI();
+  void LastChaosButton();
+  void NextChaosButton();
+  void ChaosInfSwitch();
+  void ChaosInfWindowSwitch(bool value);
+  void RefreshChaosInf();
+  void RollToBottom();
+  void GameStart();
+  void OpenSkillBookWindow();
+  void BlackInGame();
+  void BlackInRestartScene();
+
+ private:
+  void AfterLevelChange();
+  void Fade(const char* state);
+};
+
+}  // namespace orb

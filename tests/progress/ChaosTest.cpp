@@ -1,0 +1,81 @@
+// The chaos ladder: unlocking by wins, the description text of a level, and the battle's chaos window.
+#include <gtest/gtest.h>
+
+#include "platform/Label.h"
+#include "screens/TopUI.h"
+#include "state/PlayerData.h"
+#include "support/FrontScene.h"
+
+namespace orb::test {
+namespace {
+
+class ChaosTest : public ::testing::Test {
+ protected:
+  void SetUp() override { PlayerData.InitialiseForProcess(1080, 1920, "0.230"); }
+  void TearDown() override { PlayerData.InitialiseForProcess(1080, 1920, "0.230"); }
+};
+
+struct WinCase {
+  int played, unlocked;
+  int unlockedAfter, passAfter;
+};
+
+TEST_F(ChaosTest, AWinUnlocksTheNextLevelOnlyAtTheTop) {
+  const WinCase cases[] = {{5, 8, 8, 0}, {8, 8, 9, 0}, {14, 14, 15, 0}, {15, 15, 15, 1}};
+  for (const WinCase& c : cases) {
+    PlayerData.System_Difficulty = c.played;
+    PlayerData.System_MaxDifficulty = c.unlocked;
+    PlayerData.PlayerSystem_IsAllDifficultyPass = 0;
+    PlayerData.DifficultyUp();
+    EXPECT_EQ(PlayerData.System_MaxDifficulty, c.unlockedAfter) << c.played;
+    EXPECT_EQ(PlayerData.PlayerSystem_IsAllDifficultyPass, c.passAfter) << c.played;
+  }
+  PlayerData.DifficultyUp();
+  EXPECT_EQ(PlayerData.System_MaxDifficulty, 15);
+}
+
+TEST_F(ChaosTest, TheDescriptionListsEveryActiveLevelWithTheCurrentOneLast) {
+  PlayerData.SetChaosInfText();
+  EXPECT_EQ(PlayerData.Game_DifficultyInf, "当前无任何混沌效果");
+
+  PlayerData.System_Difficulty = 3;
+  PlayerData.SetChaosInfText();
+  const std::string& text = PlayerData.Game_DifficultyInf;
+  const std::string spacer = "\n<size=10>  </size>\n";
+  const size_t two = text.find("【混沌2】");
+  const size_t three = text.find("<color=#b96818>【混沌3】");
+  EXPECT_EQ(text.find("【混沌1】\n新怪物[怪巫]会在流程中出现。\n<size=20><color=#404040>（怪巫："), 0u);
+  ASSERT_NE(two, std::string::npos);
+  ASSERT_NE(three, std::string::npos);
+  EXPECT_EQ(text.substr(two - spacer.size(), spacer.size()), spacer);
+  EXPECT_EQ(text.substr(three - spacer.size(), spacer.size()), spacer);
+  EXPECT_NE(text.find("</size></color>\n<size=8>  </size>\n<size=20><color=#a6250a>· 以上混沌效果都会生效"), std::string::npos);
+  EXPECT_EQ(text.find("【混沌4】"), std::string::npos);
+}
+
+TEST_F(ChaosTest, TheTopLevelCountsTheCompletedCurses) {
+  PlayerData.System_Difficulty = 15;
+  PlayerData.SetChaosInfText();
+  EXPECT_NE(PlayerData.Game_DifficultyInf.find("（已完成诅咒：0/16）"), std::string::npos);
+  PlayerData.PlayerSystem_FinishCurseID = {"C001", "C002"};
+  PlayerData.SetChaosInfText();
+  EXPECT_NE(PlayerData.Game_DifficultyInf.find("（已完成诅咒：2/16）"), std::string::npos);
+}
+
+TEST(BattleChaosWindowTest, TheChaosButtonShowsTheRunsTextAndHoldsTheBoard) {
+  FrontScene battle("GameScene", [] {
+    PlayerData.System_IsFirstHowToPlayOpen = false;
+    PlayerData.Game_DifficultyInf = "【混沌1】测试";
+  });
+  battle.TapObject("ChaosButton");
+  EXPECT_TRUE(battle.Shows("ChaosInfWindow"));
+  EXPECT_TRUE(PlayerData.System_IsInfWindowOpen);
+  EXPECT_EQ(battle.Get<TopUI>("TopUI").ChaosInfText->Get<Label>()->text, PlayerData.Game_DifficultyInf);
+  EXPECT_FALSE(battle.Shows("CurseInfWindow"));
+  battle.TapObject("ChaosButton");
+  EXPECT_FALSE(battle.Shows("ChaosInfWindow"));
+  EXPECT_FALSE(PlayerData.System_IsInfWindowOpen);
+}
+
+}  // namespace
+}  // namespace orb::test

@@ -1,0 +1,146 @@
+// The title screen: the first launch, the skill-book introduction, the profile read once, the chaos selector and
+// its description, the level chosen after a return from a battle, and the questions before a saved run.
+#include <gtest/gtest.h>
+
+#include "platform/Label.h"
+#include "platform/Store.h"
+#include "platform/AudioSource.h"
+#include "platform/UiRect.h"
+#include "screens/ConfirmationWindow.h"
+#include "screens/MainUI.h"
+#include "screens/MusicControl.h"
+#include "support/FrontScene.h"
+
+namespace orb::test {
+namespace {
+
+std::string LabelOf(SceneObject& o) { return o.Get<Label>()->text; }
+
+TEST(TitleTest, AFirstLaunchShowsOnlyTheCentredStartButton) {
+  FrontScene title("TitleScene");
+  EXPECT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
+  EXPECT_FALSE(title.Shows("SkillBookButton"));
+  EXPECT_FALSE(title.Shows("SkillBookTeachWindow"));
+  const UiRect& start = *title.Object("GameStartButton").Get<UiRect>();
+  EXPECT_FLOAT_EQ(start.position.x + start.size.x / 2, 540);
+  EXPECT_EQ(PlayerData.System_BGMName, "BGM2");
+  EXPECT_EQ(MusicControl::Find(title.t.world())->Channel(0).clip, "BGM2");
+}
+
+TEST(TitleTest, TheBookIntroductionShowsOnceAfterTheTutorial) {
+  FrontScene title("TitleScene", [] {
+    PlayerData.System_IsFirstHowToPlayOpen = false;
+    PlayerData.SaveData();
+  });
+  EXPECT_TRUE(title.Shows("SkillBookTeachWindow"));
+  EXPECT_EQ(title.OpenWindows(), std::vector<std::string>{"SkillBookTeachWindow"});
+  EXPECT_EQ(MusicControl::Find(title.t.world())->Channel(6).clip, "SE_Victory");
+  title.TapChild("SkillBookTeachWindow", "CloseButton");
+  EXPECT_FALSE(title.Shows("SkillBookTeachWindow"));
+  EXPECT_FALSE(PlayerData.System_IsSkillBookLock);
+  EXPECT_EQ(title.t.engine.GetStore().GetInt("IsSkillBookLock", 1), 0);
+  // The next visit of the title does not show it again.
+  title.Load("TitleScene");
+  EXPECT_FALSE(title.Shows("SkillBookTeachWindow"));
+}
+
+TEST(TitleTest, TheProfileIsReadOnlyOnTheFirstTitleOfTheProcess) {
+  FrontScene title("TitleScene", [] {
+    PlayerData.Player_Gold = 1234;
+    PlayerData.SaveData();
+    PlayerData.Player_Gold = 300;
+  });
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 1234);
+  EXPECT_EQ(LabelOf(title.Object("GoldText")), "1234");
+  title.t.engine.GetStore().SetFloat("Gold", 99);
+  title.Load("TitleScene");
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 1234);
+}
+
+struct ReturnCase {
+  const char* name;
+  bool won;
+  int expected;
+};
+
+class TitleReturnTest : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(TitleReturnTest, TheLevelAfterARunDependsOnItsResult) {
+  FrontScene title("TitleScene", [] {
+    PlayerData.System_MaxDifficulty = 5;
+    PlayerData.SaveData();
+  });
+  PlayerData.System_Difficulty = 2;
+  PlayerData.System_IsDifficultyUp = GetParam().won;
+  title.Load("TitleScene");
+  EXPECT_EQ(PlayerData.System_Difficulty, GetParam().expected);
+  EXPECT_EQ(LabelOf(title.Object("ChaosText")), "混沌 " + std::to_string(GetParam().expected));
+  EXPECT_FALSE(PlayerData.System_IsDifficultyUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, TitleReturnTest,
+                         ::testing::Values(ReturnCase{"Victory", true, 5}, ReturnCase{"Defeat", false, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(TitleTest, TheSelectorStaysWithinTheUnlockedLevels) {
+  FrontScene title("TitleScene");
+  EXPECT_FALSE(title.Enabled("LastChaosButton"));
+  EXPECT_FALSE(title.Enabled("NextChaosButton"));
+  PlayerData.System_MaxDifficulty = 2;
+  MainUI& menu = title.Get<MainUI>("MainUI");
+  menu.RefreshDifficultyUI();
+  EXPECT_TRUE(title.Enabled("NextChaosButton"));
+  for (int i = 0; i < 4; ++i) title.TapObject("NextChaosButton");
+  EXPECT_EQ(PlayerData.System_Difficulty, 2);
+  EXPECT_FALSE(title.Enabled("NextChaosButton"));
+  EXPECT_TRUE(title.Enabled("LastChaosButton"));
+  // Changing the level opens its description, which ends with the chosen level highlighted.
+  EXPECT_TRUE(title.Shows("ChaosInfWindow"));
+  EXPECT_NE(PlayerData.Game_DifficultyInf.find("<color=#b96818>【混沌2】"), std::string::npos);
+  title.TapObject("ChaosInfButton");
+  EXPECT_FALSE(title.Shows("ChaosInfWindow"));
+  title.TapObject("LastChaosButton");
+  EXPECT_EQ(PlayerData.System_Difficulty, 1);
+  EXPECT_EQ(PlayerData.Game_DifficultyInf.find("<color=#b96818>【混沌1】"), 0u);
+}
+
+TEST(TitleTest, StartingWithoutASavedRunFadesIntoTheBattle) {
+  FrontScene title("TitleScene");
+  title.TapObject("GameStartButton");
+  EXPECT_TRUE(title.OpenWindows().empty());
+  title.Seconds(2);
+  EXPECT_EQ(title.t.engine.ActiveScene(), "GameScene");
+}
+
+struct SavedRunCase {
+  const char* name;
+  std::vector<const char*> answers;  // "YesButton" or "NoButton", in turn
+  const char* scene;                 // where the answers lead
+  int saveFlag;                      // GameSave_HaveGameSaveData afterwards; −1: whatever the resumed run makes of it
+};
+
+class SavedRunTest : public ::testing::TestWithParam<SavedRunCase> {};
+
+TEST_P(SavedRunTest, StartingWithASavedRunAsksFirst) {
+  FrontScene title("TitleScene", [] { PlayerData.GameSave_HaveGameSaveData = 1; });
+  PlayerData.GameSave_HaveGameSaveData = 1;
+  title.TapObject("GameStartButton");
+  ConfirmationWindow& sure = *ConfirmationWindow::Find(title.t.world());
+  EXPECT_EQ(sure.windowType, "LastGameLoad");
+  for (const char* answer : GetParam().answers) title.TapChild("ConfirmationWindow", answer);
+  title.Seconds(2);
+  EXPECT_EQ(title.t.engine.ActiveScene(), GetParam().scene);
+  if (GetParam().saveFlag >= 0) {
+    EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, GetParam().saveFlag);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SavedRunTest,
+    ::testing::Values(SavedRunCase{"Resume", {"YesButton"}, "GameScene", -1},
+                      SavedRunCase{"StartAfresh", {"NoButton", "YesButton"}, "GameScene", 0},
+                      SavedRunCase{"StayOnTheTitle", {"NoButton", "NoButton"}, "TitleScene", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace orb::test

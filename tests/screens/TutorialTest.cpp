@@ -1,0 +1,110 @@
+// The first-play tutorial through a scripted first battle, its guards against repeats, and the help window.
+#include <gtest/gtest.h>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Store.h"
+#include "screens/FirstPlayTeach.h"
+#include "screens/HowToPlayWindow.h"
+#include "support/BattleScene.h"
+#include "support/FrontScene.h"
+
+namespace orb::test {
+namespace {
+
+class TutorialTest : public ::testing::Test {
+ protected:
+  FrontScene battle{"GameScene", [] { PlayerData.System_IsFirstHowToPlayOpen = true; }};
+  FirstPlayTeach& teach() { return *FirstPlayTeach::Find(battle.t.world()); }
+  void TapCell(int index) {
+    battle.t.Tap(BattleScene::CellPoint(index));
+    battle.t.Frames(2);
+  }
+  bool RunUntil(const std::function<bool()>& done, int frames = 900) {
+    for (int i = 0; i < frames && !done(); ++i) battle.t.Frames(1);
+    return done();
+  }
+  float TimeScale() { return battle.t.engine.GetTime().timeScale; }
+};
+
+TEST_F(TutorialTest, TheFirstBattleWalksThroughEveryStepOnce) {
+  for (const char* button : {"SettingButton", "OwnedSkillButton", "ChaosButton"})
+    EXPECT_FALSE(battle.Enabled(button)) << button;
+  ASSERT_TRUE(RunUntil([&] { return PlayerData.System_Stage == "Game_PlayerRound1"; }));
+  EXPECT_FLOAT_EQ(teach().GetStep(), 0);
+  EXPECT_TRUE(battle.Shows("StepWindow0"));
+
+  TapCell(32);
+  EXPECT_FLOAT_EQ(teach().GetStep(), 1);
+  EXPECT_TRUE(battle.Shows("StepWindow1"));
+  // A stray tap beside the board keeps the group the window explains.
+  battle.t.Tap({540, 1560});
+  battle.t.Frames(2);
+  EXPECT_TRUE(battle.Shows("StepWindow1"));
+  TapCell(32);
+  EXPECT_NEAR(teach().GetStep(), 1.1f, 1e-4);
+  EXPECT_FALSE(battle.Shows("StepWindow1"));
+
+  PlayerData.Player_Step = 0;
+  ASSERT_TRUE(RunUntil([&] { return battle.Shows("StepWindow2"); }));
+  EXPECT_FLOAT_EQ(TimeScale(), 0);
+  battle.TapChild("StepWindow2", "NextButton");
+  EXPECT_NEAR(teach().GetStep(), 2.1f, 1e-4);
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+
+  ASSERT_TRUE(RunUntil([&] { return battle.Shows("StepWindow3"); }));
+  EXPECT_FLOAT_EQ(TimeScale(), 0);
+  EXPECT_EQ(PlayerData.System_Stage, "Game_EnemyRound2");
+  battle.TapChild("StepWindow3", "NextButton");
+  EXPECT_NEAR(teach().GetStep(), 3.1f, 1e-4);
+
+  PlayerData.Player_Level = 1;
+  ASSERT_TRUE(RunUntil([&] { return battle.Shows("StepWindow4"); }));
+  EXPECT_TRUE(PlayerData.System_IsWindowOpen);
+  EXPECT_FLOAT_EQ(TimeScale(), 0);
+  battle.TapChild("StepWindow4", "NextButton");
+  EXPECT_FALSE(PlayerData.System_IsFirstHowToPlayOpen);
+  EXPECT_FALSE(PlayerData.System_IsWindowOpen);
+  EXPECT_EQ(battle.t.engine.GetStore().GetInt("IsFirstHowToPlayOpen", -1), 0);
+  for (const char* button : {"SettingButton", "OwnedSkillButton", "ChaosButton"})
+    EXPECT_TRUE(battle.Enabled(button)) << button;
+}
+
+TEST_F(TutorialTest, AStepNeverShowsTwiceAndTheButtonOnlyEndsItsOwnSteps) {
+  teach().step = 2.1f;
+  teach().OpenWindow(2);
+  EXPECT_NEAR(teach().GetStep(), 2.1f, 1e-4);
+  EXPECT_FALSE(battle.Shows("StepWindow2"));
+  teach().step = 1;
+  battle.t.engine.GetTime().timeScale = 0;
+  teach().NextStep();
+  EXPECT_FLOAT_EQ(teach().GetStep(), 1);
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+  EXPECT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
+}
+
+TEST(HelpWindowTest, ThePagesTurnBetweenTheirEnds) {
+  FrontScene title("TitleScene");
+  title.TapObject("SettingButton");
+  title.TapObject("HelpButton");
+  EXPECT_EQ(title.OpenWindows(), (std::vector<std::string>{"SettingWindow", "HowToPlayWindow"}));
+  HowToPlayWindow& help = title.Get<HowToPlayWindow>("HowToPlayWindow");
+  const auto page = [&] { return help.pageText->Get<Label>()->text; };
+  EXPECT_EQ(page(), "1 / 3");
+  EXPECT_FALSE(title.Enabled("LastButton"));
+  EXPECT_TRUE(title.Shows("Page0"));
+  title.TapObject("NextButton");
+  title.TapObject("NextButton");
+  title.TapObject("NextButton");
+  EXPECT_EQ(page(), "3 / 3");
+  EXPECT_FALSE(title.Enabled("NextButton"));
+  EXPECT_TRUE(title.Shows("Page2"));
+  EXPECT_FALSE(title.Shows("Page0"));
+  // Esc backs out of the help, then out of the settings.
+  title.t.engine.QueueEvent({InputEvent::Kind::Key, {}, "escape"});
+  title.t.Frames(2);
+  EXPECT_EQ(title.OpenWindows(), std::vector<std::string>{"SettingWindow"});
+}
+
+}  // namespace
+}  // namespace orb::test
