@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UiSystem.h"
 #include "platform/World.h"
+#include "screens/FirstPlayTeach.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
 #include "state/StoredText.h"
@@ -187,6 +188,9 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
       run.result = "stalled";
       break;
     }
+    // The tutorial's reading stops wait for their button; the bot reads fast.
+    if (FirstPlayTeach* teach = FirstPlayTeach::Find(engine_.GetWorld()); teach && teach->WaitsForNextStep())
+      teach->NextStep();
     if (ChooseInShop(run)) {
       engine_.Simulate(kStep);
       continue;

@@ -31,6 +31,8 @@ class FirstPlayTeach : public Component {
   void CloseWindow();
   void NextStep();
   float GetStep() const { return step; }
+  // Whether a step window that ends with its button (steps 2, 3 and 4) is showing.
+  bool WaitsForNextStep() const { return AtStep(2) || AtStep(3) || AtStep(4); }
   void OpenSkillShopTeach();
   void CloseSkillShopTeach();
 

@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Store.h"
 #include "progress/SkillShopWindow.h"
+#include "screens/FirstPlayTeach.h"
 #include "state/PlayerData.h"
 #include "state/StageNames.h"
 #include "support/BattleScene.h"
@@ -78,6 +79,7 @@ bool PlayUntilRound(TestEngine& t, int round) {
     const std::string stage = PlayerData.System_Stage;
     if (stage != last && stage == stages::Game_PlayerRound0) ++rounds;
     last = stage;
+    if (FirstPlayTeach* teach = FirstPlayTeach::Find(t.world()); teach && teach->WaitsForNextStep()) teach->NextStep();
     // A level-up's shop takes the first offer, as a player in a hurry would.
     if (SkillShopWindow* shop = SkillShopWindow::Find(t.world()); shop && shop->IsOpen()) {
       const auto& offers = PlayerData.SkillShopItem;

@@ -155,10 +155,12 @@ TEST(SettingsTest, ResettingAllDataAsksAndThenStartsTheTitleAfresh) {
     PlayerData.System_MaxDifficulty = 4;
     PlayerData.SaveData();
   });
+  const float gold = PlayerData.Player_Gold;
   title.TapObject("SettingButton");
   title.TapObject("ResetDataButton");
   title.TapChild("ConfirmationWindow", "NoButton");
-  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 5000);
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, gold);
+  EXPECT_EQ(PlayerData.System_MaxDifficulty, 4);
   title.TapObject("ResetDataButton");
   title.TapChild("ConfirmationWindow", "YesButton");
   title.Seconds(1.5f);

@@ -50,11 +50,13 @@ TEST(TitleTest, TheProfileIsReadOnlyOnTheFirstTitleOfTheProcess) {
     PlayerData.SaveData();
     PlayerData.Player_Gold = 300;
   });
-  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 1234);
-  EXPECT_EQ(LabelOf(title.Object("GoldText")), "1234");
+  // At least what was saved: reading a profile may pay achievements it had already earned.
+  const float read = PlayerData.Player_Gold;
+  EXPECT_GE(read, 1234);
+  EXPECT_EQ(LabelOf(title.Object("GoldText")), std::to_string(static_cast<int>(read)));
   title.t.engine.GetStore().SetFloat("Gold", 99);
   title.Load("TitleScene");
-  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 1234);
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, read);
 }
 
 struct ReturnCase {
