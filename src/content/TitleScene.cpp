@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
+#include "progress/AchievementWindow.h"
 #include "screens/MainUI.h"
 #include "screens/MusicControl.h"
 #include "screens/ShownWindow.h"
@@ -102,15 +103,26 @@ SceneObject& BuildSkillBookTeach(Engine& engine, SceneObject& canvas, TitleIniti
   return w.root;
 }
 
-// The skill-book button and the achievements button open the meta windows; until those exist they stay hidden
-// and the start button stands alone in the middle. This is the one place where they switch on.
-void TitleMetaButtons(SceneObject& frame, SceneObject& bookButton, SceneObject& startButton, bool metaWindowsBuilt) {
-  (void)frame;
-  bookButton.SetActive(metaWindowsBuilt);
+// A hidden window of the scene by its object's name (windows start hidden, so Find does not see them).
+ObjectRef HiddenWindow(World& world, const std::string& name) {
+  for (SceneObject* o : world.Objects())
+    if (o->Name() == name) return o->Ref();
+  throw ConfigError("the title scene has no " + name);
+}
+
+// The meta windows (achievements, skill books) and the two buttons that open them. The start button stands beside
+// the skill-book button; on a first launch the title hides the book and centres the start button.
+void BuildMetaButtons(Engine& engine, SceneObject& top, SceneObject& bookButton, SceneObject& startButton,
+                      TitleTopUI& bar, MainUI& menu) {
+  World& world = engine.GetWorld();
+  BuildTitleMetaWindows(engine);
+  bar.achievementWindow = HiddenWindow(world, AchievementWindow::kName);
+  menu.SkillBookWindow = HiddenWindow(world, "SkillBookWindow");
+  top.FindChild("AchievementButton")->SetActive(true);
+  bookButton.SetActive(true);
   UiRect* start = startButton.Get<UiRect>();
-  const Rect box = metaWindowsBuilt ? kStartBesideBook : kStartCentred;
-  start->position = {box.x, box.y};
-  start->size = {box.w, box.h};
+  start->position = {kStartBesideBook.x, kStartBesideBook.y};
+  start->size = {kStartBesideBook.w, kStartBesideBook.h};
 }
 
 void BuildTitleScene(Engine& engine) {
@@ -136,11 +148,11 @@ void BuildTitleScene(Engine& engine) {
                                       [&menu] { menu.GameStart(); }, 68);
   SceneObject& book = ui::TextButton(engine, menuObject, "SkillBookButton", {640, 1590, 380, 130}, "btn_menu_blue",
                                      "魔导书", [&menu] { menu.OpenSkillBookWindow(); });
-  TitleMetaButtons(frame, book, start, false);
 
   SceneObject& windows = UiCanvasObject(world, "TitleWindowCanvas", look::kCanvasWindows, false);
   topUI->settingWindow = BuildSettingWindow(engine, windows, false);
   topUI->allSkillWindow = BuildAllSkillWindow(engine, windows);
+  BuildMetaButtons(engine, top, book, start, *topUI, menu);
   TitleInitialize& title = titleObject.Add<TitleInitialize>();
   title.SkillBookTeachWindow = BuildSkillBookTeach(engine, windows, title).Ref();
   SceneObject& fade = BuildSceneFade(engine);

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
+#include "progress/SkillBookWindow.h"
 #include "screens/FitText.h"
 #include "screens/LabelText.h"
 #include "screens/ScrollToBottom.h"
@@ -96,7 +97,7 @@ void MainUI::GameStart() {
 }
 
 void MainUI::OpenSkillBookWindow() {
-  if (SceneObject* w = SkillBookWindow.Get()) w->SetActive(true);
+  if (auto* window = SkillBookWindow ? SkillBookWindow->Get<orb::SkillBookWindow>() : nullptr) window->OpenWindow();
 }
 
 void MainUI::Fade(const char* state) {

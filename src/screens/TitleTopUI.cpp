@@ -1,6 +1,7 @@
 #include "screens/TitleTopUI.h"
 
 #include "platform/SceneObject.h"
+#include "progress/AchievementWindow.h"
 #include "screens/AllSkillWindow.h"
 #include "screens/LabelText.h"
 #include "screens/NumberText.h"
@@ -19,9 +20,8 @@ void TitleTopUI::OpenAllSkillWindow() {
   if (auto* window = allSkillWindow ? allSkillWindow->Get<AllSkillWindow>() : nullptr) window->OpenWindow();
 }
 
-// The achievements window belongs to the meta screens; the button shows only once that window exists.
 void TitleTopUI::OpenAchievementWindow() {
-  if (SceneObject* window = achievementWindow.Get()) window->SetActive(true);
+  if (auto* window = achievementWindow ? achievementWindow->Get<AchievementWindow>() : nullptr) window->OpenWindow();
 }
 
 }  // namespace orb
