@@ -43,7 +43,7 @@ const std::array<StepLook, 5> kSteps = {{
     {"再次点击选中的球组即可消除它们！\n每个被消除的元素球都会向上方的敌人发射一枚子弹，每次消除消耗1步。", nullptr, 520},
     {"步数用完后进入敌方回合：\n所有敌人向下移动一格，已经站在最底一行的敌人会攻击你，然后离开。", "继续", 980},
     {"右上角的按钮可以打开设置：\n调整音乐与音效、查看游戏帮助，或者返回标题。", "知道了", 330},
-    {"你升级了！\n每次升级都可以从三个技能中选择一个，技能会在整局游戏中持续生效。", "去选择技能", 1180},
+    {"每次升级都会获得一次技能选择的机会，技能会在整局游戏中持续生效。\n新手教学到此结束，祝你好运！", "开始冒险", 1180},
 }};
 
 TopUI& BattleTopUI(World& world) {
@@ -91,6 +91,21 @@ void AddPointer(Engine& engine, SceneObject& window, Rect box, float rotation) {
   SceneObject& hand = ui::Picture(engine, window, "Pointer", box, "teach_pointer");
   hand.SetLocalRotation(rotation);
   hand.Add<Animator>().unscaled = true;
+}
+
+// The hint over the first skill shop, on a canvas of its own above the shop.
+void BuildSkillShopTeach(Engine& engine, FirstPlayTeach& teach) {
+  World& world = engine.GetWorld();
+  SceneObject& canvas = UiCanvasObject(world, "SkillShopTeachCanvas", look::kCanvasShop + 1, true);
+  SceneObject& frame = UiNode(world, &canvas, "Frame", {0, 0, 1080, 1920}, {0, 0.5f}, {0, 0.5f});
+  // Over the player panel, clear of the shop's title and cards.
+  SceneObject& hint = UiNode(world, &frame, "SkillShopTeach", {90, 1680, 900, 230});
+  ui::Picture(engine, hint, "Panel", {0, 0, 900, 230}, "panel_teach");
+  Label& text = ui::Text(world, hint, "Text", {130, 30, 720, 170},
+                         "升级了！从三个技能中选择一个学习吧。\n不满意的话，也可以花金币刷新。", 36);
+  text.lineSpacing = 1.3f;
+  hint.SetActive(false);
+  teach.SkillShopTeach = hint.Ref();
 }
 
 }  // namespace
@@ -166,6 +181,7 @@ void BuildFirstPlayTeach(Engine& engine, GameInitialize& gi) {
   teach.step4Area = area.Ref();
   teach.stepTarget[3] = world.Find("SettingButton") ? world.Find("SettingButton")->Ref() : ObjectRef{};
   AddPointer(engine, *teach.stepWindow[3].Get(), {740, -130, 120, 150}, 180);
+  BuildSkillShopTeach(engine, teach);
 }
 
 }  // namespace orb

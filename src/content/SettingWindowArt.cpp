@@ -63,7 +63,7 @@ void BuildHelpPage(Engine& engine, SceneObject& page, int index) {
   } else {
     const std::array<const char*, 4> art =
         index == 1 ? std::array<const char*, 4>{"enemy_0", "enemy_2", "enemy_1", "boss_0"}
-                   : std::array<const char*, 4>{"effect_levelup", "icon_attack", "icon_def", "chaos_skull"};
+                   : std::array<const char*, 4>{"effect_levelup", "icon_cat_atk", "icon_cat_def", "chaos_skull"};
     for (size_t i = 0; i < art.size(); ++i)
       ui::Picture(engine, page, std::string("Art") + std::to_string(i), {130 + 180 * static_cast<float>(i), 300, 160, 160},
                   art[i]);

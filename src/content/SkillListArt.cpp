@@ -23,7 +23,7 @@ namespace {
 constexpr Vec2 kWindowSize{1000, 1640};
 // The icons of the ball types and categories, in the order of the counts: 0..4, "ATK", "DEF", "ALT".
 const std::array<const char*, 8> kCountIcons = {"icon_elem_0", "icon_elem_1", "icon_elem_2", "icon_elem_3",
-                                                "icon_elem_4", "icon_attack", "icon_def",    "icon_alt"};
+                                                "icon_elem_4", "icon_cat_atk", "icon_cat_def", "icon_cat_alt"};
 
 void BuildOwnedEntries(Engine& engine, SceneObject& panel, OwnedSkillWindow& window) {
   World& world = engine.GetWorld();
@@ -59,7 +59,7 @@ void BuildAllSkillOneUI(Engine& engine, SceneObject& o) {
   o.Add<Image>("card_skill");
   AllSkillOneUI& one = o.Add<AllSkillOneUI>();
   one.iconImg = {"icon_elem_0", "icon_elem_1", "icon_elem_2", "icon_elem_3",
-                 "icon_elem_4", "icon_attack", "icon_alt",    "icon_def"};
+                 "icon_elem_4", "icon_cat_atk", "icon_cat_alt", "icon_cat_def"};
   SceneObject& elements = UiNode(world, &o, "ElementIcons", {34, 44, 150, 70});
   SceneObject& categories = UiNode(world, &o, "CategoryIcons", {34, 120, 150, 70});
   for (size_t i = 0; i < 2; ++i) {
@@ -67,7 +67,7 @@ void BuildAllSkillOneUI(Engine& engine, SceneObject& o) {
     one.typeIcon[i] = UiNode(world, &elements, "Icon" + std::to_string(i), box).Ref();
     one.typeIcon[i]->Add<Image>("icon_elem_0");
     one.typeIcon[i + 2] = UiNode(world, &categories, "Icon" + std::to_string(i), box).Ref();
-    one.typeIcon[i + 2]->Add<Image>("icon_attack");
+    one.typeIcon[i + 2]->Add<Image>("icon_cat_atk");
   }
   SceneObject& light = UiNode(world, &o, "QualityLight", {42, 198, 40, 40});
   light.Add<Image>("quality_light");
@@ -121,7 +121,7 @@ ObjectRef BuildAllSkillWindow(Engine& engine, SceneObject& canvas) {
       ui::Text(world, w.panel, "HaveUseSkillNum", {800, 46, 150, 100}, "", 30, ui::kGold).Owner().Ref();
   static const std::array<const char*, 9> filters = {"0", "1", "2", "3", "4", "ATK", "ALT", "DEF", "All"};
   static const std::array<const char*, 8> icons = {"icon_elem_0", "icon_elem_1", "icon_elem_2", "icon_elem_3",
-                                                   "icon_elem_4", "icon_attack", "icon_alt",    "icon_def"};
+                                                   "icon_elem_4", "icon_cat_atk", "icon_cat_alt", "icon_cat_def"};
   for (size_t i = 0; i < filters.size(); ++i) {
     const std::string type = filters[i];
     SceneObject& button = ui::SpriteButton(engine, w.panel, "Filter" + type, {52 + 100 * static_cast<float>(i), 160, 96, 96},

@@ -13,6 +13,7 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "screens/ConfirmationWindow.h"
+#include "screens/FirstPlayTeach.h"
 #include "screens/LabelText.h"
 #include "screens/MusicControl.h"
 #include "screens/NumberText.h"
@@ -85,6 +86,8 @@ void SkillShopWindow::OpenWindow() {
   Show(body, true);
   PlayerData.System_IsWindowOpen = true;
   MarkOpen();
+  if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn)
+    if (FirstPlayTeach* teach = FirstPlayTeach::Find(GetWorld())) teach->OpenSkillShopTeach();
   Show(moreThanOneText, PlayerData.Player_levelUpNum > 1);
   RefreshInf();
   GetEngine().GetTime().timeScale = 0;
@@ -171,7 +174,10 @@ void SkillShopWindow::CloseWindow() {
   MarkClosed();
   PlayerData.System_IsWindowOpen = false;
   GetEngine().GetTime().timeScale = 1;
-  if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn) isTeachOn = false;
+  if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn) {
+    isTeachOn = false;
+    if (FirstPlayTeach* teach = FirstPlayTeach::Find(GetWorld())) teach->CloseSkillShopTeach();
+  }
 }
 
 int SkillShopWindow::ToIconImgNum(const std::string& stype) {

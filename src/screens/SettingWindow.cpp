@@ -17,6 +17,7 @@
 #include "screens/ConfirmationWindow.h"
 #include "screens/MainUI.h"
 #include "screens/TopUI.h"
+#include "screens/WindowRegistry.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -42,8 +43,8 @@ void SetSprite(const ObjectRef& button, const std::string& sprite) {
 }
 
 bool IsShowing(World& world, const char* name) {
-  SceneObject* o = world.Find(name);
-  return o && o->ActiveInHierarchy();
+  const WindowRegistry* windows = WindowRegistry::Find(world);
+  return windows && windows->IsOpen(name);
 }
 
 std::string SpeedText(float speed) { return "动画速度 " + NumberText(speed) + "×"; }

@@ -159,7 +159,7 @@ void PlayerDataRecord::LoadData() {
   System_IsBallNumOn = read.Flag("BallNum");
   // A profile from before the animation speed setting plays at normal speed; the settings window keeps the
   // value to one of its choices.
-  System_AnimationSpeed = services_.store->Has("AnimationSpeed") ? read.Float("AnimationSpeed", 1, 2) : 1;
+  System_AnimationSpeed = read.Has("AnimationSpeed") ? read.Float("AnimationSpeed") : 1;
   if (runningVersion_ > System_ThisVersion) {
     UpgradeFromVersion(System_ThisVersion);
     AchievementTrigger("UnlockBookSkill");

@@ -42,6 +42,7 @@ const std::vector<StoredKey>& StoredKeys() {
       {"Icon", kInt, 0, 1},
       {"Grid", kInt, 0, 1},
       {"BallNum", kInt, 0, 1},
+      {"AnimationSpeed", kFloat, 1, 2},
       {"GameSaveAllData", kText},
       {"GameSaveAddUpData", kText},
       {"GameSaveRandomState", kText},

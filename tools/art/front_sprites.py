@@ -411,29 +411,6 @@ def quality_light():
     return D
 
 
-def category_icon(kind):
-    D = Doc(48, 48)
-    if kind == "ALT":
-        dark_disc(D, 24, 23, 21, "#8ad0ff")
-        D.path(star4(24, 23, 15, 13), "#bfe8ff", "#0a2a5a", 2)
-        D.circ(24, 23, 4, "#ffffff")
-    else:
-        dark_disc(D, 24, 23, 21, "#8ae88a")
-        sh = "M24 9 L37 14 C37 27 32 34 24 38 C16 34 11 27 11 14 Z"
-        D.path(sh, D.lin([(0, "#d8ffd0"), (1, "#2e9a42")]), "#06300e", 2.4)
-        D.line("M24 13 V34", "#ffffff", 2, 0.6)
-    return D
-
-
-def icon_noelement():
-    D = Doc(40, 40)
-    D.circ(20, 21.5, 18, "#000000", 0.4)
-    D.circ(20, 20, 18, D.rad([(0, "#e4e4ea"), (0.4, "#9c9ca8"), (0.85, "#60606c"), (1, "#30303a")], 38, 30, 75), stroke=INK, sw=2.4)
-    D.circ(20, 20, 6, "none", stroke="#ffffff", sw=3)
-    D.gloss(18, 10, 10, 4, -16, 0.55)
-    return D
-
-
 def filter_button(selected):
     W, H = 110, 110
     D = Doc(W, H)
@@ -512,7 +489,6 @@ def page_dot(on):
 
 def main():
     window("window_settings", 920, 1340, seed=3)
-    window("window_confirm", 880, 600, seed=4)
     window("window_chaos", 920, 760, seed=5)
     window("window_skills", 1000, 1640, seed=6)
     window("window_help", 960, 1420, seed=7)
@@ -527,8 +503,7 @@ def main():
                     ("btn_chaos_next_off", arrow_button(1, False)), ("btn_chaos_last", arrow_button(-1, True)),
                     ("btn_chaos_last_off", arrow_button(-1, False)), ("btn_info_open", info_button(True)),
                     ("btn_info_closed", info_button(False)), ("switch_on", switch(True)), ("switch_off", switch(False)),
-                    ("card_skill", skill_card()), ("card_owned", skill_card(900, 220)), ("teach_frame", teach_frame()), ("quality_light", quality_light()), ("icon_alt", category_icon("ALT")),
-                    ("icon_def", category_icon("DEF")), ("icon_elem_4", icon_noelement()),
+                    ("card_skill", skill_card()), ("card_owned", skill_card(900, 220)), ("teach_frame", teach_frame()), ("quality_light", quality_light()),
                     ("btn_filter", filter_button(False)), ("btn_filter_on", filter_button(True)),
                     ("teach_pointer", teach_pointer()), ("teach_ring", teach_ring()), ("panel_teach", teach_panel()),
                     ("help_art", help_page_art()), ("page_dot", page_dot(False)), ("page_dot_on", page_dot(True))]:
