@@ -8,9 +8,12 @@
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
 #include "content/BattleLook.h"
+#include "content/Clips.h"
 #include "content/Content.h"
+#include "content/PlayOnEnable.h"
 #include "content/UiParts.h"
 #include "data/SkillVocabulary.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -134,11 +137,17 @@ void BuildEffectPoints(World& world, SceneObject& panel) {
 
 // Beside the experience bar while skill choices wait: it opens the shop again.
 void BuildLevelUpButton(Engine& engine, SceneObject& panel, PlayerUI& ui) {
-  Image& image = Picture(engine, panel, "LevelUpButton", {600, 8, 160, 84}, "hud_levelup_button");
+  Image& image = Picture(engine, panel, "LevelUpButton", {620, 6, 160, 84}, "hud_levelup_button");
   image.Owner().Add<Button>([&engine, &ui] {
     PlayButtonSound(engine);
     ui.OpenSkillShopWindow();
   });
+  // It swells about its centre.
+  UiRect& box = *image.Owner().Get<UiRect>();
+  box.pivot = {0.5f, 0.5f};
+  box.position = {box.position.x + box.size.x / 2, box.position.y + box.size.y / 2};
+  image.Owner().Add<Animator>().AddState("Beckon", clips::ButtonBeckon());
+  image.Owner().Add<PlayOnEnable>("Beckon");
   ui.levelUpButton = image.Owner().Ref();
   image.Owner().SetActive(false);
 }

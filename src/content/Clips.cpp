@@ -143,4 +143,11 @@ ClipPtr StopTouch() {
   return clip;
 }
 
+ClipPtr ButtonBeckon() {
+  auto clip = Clip("Beckon", 1.2f, "");
+  clip->loop = true;
+  clip->Add(TrackProperty::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}});
+  return clip;
+}
+
 }  // namespace orb::clips

@@ -6,6 +6,7 @@
 #include "battle/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "progress/SkillShopWindow.h"
+#include "screens/ConfirmationWindow.h"
 #include "support/BattleScene.h"
 #include "support/Screenshot.h"
 
@@ -54,6 +55,11 @@ TEST_P(ScreenshotTest, SkillShop) {
   shop->OpenSureWindow();
   battle.t.Frames(2);
   Shot(battle, "window-skip-confirm-" + size);
+  // Closed with a choice still waiting: the level-up button shows beside the experience bar.
+  ConfirmationWindow::Find(battle.t.world())->CloseWindow();
+  shop->CloseWindow();
+  battle.t.Frames(2);
+  Shot(battle, "battle-levelup-button-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}),
