@@ -116,8 +116,8 @@ void BuildBattleChaosWindow(Engine& engine, SceneObject& canvas) {
   SceneObject& window = ui::Picture(engine, canvas, "ChaosInfWindow", {80, 190, 920, 760}, "window_chaos");
   window.Add<Button>([&top] { top.SwitchChaosInfWindow(); });
   window.Add<ShownWindow>("ChaosInfWindow", [&top] { top.CloseChaosInfWindow(); });
-  ui::Text(world, window, "Title", {60, 40, 800, 80}, "混沌效果", 50, ui::kGold);
-  const ScrolledText text = BuildScrolledText(engine, window, {70, 130, 780, 580}, 34);
+  ui::Text(world, window, "Title", {60, 30, 800, 70}, "混沌效果", 50, Color::Hex("#5A2E00"));
+  const ScrolledText text = BuildScrolledText(engine, window, {70, 130, 780, 590}, 38);
   top.scrollRect = text.view;
   top.ChaosInfText = text.label;
   top.ChaosInfWindow = window.Ref();

@@ -37,6 +37,7 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
   AttachStateServices(engine);
   PlayerData.LoadDataOnce();
   ApplyAnimationSpeed(engine);
+  SettingWindow::developerTools = options.count("--dev") > 0;
   if (const auto scene = options.find("--scene"); scene != options.end()) {
     if (scene->second != "GameScene" && scene->second != "TitleScene")
       return "未知场景: " + scene->second + "（可用: TitleScene、GameScene）";
@@ -123,8 +124,9 @@ Game GameDescription() {
                   {"--autoplay", "", "无窗口自动对局，每局输出一行结果（自动对局默认教学已完成）"},
                   {"--runs", "N", "自动对局的局数，默认 1；第 i 局的随机种子为 --seed 加 i−1"},
                   {"--export-profile", "FILE", "把存档（含未完成的对局）导出为一个 JSON 文件"},
-                  {"--import-profile", "FILE", "检查并导入 JSON 存档文件，替换现有存档"}};
-  game.keys = {{"Esc", "", "关闭最上层的窗口"}};
+                  {"--import-profile", "FILE", "检查并导入 JSON 存档文件，替换现有存档"},
+                  {"--dev", "", "在设置窗口中显示测试与调试窗口（开发用）"}};
+  game.keys = {{"Esc", "", "关闭最上层的窗口；战斗中没有窗口时打开设置"}};
   game.configure = Configure;
   game.headlessSession = GameSession;
   game.headlessOptions = {"--autoplay", "--export-profile", "--import-profile"};

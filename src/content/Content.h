@@ -44,7 +44,7 @@ void BuildBattleMetaWindows(Engine& engine, class GameInitialize& gi);
 void BuildTitleMetaWindows(Engine& engine);
 // The skill shop window of the battle, on a canvas of its own over the battle's information windows.
 void BuildSkillShopWindow(Engine& engine);
-// The scripted session's game commands: "give SID".
+// The scripted session's game commands: "give SID", "victory".
 void RegisterGameScriptCommands(Engine& engine);
 
 }  // namespace orb

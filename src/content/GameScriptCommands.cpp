@@ -1,9 +1,12 @@
-// The scripted session's game commands, as the debug window offers them to a developer.
+// The scripted session's game commands, as the test and debug windows offer them to a developer.
 #include <algorithm>
 
 #include "content/Content.h"
 #include "data/JsonData.h"
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -15,6 +18,16 @@ void RegisterGameScriptCommands(Engine& engine) {
     auto& owned = PlayerData.OwnedSkillID;
     if (std::find(owned.begin(), owned.end(), sid) == owned.end()) owned.push_back(sid);
     return "";
+  });
+  // victory: the run is won at once, as the test window's command does; only in a battle.
+  engine.AddScriptCommand("victory", [&engine](const std::string&) -> std::string {
+    if (engine.ActiveScene() != "GameScene") return "victory works only in a battle";
+    for (SceneObject* o : engine.GetWorld().Objects())
+      if (auto* settings = o->Get<SettingWindow>()) {
+        settings->ToVictory();
+        return "";
+      }
+    return "the battle has no settings window";
   });
 }
 

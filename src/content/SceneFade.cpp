@@ -39,7 +39,8 @@ ScrolledText BuildScrolledText(Engine& engine, SceneObject& parent, Rect box, in
   ScrollView& scroll = view.Add<ScrollView>();
   view.Add<ScrollToBottom>();
   SceneObject& text = UiNode(world, &view, "Text", {0, 0, box.w, box.h});
-  Label& label = text.Add<Label>("", fontSize, Color::Hex("#F2E6CC"));
+  // Dark ink: the descriptions' own colours are written for a light page.
+  Label& label = text.Add<Label>("", fontSize, Color::Hex("#2A1A08"));
   label.lineSpacing = 1.2f;
   scroll.content = text.Ref();
   return {view.Ref(), text.Ref()};

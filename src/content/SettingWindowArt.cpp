@@ -1,6 +1,8 @@
 // The look of the settings window (five switches, the animation speed, the version, the scene's choices) and of
 // the help window it opens.
 #include <array>
+#include <functional>
+#include <utility>
 #include <string>
 
 #include "content/FrontScreens.h"
@@ -10,6 +12,8 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "platform/InputField.h"
+#include "screens/GMWindow.h"
 #include "screens/HowToPlayWindow.h"
 #include "screens/SettingWindow.h"
 
@@ -119,6 +123,54 @@ void BuildSwitchRows(Engine& engine, SceneObject& panel, SettingWindow& window) 
                  [&window] { window.AnimationSpeedSwitch(); }, 42);
 }
 
+// The developer windows: the test window (state, repair, skills, instant victory) and the debug window (grants).
+void BuildDeveloperWindows(Engine& engine, SceneObject& canvas, SettingWindow& window) {
+  World& world = engine.GetWorld();
+  constexpr Vec2 size{880, 1120};
+  ModalFrame test = BuildModalFrame(engine, canvas, "TestWindow", size, "window_help");
+  ui::Text(world, test.panel, "Title", {80, 50, 720, 80}, "测试", 56, ui::kGold);
+  Label& state = ui::Text(world, test.panel, "State", {90, 150, 700, 200}, "", 38, ui::kTextLight, TextAlign::Left);
+  window.test = state.Owner().Ref();
+  SceneObject& field = UiNode(world, &test.panel, "SIDInput", {90, 380, 700, 90});
+  field.Add<Image>("", Color{0, 0, 0, 0.45f});
+  InputField& input = field.Add<InputField>();
+  input.placeholder = "技能ID";
+  const std::array<std::pair<const char*, std::function<void()>>, 5> buttons = {{
+      {"添加技能", [&window] { window.AddSID(false); }},
+      {"测试技能组", [&window] { window.AddSID(true); }},
+      {"修复面板", [&window] { window.ResetStage(); }},
+      {"直接胜利", [&window] { window.ToVictory(); }},
+      {"关闭", [&window] { window.CloseTestWindow(); }},
+  }};
+  for (size_t i = 0; i < buttons.size(); ++i)
+    ui::TextButton(engine, test.panel, std::string("TestButton") + std::to_string(i),
+                   {70 + 380 * static_cast<float>(i % 2), 510 + 140 * static_cast<float>(i / 2), 360, 118},
+                   i == 4 ? "btn_menu_gold" : "btn_menu_blue", buttons[i].first, buttons[i].second, 44);
+  test.root.SetActive(false);
+  window.TestWindow = test.root.Ref();
+
+  ModalFrame gm = BuildModalFrame(engine, canvas, "GMWindow", size, "window_help");
+  GMWindow& debug = gm.root.Add<GMWindow>();
+  ui::Text(world, gm.panel, "Title", {80, 50, 720, 80}, "调试", 56, ui::kGold);
+  debug.GMText = ui::Text(world, gm.panel, "GMText", {90, 150, 700, 200}, "", 38).Owner().Ref();
+  const std::array<std::pair<const char*, std::function<void()>>, 4> grants = {{
+      {"解锁所有书页", [&debug] { debug.GMUnlockAllBook(); }},
+      {"获得一万金币", [&debug] { debug.GMGetGold(); }},
+      {"解锁所有难度", [&debug] { debug.GMUnlockAllDifficulty(); }},
+      {"关闭", [&debug] { debug.CloseWindow(); }},
+  }};
+  for (size_t i = 0; i < grants.size(); ++i)
+    ui::TextButton(engine, gm.panel, std::string("GMButton") + std::to_string(i),
+                   {250, 390 + 150 * static_cast<float>(i), 380, 124}, i == 3 ? "btn_menu_gold" : "btn_menu_blue",
+                   grants[i].first, grants[i].second, 44);
+  gm.root.SetActive(false);
+  window.GMWindow = gm.root.Ref();
+  ui::TextButton(engine, *canvas.FindChild("SettingWindow")->FindChild("Panel"), "TestWindowButton", {60, 60, 180, 90},
+                 "btn_menu_grey", "测试", [&window] { window.OpenTestWindow(); }, 36);
+  ui::TextButton(engine, *canvas.FindChild("SettingWindow")->FindChild("Panel"), "GMWindowButton", {680, 60, 180, 90},
+                 "btn_menu_grey", "调试", [&window] { window.OpenGMWindow(); }, 36);
+}
+
 }  // namespace
 
 ObjectRef BuildSettingWindow(Engine& engine, SceneObject& canvas, bool inBattle) {
@@ -147,6 +199,7 @@ ObjectRef BuildSettingWindow(Engine& engine, SceneObject& canvas, bool inBattle)
   ui::TextButton(engine, w.panel, "CloseButton", {inBattle ? 470.0f : 270.0f, inBattle ? 1140.0f : 1170.0f, 380, 124},
                  "btn_menu_gold", "关闭", [&window] { window.CloseWindow(); });
   window.HowToPlayWindow = BuildHowToPlayWindow(engine, canvas);
+  if (SettingWindow::developerTools) BuildDeveloperWindows(engine, canvas, window);
   w.root.SetActive(false);
   return w.root.Ref();
 }

@@ -74,8 +74,8 @@ void BuildSelector(Engine& engine, SceneObject& frame, MainUI& menu) {
 void BuildChaosInfWindow(Engine& engine, SceneObject& frame, MainUI& menu) {
   World& world = engine.GetWorld();
   SceneObject& window = ui::Picture(engine, frame, "ChaosInfWindow", {80, 430, 920, 760}, "window_chaos");
-  ui::Text(world, window, "Title", {60, 40, 800, 80}, "混沌效果", 50, ui::kGold);
-  const ScrolledText text = BuildScrolledText(engine, window, {70, 130, 780, 580}, 34);
+  ui::Text(world, window, "Title", {60, 30, 800, 70}, "混沌效果", 50, Color::Hex("#5A2E00"));
+  const ScrolledText text = BuildScrolledText(engine, window, {70, 130, 780, 590}, 38);
   menu.scrollRect = text.view;
   menu.chaosInfText = text.label;
   menu.ChaosInfWindow = window.Ref();

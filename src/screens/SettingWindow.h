@@ -25,6 +25,11 @@ class SettingWindow : public GameWindow {
   ObjectRef versionText;
   std::array<ObjectRef, 5> ButtonText;  // music, sound, icons, grid, ball numbers
   ObjectRef speedButtonText;            // the animation speed: "动画速度 1×" …
+  // The developer windows (SettingWindow_test.cpp), offered only when the game runs with its developer tools.
+  ObjectRef test;        // the test window's label
+  ObjectRef TestWindow;
+  ObjectRef GMWindow;
+  static inline bool developerTools = false;
 
   // The animation speeds a player can choose, in the order the button steps through them.
   static constexpr std::array<float, 3> kAnimationSpeeds = {1.0f, 1.5f, 2.0f};
@@ -46,6 +51,18 @@ class SettingWindow : public GameWindow {
   void BackToTitleScene();
   void BackToTitleSceneOnPlaying();
   void OpenHowToPlayWindow();
+
+  void OpenGMWindow();
+  void OpenTestWindow();
+  void CloseTestWindow();
+  // Repairs a board that lost balls, and unblocks a player's round that did not open.
+  void ResetStage();
+  // false: the skill named in the field "SIDInput"; true: the fixed test pair "0044,0054".
+  void AddSID(bool testMode);
+  // Wins the run at once, paying what a victory pays for the kills so far.
+  void ToVictory();
+  // The gold ToVictory pays: trunc((1 + 0.1 × difficulty) × kills × 6).
+  static int VictoryGold(int difficulty, int kills);
 
  private:
   bool InBattle() const;

@@ -91,6 +91,34 @@ def frame(W, H, R=44, fw=20, studs=True, gems=True, stars=True, seed=1):
     return D
 
 
+def parchment(W, H, R=40, fw=18):
+    """A light scroll panel in the gold frame: the chaos texts are written in dark inks for a light page."""
+    D = Doc(W, H)
+    o = fw + 1
+    D.path(rrect(o, o + 10, W - 2 * o, H - 2 * o, R), "none", "#000000", fw + 6, ' stroke-opacity="0.4"')
+    ci = o + fw / 2 - 1
+    inner = rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1)
+    D.path(inner, D.lin([(0, "#fbf1d8"), (0.55, "#f1e0b8"), (1, "#e2c994")]), None)
+    D.path(inner, D.rad([(0, "#ffffff", 0.5), (1, "#ffffff", 0)], 40, 20, 60), None)
+    rnd = random.Random(12)
+    for _ in range(int(W * H / 9000)):
+        D.circ(rnd.uniform(60, W - 60), rnd.uniform(60, H - 60), rnd.uniform(2, 9), "#b08850", round(rnd.uniform(0.03, 0.08), 2))
+    for i in range(7):
+        a = 0.28 * (1 - i / 7) ** 1.6; q = i * 2.6
+        D.path(rrect(ci + 1.5 + q * 0.8, ci + 1.5 + q, W - 2 * ci - 3 - q * 1.6, H - 2 * ci - 3 - q * 1.4, max(R - fw / 2 - q * 0.6, 6)),
+               "none", "#6a4010", 3, f' stroke-opacity="{a:.3f}"')
+    D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
+    D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
+    D.path(inner, "none", "#5a3a10", 2.5)
+    D.path(f"M{o+R} {o-fw/2+4} H{W-o-R}", "none", "#ffffff", 3, ' stroke-opacity="0.35"')
+    D.line(f"M{W*0.2:.0f} 108 H{W*0.8:.0f}", "#8a5a1a", 2.5, 0.6)
+    for x in (W * 0.2, W * 0.8):
+        D.path(poly([(x, 100), (x + 8, 108), (x, 116), (x - 8, 108)]), D.lin(GOLD_D), GOLD_DARK, 1.4)
+    for (cx, cy) in [(o + 4, o + 4), (W - o - 4, o + 4), (o + 4, H - o - 4), (W - o - 4, H - o - 4)]:
+        jewel(D, cx, cy, 12)
+    return D
+
+
 def window(name, W, H, **kw):
     write(name, frame(W, H, **kw).text())
 
@@ -489,7 +517,7 @@ def page_dot(on):
 
 def main():
     window("window_settings", 920, 1340, seed=3)
-    window("window_chaos", 920, 760, seed=5)
+    write("window_chaos", parchment(920, 760).text())
     window("window_skills", 1000, 1640, seed=6)
     window("window_help", 960, 1420, seed=7)
     window("window_bookteach", 900, 900, seed=8)
