@@ -95,6 +95,10 @@ TEST_F(SkillBookTest, TheBuySectionSaysWhetherAPageCanStillBeBought) {
     EXPECT_EQ(BuyEnabled(), c.buyable) << c.chapter;
     EXPECT_EQ(Text(c.buyable ? chapter->needGoldText : chapter->notAnyUnlockText), c.text) << c.chapter;
     EXPECT_EQ(chapter->UnlockBookSkillButton->Get<Image>()->sprite, c.buyable ? "btn_buy" : "btn_buy_off");
+    if (c.buyable) continue;
+    chapter->UnlockThisBookSkill();  // nothing left to buy: no gold taken, no page added
+    EXPECT_FLOAT_EQ(PlayerData.Player_Gold, c.gold);
+    EXPECT_EQ(PlayerData.PlayerSystem_OwnedBookSkillID, c.owned);
   }
   EXPECT_EQ(Text(chapter->thisBookNumText), "已拥有:1/4");
 }
