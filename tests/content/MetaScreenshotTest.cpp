@@ -40,6 +40,19 @@ TEST(MetaScreenshotTest, CurseChoiceAndNotice) {
   Shot(battle, "notice-achievement-1080x1920");
 }
 
+TEST(MetaScreenshotTest, DefeatWithTheRunsBestSkills) {
+  BattleScene battle;
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  CompleteAllAchievements();
+  PlayerData.GameAddUp_SkillEffectSID = {"0001", "0002", "0003", "0004"};
+  PlayerData.GameAddUp_SkillEffectNum = {120, 48, 260, 7};
+  PlayerData.Game_KillEnemyNum = 42;
+  PlayerData.Player_HP = 3;
+  battle.gc().PlayerHurt(9);
+  battle.t.Frames(70);
+  Shot(battle, "window-defeat-summary-1080x1920");
+}
+
 TEST(MetaScreenshotTest, TitleWindows) {
   BattleScene battle;
   BuildTitleMetaWindows(battle.t.engine);

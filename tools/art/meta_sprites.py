@@ -295,7 +295,7 @@ def summary_strip():
     D.line(f"M260 74 H{W-260}", "#e6b85a", 2, 0.6)
     for (cx, cy) in [(236, 74), (W - 236, 74)]:
         D.path(poly([(cx, cy - 8), (cx + 8, cy), (cx, cy + 8), (cx - 8, cy)]), D.lin(JEWEL), "#2a0e40", 1.4)
-    for (x, y) in [(70, 130), (70, 182)]:
+    for (x, y) in [(70, 117), (70, 161), (70, 205)]:
         D.path(star4(x, y, 10, 9), "#ffe9a0", None)
     return D
 
