@@ -14,6 +14,8 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "progress/AchievementWindow.h"
+#include "progress/ChangeSkillBookWindow.h"
+#include "progress/RunHistoryWindow.h"
 #include "screens/MainUI.h"
 #include "screens/MusicControl.h"
 #include "screens/ShownWindow.h"
@@ -110,14 +112,21 @@ ObjectRef HiddenWindow(World& world, const std::string& name) {
   throw ConfigError("the title scene has no " + name);
 }
 
-// The meta windows (achievements, skill books) and the two buttons that open them. The start button stands beside
-// the skill-book button; on a first launch the title hides the book and centres the start button.
+// The meta windows (achievements, skill books, run history) and the buttons that open them. The start button stands
+// beside the skill-book button; on a first launch the title hides the book and centres the start button.
 void BuildMetaButtons(Engine& engine, SceneObject& top, SceneObject& bookButton, SceneObject& startButton,
                       TitleTopUI& bar, MainUI& menu) {
   World& world = engine.GetWorld();
   BuildTitleMetaWindows(engine);
   bar.achievementWindow = HiddenWindow(world, AchievementWindow::kName);
   menu.SkillBookWindow = HiddenWindow(world, "SkillBookWindow");
+  // A page bought in the grimoire is paid from the gold the top bar shows.
+  HiddenWindow(world, ChangeSkillBookWindow::kName)->Get<ChangeSkillBookWindow>()->onGoldChanged = [&bar] { bar.RefreshInf(); };
+  const ObjectRef history = HiddenWindow(world, RunHistoryWindow::kName);
+  SceneObject& historyButton = ui::SpriteButton(engine, top, "HistoryButton", {430, 12, 150, 150}, "btn_history", [history] {
+    if (SceneObject* window = history.Get()) window->Get<RunHistoryWindow>()->OpenWindow();
+  });
+  ui::Text(world, historyButton, "Caption", {0, 112, 150, 40}, "战绩", 30, ui::kTextLight);
   top.FindChild("AchievementButton")->SetActive(true);
   bookButton.SetActive(true);
   UiRect* start = startButton.Get<UiRect>();

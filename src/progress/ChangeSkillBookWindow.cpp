@@ -166,6 +166,7 @@ void ChangeSkillBookWindow::UnlockThisBookSkill() {
     return;
   }
   PlayerData.AddGold(static_cast<float>(-price));
+  if (onGoldChanged) onGoldChanged();
   const int pick = GetEngine().GetRandom().Range(0, static_cast<int>(candidates.size()));
   const std::string& page = candidates[static_cast<std::size_t>(pick)];
   PlayerData.PlayerSystem_OwnedBookSkillID.push_back(page);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ class ChangeSkillBookWindow : public GameWindow {
   // 0 choose button selected, 1 not selected, 2 buy button enabled, 3 buy button disabled.
   std::array<std::string, 4> buttonImg;
   Color onColor, offColor, selectColor;
-  // Outside the window: the overview to refresh on closing, and the title's gold text.
+  // Outside the window: the overview to refresh on closing, and what shows the gold (the title's top bar).
   ObjectRef skillBookWindow;
+  std::function<void()> onGoldChanged;
 
   int bookTypeNum = 0;
   int allBookSkillNum = 0, allBookSkillCanBuyNum = 0, OwnedBookSkillNum = 0, OwnedBookSkillCanBuyNum = 0;

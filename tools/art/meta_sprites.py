@@ -8,6 +8,7 @@ import math, random, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from combat_sprites import Doc, INK, star4, poly, stud, write  # noqa: E402
 from reward_sprites import rrect, star5, jewel, GOLD_D, GOLD_V, GOLD_DARK, JEWEL  # noqa: E402
+from front_sprites import square_button  # noqa: E402
 
 NIGHT = [(0, "#283058", 0.94), (0.5, "#1a1e3e", 0.95), (1, "#0e0c22", 0.96)]
 PARCH = [(0, "#fbf1d8"), (0.55, "#f0dfb6"), (1, "#dcc592")]
@@ -300,6 +301,16 @@ def summary_strip():
     return D
 
 
+def g_history(D):
+    """The run history: a parchment scroll with its written lines and a small laurel mark."""
+    D.path("M44 46 H100 V106 H44 Z", D.lin(PARCH, 0, 0, 40, 100), INK, 3)
+    for y in (40, 104):
+        D.path(rrect(36, y - 6, 72, 14, 7), D.lin([(0, "#e8d4a8"), (1, "#a8844a")], 0, 0, 0, 100), INK, 2.5)
+    for i, y in enumerate((60, 72, 84)):
+        D.line(f"M54 {y} H{90 - 8 * (i % 2)}", "#6a4a2a", 3.5)
+    D.path(star5(96, 96, 15, 6.5), D.lin(GOLD_D, 0, 0, 100, 100), INK, 2)
+
+
 def main():
     write("window_meta", window_meta().text())
     write("card_achievement_open", card_achievement(False).text())
@@ -320,6 +331,7 @@ def main():
     write("curse_card", curse_card().text())
     write("history_row", history_row().text())
     write("summary_strip", summary_strip().text())
+    write("btn_history", square_button("blue", g_history).text())
     print("done")
 
 
