@@ -2,6 +2,7 @@
 // scripted cursed run at the highest chaos level.
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,8 +12,10 @@
 namespace orb::test {
 namespace {
 
+// A store of this test process alone: other checkouts may run the same tests at the same time.
 std::string FreshStore(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-meta-test";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orbsiege-meta-test-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path store = dir / (name + ".db");
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,9 @@ inline Result RunProgram(const std::string& args) {
 
 // The program running this script headless, with these further arguments.
 inline Result RunGame(const std::string& args, const std::string& script) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-session-test";
+  // Per process: other checkouts may run the same tests at the same time.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orbsiege-session-test-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   // One file per test and call: ctest runs the cases of this file in parallel processes.
   static int calls = 0;
