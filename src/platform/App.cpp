@@ -3,16 +3,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "platform/AssetLocation.h"
 #include "platform/CommandLine.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "platform/FrameStats.h"
 #include "platform/Log.h"
 #include "platform/NativeFaces.h"
 #include "platform/SessionRecorder.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/headless/ScriptedScreen.h"
 
 namespace orb {
 
@@ -66,6 +69,36 @@ int RunHeadless(const CommandLine& cl, const Game& game) {
   return refused > 0 ? 1 : 0;
 }
 
+// A replayed script keeps the size the window opened with; its screenshots are of the window's own drawing.
+class WindowScreen : public ScriptedScreen {
+ public:
+  explicit WindowScreen(Backend& backend) : backend_(backend) {}
+  void SetScreenSize(Vec2 size) override {
+    if (!(size == backend_.ScreenSize())) Log::Warning("重放的脚本按另一种屏幕尺寸录制，点击位置可能不准");
+  }
+  Renderer& ShotRenderer() override { return *backend_.FrameRenderer(); }
+
+ private:
+  Backend& backend_;
+};
+
+// Plays a script in the window in real time: each of its frames is one step of the window's loop. Returns the
+// exit code: 1 when a line was refused or the file cannot be read.
+int ReplayInWindow(const std::string& path, Engine& engine, Backend& backend, const std::function<void()>& pass) {
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "无法打开脚本文件: " << path << "\n";
+    return 1;
+  }
+  WindowScreen screen(backend);
+  ScriptRunner runner(engine, screen, FrameLoop::kStep, std::cout, std::cerr);
+  runner.DriveFramesWith([&](long long frames) {
+    const uint64_t until = engine.GetTime().frame + static_cast<uint64_t>(frames);
+    while (engine.GetTime().frame < until && !engine.QuitRequested()) pass();
+  });
+  return runner.Run(file) > 0 ? 1 : 0;
+}
+
 int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point started) {
   const std::string sprites = AssetDir() + "/sprites";
   std::unique_ptr<Backend> backend = MakeWindowFace({game.title, cl.screen.value_or(Vec2{540, 960}), sprites},
@@ -80,15 +113,23 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
     if (!recorder->IsOpen()) Log::Error("无法写入录像文件: " + cl.record);
   }
   FrameLoop loop(engine, *backend, recorder.get());
+  FrameStats stats;
+  if (!cl.frameStats.empty()) loop.MeasureInto(&stats);
   const auto secondsNow = [] { return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count(); };
   // The first frame counts once it is on screen with the scene built and drawn.
   while (!engine.QuitRequested() && !loop.Presented()) loop.Step(secondsNow());
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started).count();
   Log::Info("first frame presented after " + std::to_string(ms) + " ms");
-  while (!engine.QuitRequested()) loop.Step(secondsNow());
+  int status = 0;
+  if (!cl.replay.empty()) {
+    status = ReplayInWindow(cl.replay, engine, *backend, [&] { loop.Step(secondsNow()); });
+  } else {
+    while (!engine.QuitRequested()) loop.Step(secondsNow());
+  }
+  if (!cl.frameStats.empty() && !stats.Write(cl.frameStats)) Log::Error("无法写入帧统计文件: " + cl.frameStats);
   if (recorder) recorder->Finish(engine.GetTime().frame);
   engine.GetStore().Flush();
-  return 0;
+  return status;
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ std::string UsageText(const std::vector<GameOption>& gameOptions) {
          "  --screen WxH        屏幕尺寸（像素），无窗口时默认 1080x1920，窗口默认 540x960\n"
          "  --screenshot FILE   无窗口渲染一帧并保存为 PNG，隐含 --headless\n"
          "  --record FILE       把窗口中的操作录成脚本，可用 --script 重放\n"
+         "  --replay FILE       在窗口中按真实时间重放脚本，结束后退出\n"
+         "  --frame-stats FILE  窗口退出时把每帧的开销（工作时间、帧间隔、内存峰值）写入 FILE\n"
          "  --step SECONDS      无窗口时每帧的时长，默认 1/60 秒\n";
   for (const GameOption& o : gameOptions) text += HelpLine(o.name, o.value, o.help);
   return text;
@@ -124,6 +126,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.headless = true;
     } else if (a == "--record") {
       if (!value(cl.record)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!value(cl.replay)) return std::nullopt;
+    } else if (a == "--frame-stats") {
+      if (!value(cl.frameStats)) return std::nullopt;
     } else if (a == "--step") {
       if (!value(v)) return std::nullopt;
       char* end = nullptr;

@@ -29,6 +29,8 @@ struct CommandLine {
   std::optional<Vec2> screen;
   std::string screenshot;
   std::string record;
+  std::string replay;      // a script the window plays in real time
+  std::string frameStats;  // where the window writes what its frames cost
   float frameStep = 1.0f / 60.0f;
   std::map<std::string, std::string> gameOptions;  // by name, with the dashes
 };

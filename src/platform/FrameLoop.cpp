@@ -1,6 +1,9 @@
 #include "platform/FrameLoop.h"
 
+#include <chrono>
+
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/SessionRecorder.h"
 
 namespace orb {
@@ -12,7 +15,14 @@ constexpr int kMaxCatchUpFrames = 5;
 FrameLoop::FrameLoop(Engine& engine, Backend& backend, SessionRecorder* recorder)
     : engine_(engine), backend_(backend), recorder_(recorder) {}
 
+namespace {
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 int FrameLoop::Step(double nowSeconds) {
+  const double began = stats_ ? SteadySeconds() : 0;
   events_.clear();
   backend_.PollEvents(events_);
   for (const InputEvent& e : events_) {
@@ -32,10 +42,12 @@ int FrameLoop::Step(double nowSeconds) {
   if (steps == kMaxCatchUpFrames) pending_ = 0;
   // An unchanged frame is neither drawn nor presented: the desktop sleeps until the next event or step is due.
   presented_ = steps > 0 && engine_.RenderIfChanged();
+  const double worked = stats_ ? SteadySeconds() - began : 0;
   if (presented_)
     backend_.Present();
   else
     backend_.WaitForEvents(kStep - pending_);
+  if (stats_) stats_->Pass(worked, presented_, SteadySeconds(), steps);
   return steps;
 }
 

@@ -8,6 +8,7 @@
 namespace orb {
 
 class Engine;
+class FrameStats;
 class SessionRecorder;
 
 class FrameLoop {
@@ -24,11 +25,14 @@ class FrameLoop {
   int Step(double nowSeconds);
   // Whether the last Step drew and showed a frame.
   bool Presented() const { return presented_; }
+  // Records what each pass costs from now on (null: nothing).
+  void MeasureInto(FrameStats* stats) { stats_ = stats; }
 
  private:
   Engine& engine_;
   Backend& backend_;
   SessionRecorder* recorder_;
+  FrameStats* stats_ = nullptr;
   std::vector<InputEvent> events_;
   double last_ = 0;
   bool started_ = false;

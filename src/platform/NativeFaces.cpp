@@ -1,5 +1,6 @@
 #include "platform/NativeFaces.h"
 
+#include "platform/CacheFolder.h"
 #include "platform/sdl/SdlFactory.h"
 
 namespace orb {
@@ -18,6 +19,7 @@ std::unique_ptr<Backend> MakeWindowFace(const FaceOptions& options, const std::s
   window.height = static_cast<int>(options.screen.y);
   window.spriteDir = options.spriteDir;
   window.iconFile = iconFile;
+  window.rasterCacheFolder = UserCacheFolder();
   return MakeWindowBackend(window);
 }
 

@@ -117,3 +117,32 @@ TEST(CommandLineTest, OptionsParseOrExplainWhatIsWrong) {
 
 }  // namespace
 }  // namespace orb::test
+
+namespace orb::test {
+namespace {
+
+// The window benchmark's replay: a script's frames are the window loop's own steps, in real time.
+TEST(WindowReplayTest, AScriptPlaysInTheWindowAndItsFramesAreMeasured) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-window-replay-test";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path script = dir / "replay.txt", stats = dir / "stats.json";
+  std::ofstream(script) << "seed 7\nframes 20\ntap 120 980\nframes 10\ndump\nquit\n";
+  const std::string command = std::string(ORBSIEGE_BINARY) + " --store :memory: --screen 270x480 --replay " +
+                              script.string() + " --frame-stats " + stats.string() + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0);
+  const nlohmann::json dump = nlohmann::json::parse(out);
+  EXPECT_GE(dump["frame"].get<int>(), 31) << "one step before the first frame shown, then the script's thirty";
+  std::ifstream statsFile(stats);
+  const nlohmann::json summary = nlohmann::json::parse(statsFile);
+  EXPECT_GE(summary["steps"].get<int>(), 30);
+  EXPECT_GE(summary["shown"].get<int>(), 1);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace orb::test

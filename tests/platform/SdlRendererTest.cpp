@@ -284,3 +284,62 @@ TEST(SdlSpriteCacheTest, AGrowingSpriteIsRasterisedOncePerBucketAndAStillOneExac
 
 }  // namespace
 }  // namespace orb
+
+namespace orb {
+namespace {
+
+class SdlRasterCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(sprites);
+    std::ofstream(sprites / "white.svg") << kWhiteSvg;
+  }
+  void TearDown() override { fs::remove_all(root); }
+  size_t CachedFiles() const {
+    size_t count = 0;
+    if (fs::exists(root / "cache" / "sprites"))
+      for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root / "cache" / "sprites")) ++count;
+    return count;
+  }
+  const fs::path root = fs::temp_directory_path() / ("orbsiege_raster_cache_" + std::to_string(getpid()));
+  const fs::path sprites = root / "sprites";
+  SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(target.get())};
+};
+
+TEST_F(SdlRasterCacheTest, ASecondStartReadsBigRastersInsteadOfMakingThem) {
+  {
+    SdlSpriteCache first(renderer.get(), sprites.string(), (root / "cache").string());
+    ASSERT_NE(first.Get("white", 400, 400), nullptr);
+    first.Get("white", 20, 20);  // too small to be worth a file
+    EXPECT_EQ(first.Rasterisations(), 2u);
+  }
+  EXPECT_EQ(CachedFiles(), 1u);
+  SdlSpriteCache second(renderer.get(), sprites.string(), (root / "cache").string());
+  SDL_Texture* texture = second.Get("white", 400, 400);
+  ASSERT_NE(texture, nullptr);
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  EXPECT_EQ(width, 400);
+  EXPECT_EQ(second.Rasterisations(), 0u);
+
+  // An edited sprite is a different file; a damaged file is made again.
+  std::ofstream(sprites / "white.svg") << kHalvesSvg;
+  SdlSpriteCache edited(renderer.get(), sprites.string(), (root / "cache").string());
+  edited.Get("white", 400, 400);
+  EXPECT_EQ(edited.Rasterisations(), 1u);
+  EXPECT_EQ(CachedFiles(), 2u);
+  for (const auto& entry : fs::directory_iterator(root / "cache" / "sprites")) fs::resize_file(entry.path(), 100);
+  SdlSpriteCache damaged(renderer.get(), sprites.string(), (root / "cache").string());
+  EXPECT_NE(damaged.Get("white", 400, 400), nullptr);
+  EXPECT_EQ(damaged.Rasterisations(), 1u);
+}
+
+TEST_F(SdlRasterCacheTest, WithoutAFolderNothingIsWritten) {
+  SdlSpriteCache cache(renderer.get(), sprites.string());
+  cache.Get("white", 400, 400);
+  EXPECT_FALSE(fs::exists(root / "cache"));
+}
+
+}  // namespace
+}  // namespace orb

@@ -44,6 +44,10 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 void ScriptRunner::Frames(long long count) {
+  if (driver_) {
+    driver_(count);
+    return;
+  }
   for (long long i = 0; i < count && !engine_.QuitRequested(); ++i) engine_.Simulate(frameStep_);
 }
 

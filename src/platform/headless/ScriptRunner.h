@@ -1,6 +1,7 @@
 // The scripted headless session: one command a line drives the engine frame by frame (see docs/headless.md).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -17,6 +18,10 @@ class ScriptRunner {
   // Runs one command line; false for a refused line (reported on err with its line number).
   bool Execute(const std::string& line, int lineNumber);
   bool Quit() const { return quit_; }
+  // Who moves time on for "frames" and "seconds": by default the runner simulates them itself; a window replay
+  // hands them to its real-time loop.
+  using FrameDriver = std::function<void(long long frames)>;
+  void DriveFramesWith(FrameDriver driver) { driver_ = std::move(driver); }
 
  private:
   void Frames(long long count);
@@ -28,6 +33,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& err_;
   bool quit_ = false;
+  FrameDriver driver_;
 };
 
 }  // namespace orb

@@ -14,6 +14,7 @@ struct WindowOptions {
   int height = 960;
   std::string spriteDir;  // folder of <name>.svg files
   std::string iconFile;   // the window's icon (an SVG file); none when empty
+  std::string rasterCacheFolder;  // where big rasters are kept between starts; empty: nowhere
 };
 
 // Opens the resizable window with a vsync renderer and the sound device (silence, with a log line, when no

@@ -31,14 +31,15 @@ bool HasArea(const Rect& r) { return r.w > 0 && r.h > 0; }  // false for NaN too
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font)
-    : SdlRenderer(nullptr, std::move(renderer), spriteDir, std::move(font)) {}
+SdlRenderer::SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
+                         const std::string& rasterCacheFolder)
+    : SdlRenderer(nullptr, std::move(renderer), spriteDir, std::move(font), rasterCacheFolder) {}
 
 SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir,
-                         std::shared_ptr<SdlFont> font)
+                         std::shared_ptr<SdlFont> font, const std::string& rasterCacheFolder)
     : target_(std::move(target)),
       renderer_(std::move(renderer)),
-      sprites_(renderer_.get(), spriteDir),
+      sprites_(renderer_.get(), spriteDir, rasterCacheFolder),
       texts_(renderer_.get(), std::move(font)) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::string& spriteDir,
@@ -53,7 +54,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
                              SDL_GetError());
   }
   return std::unique_ptr<SdlRenderer>(
-      new SdlRenderer(std::move(target), std::move(renderer), spriteDir, std::move(font)));
+      new SdlRenderer(std::move(target), std::move(renderer), spriteDir, std::move(font), ""));
 }
 
 void SdlRenderer::BeginFrame(Color clear) {

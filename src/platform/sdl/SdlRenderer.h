@@ -15,8 +15,10 @@ namespace orb {
 
 class SdlRenderer : public Renderer {
  public:
-  // Draws on the window's renderer; Present shows each frame.
-  SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font);
+  // Draws on the window's renderer; Present shows each frame. Big rasters are kept in rasterCacheFolder between
+  // starts (none when it is empty).
+  SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
+              const std::string& rasterCacheFolder = "");
   // Draws into a surface of its own with SDL's software renderer; needs no video device.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const std::string& spriteDir,
                                                 std::shared_ptr<SdlFont> font);
@@ -38,7 +40,8 @@ class SdlRenderer : public Renderer {
   Vec2 OutputSize() const;
 
  private:
-  SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font);
+  SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
+              const std::string& rasterCacheFolder);
   void ApplyClip();
 
   // Members go bottom-up: the cached textures before their renderer, the renderer before the surface it draws on.

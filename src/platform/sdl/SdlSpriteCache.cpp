@@ -45,7 +45,7 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height)
     if (serves(*it) && (best == sprite.rasters.end() || it->width * it->height < best->width * best->height)) best = it;
   if (best == sprite.rasters.end()) {
     // A sprite seen at another size before is changing size: its new raster is a bucket, to serve what comes next.
-    const bool seenBefore = sprite.aspect > 0;
+    const bool seenBefore = sprite.drawn;
     return Rasterise(name, sprite, seenBefore ? SpriteSizeBucket::For(width) : width,
                      seenBefore ? SpriteSizeBucket::For(height) : height);
   }
@@ -65,8 +65,14 @@ SdlSpriteCache::Sprite& SdlSpriteCache::Load(const std::string& name) {
 }
 
 SDL_Texture* SdlSpriteCache::Rasterise(const std::string& name, Sprite& sprite, int width, int height) {
-  ++rasterisations_;
-  SurfacePtr surface = RasteriseCovering(sprite, width, height);
+  const bool kept = disk_.Enabled() && static_cast<long long>(width) * height >= SdlRasterCache::kMinPixels;
+  SurfacePtr surface = kept ? disk_.Load(name, sprite.svg, width, height) : nullptr;
+  if (!surface) {
+    ++rasterisations_;
+    surface = RasteriseCovering(sprite, width, height);
+    if (surface && kept) disk_.Store(name, sprite.svg, width, height, *surface);
+  }
+  sprite.drawn = true;
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
   if (!texture) {
     Log::Error("无法绘制精灵图 " + name + ".svg：" + SDL_GetError());
@@ -76,9 +82,24 @@ SDL_Texture* SdlSpriteCache::Rasterise(const std::string& name, Sprite& sprite, 
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  if (sprite.rasters.size() >= kSizesPerSprite) sprite.rasters.pop_back();
   sprite.rasters.insert(sprite.rasters.begin(), Raster{width, height, std::move(texture)});
+  DropLeastRecentBeyondBudget(sprite);
   return sprite.rasters.front().texture.get();
+}
+
+void SdlSpriteCache::DropLeastRecentBeyondBudget(Sprite& sprite) {
+  const auto area = [](const Raster& r) { return static_cast<long long>(r.width) * r.height; };
+  long long largest = 0, total = 0;
+  for (const Raster& r : sprite.rasters) {
+    largest = std::max(largest, area(r));
+    total += area(r);
+  }
+  // The newest raster (at the front) always stays.
+  while (sprite.rasters.size() > 1 &&
+         (sprite.rasters.size() > kSizesPerSprite || total > kAreaPerSprite * largest)) {
+    total -= area(sprite.rasters.back());
+    sprite.rasters.pop_back();
+  }
 }
 
 // The rasteriser keeps the image's shape and fits it inside the box, so a panel drawn wider than its art would be

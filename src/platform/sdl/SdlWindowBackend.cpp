@@ -77,7 +77,8 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options)
     : video_((SetHints(), SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
       font_(SdlFont::OpenChinese()),
       window_(OpenWindow(options)),
-      renderer_(std::make_unique<SdlRenderer>(OpenRenderer(window_.get()), options.spriteDir, font_)),
+      renderer_(std::make_unique<SdlRenderer>(OpenRenderer(window_.get()), options.spriteDir, font_,
+                                                options.rasterCacheFolder)),
       metrics_(font_),
       mixer_(OpenMixer()) {
   RefreshSizes();

@@ -1,0 +1,64 @@
+#include "platform/FrameStats.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace orb {
+
+namespace {
+
+// The value below which `share` of the samples fall (nearest rank); 0 for no samples.
+double Percentile(std::vector<double> samples, double share) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(samples.size())));
+  return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
+}
+
+double Largest(const std::vector<double>& samples) {
+  return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
+long PeakResidentKilobytes() {
+  rusage usage{};
+  return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
+
+}  // namespace
+
+void FrameStats::Pass(double workSeconds, bool shown, double shownAt, int steps) {
+  pendingWork_ += workSeconds;
+  steps_ += steps;
+  lateSteps_ += std::max(0, steps - 1);
+  if (!shown) {
+    lastShownAt_ = -1;
+    return;
+  }
+  workPerShown_.push_back(pendingWork_);
+  pendingWork_ = 0;
+  if (lastShownAt_ >= 0) intervals_.push_back(shownAt - lastShownAt_);
+  lastShownAt_ = shownAt;
+}
+
+std::string FrameStats::Summary() const {
+  std::ostringstream out;
+  out << "{\"shown\": " << workPerShown_.size() << ", \"steps\": " << steps_ << ", \"lateSteps\": " << lateSteps_
+      << ", \"workP50Us\": " << Percentile(workPerShown_, 0.5) * 1e6
+      << ", \"workP99Us\": " << Percentile(workPerShown_, 0.99) * 1e6 << ", \"workMaxUs\": " << Largest(workPerShown_) * 1e6
+      << ", \"intervalP50Ms\": " << Percentile(intervals_, 0.5) * 1e3
+      << ", \"intervalP99Ms\": " << Percentile(intervals_, 0.99) * 1e3
+      << ", \"intervalMaxMs\": " << Largest(intervals_) * 1e3 << ", \"peakRssKb\": " << PeakResidentKilobytes() << "}";
+  return out.str();
+}
+
+bool FrameStats::Write(const std::string& path) const {
+  std::ofstream file(path);
+  file << Summary() << "\n";
+  return static_cast<bool>(file);
+}
+
+}  // namespace orb

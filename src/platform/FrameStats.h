@@ -1,0 +1,35 @@
+// What the window's loop costs, pass by pass: the main thread's work per shown frame, the intervals between shown
+// frames and the steps that had to catch up. The window benchmark reads its summary; the empty-window floor
+// program writes the same one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orb {
+
+class FrameStats {
+ public:
+  // One pass of the loop: `workSeconds` of main-thread work (events, steps, drawing; not the wait for vsync or
+  // for the next event), whether it showed a frame (then `shownAt`, seconds on any steady clock, is when the
+  // present returned) and how many fixed steps it simulated.
+  void Pass(double workSeconds, bool shown, double shownAt, int steps);
+  // One JSON object: shown frames, simulated steps, late steps (steps beyond the first of a pass: frames the
+  // player never saw), the work per shown frame (p50, p99, max, in microseconds), the intervals between shown
+  // frames (p50, p99, max, in milliseconds; only between frames shown one pass after the other, so a still screen
+// that is rightly not redrawn does not count as a long frame) and the peak resident memory in kilobytes.
+  std::string Summary() const;
+  // Writes the summary to the file; false when it cannot.
+  bool Write(const std::string& path) const;
+
+ private:
+  std::vector<double> workPerShown_;
+  std::vector<double> intervals_;
+  double pendingWork_ = 0;
+  double lastShownAt_ = -1;  // -1 when the last pass showed nothing
+  int64_t steps_ = 0;
+  int64_t lateSteps_ = 0;
+};
+
+}  // namespace orb

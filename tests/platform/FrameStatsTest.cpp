@@ -1,0 +1,29 @@
+// The window loop's cost summary the window benchmark reads.
+#include "platform/FrameStats.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace orb {
+namespace {
+
+TEST(FrameStatsTest, WorkAddsUpPerShownFrameAndStillScreensAreNotLongFrames) {
+  FrameStats stats;
+  double t = 0;
+  for (int i = 1; i <= 100; ++i) stats.Pass(i * 1e-6, true, t += 1.0 / 60, 1);  // 1..100 us, one a vsync
+  stats.Pass(0.001, false, 0, 1);                                              // a still screen: nothing shown
+  stats.Pass(0.001, false, 0, 1);
+  stats.Pass(0.002, true, t += 10, 3);  // shown ten seconds later, two steps late
+  const auto summary = nlohmann::json::parse(stats.Summary());
+  EXPECT_EQ(summary["shown"], 101);
+  EXPECT_EQ(summary["steps"], 105);
+  EXPECT_EQ(summary["lateSteps"], 2);
+  EXPECT_NEAR(summary["workP50Us"].get<double>(), 51, 0.01);  // nearest rank of 101 frames
+  EXPECT_NEAR(summary["workP99Us"].get<double>(), 100, 0.01);
+  EXPECT_NEAR(summary["workMaxUs"].get<double>(), 4000, 0.01) << "the unshown passes' work counts with the next frame";
+  EXPECT_NEAR(summary["intervalMaxMs"].get<double>(), 1000.0 / 60, 0.01);
+  EXPECT_GT(summary["peakRssKb"].get<double>(), 0);
+}
+
+}  // namespace
+}  // namespace orb
