@@ -1,12 +1,14 @@
 #include "battle/Autoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ostream>
 #include <vector>
 
 #include "battle/GameControl.h"
 #include "board/ElementBall.h"
+#include "combat/Enemy.h"
 #include "data/JsonData.h"
 #include "progress/SkillShopWindow.h"
 #include "platform/Engine.h"
@@ -25,10 +27,14 @@ namespace {
 constexpr float kStep = 1.0f / 60;
 constexpr int kColumns = 8;
 constexpr int kCells = 40;
+constexpr float kEmptyColumnWorth = 0.25f;
+constexpr float kLowEnemyWorth = 0.25f;     // per row an enemy stands lower
+constexpr float kNoElementWorth = 0.1f;
+constexpr float kSpecialBulletWorth = 6;
 
 // The groups of the board by cell, as the player sees them: orthogonal neighbours of one type.
-std::vector<int> LargestGroup(const std::vector<ElementBall*>& byCell) {
-  std::vector<int> best;
+std::vector<std::vector<int>> Groups(const std::vector<ElementBall*>& byCell) {
+  std::vector<std::vector<int>> groups;
   std::vector<bool> seen(kCells, false);
   for (int start = 0; start < kCells; ++start) {
     if (seen[start] || !byCell[start]) continue;
@@ -44,12 +50,44 @@ std::vector<int> LargestGroup(const std::vector<ElementBall*>& byCell) {
         group.push_back(n);
       }
     }
-    // Element groups before no-element ones of the same size: they fire bullets.
-    const bool better = group.size() > best.size() ||
-                        (group.size() == best.size() && !best.empty() && byCell[best[0]]->GetBallType() == 4);
-    if (better) best = group;
+    groups.push_back(std::move(group));
   }
-  return best;
+  return groups;
+}
+
+// How much a bullet fired up a column is worth: it hits the lowest target there, and the lower an enemy stands the
+// sooner it attacks; a column with nothing in it wastes the bullet.
+std::array<float, kColumns> ColumnWorth(World& world) {
+  std::array<float, kColumns> worth{};
+  worth.fill(kEmptyColumnWorth);
+  for (const char* tag : {"Enemy", "TreasureBox"})
+    for (SceneObject* o : world.FindAllWithTag(tag)) {
+      const Enemy* enemy = o->Get<Enemy>();
+      const std::vector<std::string> cells = enemy ? SplitStored(enemy->enemyIndex, ',') : std::vector<std::string>{};
+      for (const std::string& text : cells) {
+        int cell = 0;
+        if (!ParseStoredInt(text, cell) || cell < 0 || cell >= kCells) continue;
+        const float w = 1 + static_cast<float>(cell / kColumns) * kLowEnemyWorth;
+        worth[static_cast<size_t>(cell % kColumns)] = std::max(worth[static_cast<size_t>(cell % kColumns)], w);
+      }
+      if (!enemy) worth.fill(std::max(worth[0], 1.0f));  // a treasure box row takes every column's bullets
+    }
+  return worth;
+}
+
+// A group's worth: each element ball's bullet by its column, a whole column of one type as a special bullet.
+float GroupWorth(const std::vector<int>& group, const std::vector<ElementBall*>& byCell,
+                 const std::array<float, kColumns>& worth) {
+  if (byCell[group[0]]->GetBallType() == 4) return kNoElementWorth * static_cast<float>(group.size());
+  std::array<int, kColumns> perColumn{};
+  float total = 0;
+  for (int c : group) {
+    ++perColumn[static_cast<size_t>(c % kColumns)];
+    total += worth[static_cast<size_t>(c % kColumns)];
+  }
+  for (int column = 0; column < kColumns; ++column)
+    if (perColumn[static_cast<size_t>(column)] == 5) total += kSpecialBulletWorth * worth[static_cast<size_t>(column)];
+  return total;
 }
 
 constexpr int kRedrawsPerChoice = 2;
@@ -119,7 +157,7 @@ bool Autoplay::ChooseInShop(AutoplayRun& run) {
   return true;
 }
 
-bool Autoplay::ClearLargestGroup() {
+bool Autoplay::ClearBestGroup() {
   World& world = engine_.GetWorld();
   std::vector<ElementBall*> byCell(kCells, nullptr);
   for (SceneObject* o : world.FindAllWithTag("Ball")) {
@@ -127,7 +165,14 @@ bool Autoplay::ClearLargestGroup() {
     if (ball->GetIsMoving()) return false;
     byCell[ball->GetBallIndex()] = ball;
   }
-  const std::vector<int> group = LargestGroup(byCell);
+  const std::array<float, kColumns> worth = ColumnWorth(world);
+  std::vector<int> group;
+  float best = -1;
+  for (const std::vector<int>& g : Groups(byCell))
+    if (const float w = GroupWorth(g, byCell, worth); w > best) {
+      best = w;
+      group = g;
+    }
   if (group.empty()) return false;
   // Two taps on the group's first ball, a frame apart, as a player would tap.
   const Vec2 at = engine_.GetCamera().WorldToScreen(byCell[group[0]]->Owner().Position().xy(), engine_.ScreenSize());
@@ -206,7 +251,7 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
       }
       continue;
     }
-    if (!(canTap && ClearLargestGroup())) engine_.Simulate(kStep);
+    if (!(canTap && ClearBestGroup())) engine_.Simulate(kStep);
   }
   run.stage = PlayerData.System_Stage;
   run.level = PlayerData.Game_Level;

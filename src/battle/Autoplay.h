@@ -1,6 +1,9 @@
 // The autoplay bot: plays whole runs headless with a simple policy and reports each run on one line.
 //
-// Board: in every player round it clears the largest group, element groups before no-element ones.
+// Board: in every player round it clears the group worth most: each element ball counts by its column (1 where an
+// enemy or a treasure box stands, a quarter more for each row lower the lowest enemy there stands, a quarter in an
+// empty column), a whole column of one type adds six times its column's worth (a special bullet), and no-element
+// balls count a tenth each.
 // Shop, whenever it is open: every offer gets a score, its quality (0, 1 or 2) plus its fit, the share of the
 // element points collected in the run that its elements stand for (0 to 1, doubled), plus 1 for an attack skill.
 // It buys the best offer when that offer fits (an element it collects a quarter of its points in, or a
@@ -49,7 +52,7 @@ class Autoplay {
   AutoplayRun PlayOne(uint64_t seed);
 
  private:
-  bool ClearLargestGroup();
+  bool ClearBestGroup();
   // One decision in the open shop; false when the shop is not open.
   bool ChooseInShop(AutoplayRun& run);
   // Answers the curse choice of a run at the highest chaos level; false when it is not open.
