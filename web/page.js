@@ -200,7 +200,10 @@
 
   // The report goes to this page's own host; "then" (same host only) is the page to load next, as a reload would.
   function sendReport() {
-    report.frameP99 = Module._orb_web_frame_percentile ? Module._orb_web_frame_percentile(0.99) : 0;
+    if (Module._orb_web_frame_percentile) {
+      report.frameP50 = Module._orb_web_frame_percentile(0.5);
+      report.frameP99 = Module._orb_web_frame_percentile(0.99);
+    }
     fetch("/report", { method: "POST", body: JSON.stringify(report) }).then(function () {
       if (!query.has("then")) return;
       const next = new URL(query.get("then"), window.location.href);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The browser face against the native headless face: one battle script with a fixed seed gives the same dumps on
-both (its taps given to the page as real touch events), the page draws the battle, a profile value saved before a
+"""The browser face against the native headless face: a battle with a fixed seed, played up to its first skill shop by
+taps chosen from the native face's dumps, gives the same dumps in the page (every other tap given to it as a real
+touch event), the page draws the battle, a profile value saved before a
 reload is there after it. Prints the page's figures (transfer size, first frame, per-frame cost) for the
 performance notes. Serves build-web/site on 127.0.0.1 itself and starts and stops headless Chromium."""
 import argparse
@@ -22,6 +23,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 GAME_OPTIONS = ["--scene", "GameScene", "--tutorial", "done", "--seed", "7"]
 PAGE_OPTIONS = "scene=GameScene&tutorial=done&seed=7"
 REPORT_WAIT_SECONDS = 120
+MAX_POLLS = 3000
+SHOP_FIRST_OFFER = (890, 738)  # the first offer's learn button on the 1080 × 1920 screen
 
 
 class Site(http.server.SimpleHTTPRequestHandler):
@@ -75,16 +78,86 @@ def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1
             browser.kill()
 
 
-def native_dumps(native, script_text):
-    with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as f:
-        f.write(script_text)
+def largest_group(balls):
+    """The board's largest same-type group (element groups before no-element ones of the same size), as the
+    game's own autoplay chooses; returns its first cell."""
+    types = {b["ballIndex"]: b["type"] for b in balls}
+    best, seen = [], set()
+    for start in sorted(types):
+        if start in seen:
+            continue
+        group, seen = [start], seen | {start}
+        for c in group:
+            for n in (c - 8, c - 1 if c % 8 else -1, c + 1 if c % 8 != 7 else -1, c + 8):
+                if n in types and n not in seen and types[n] == types[c]:
+                    seen.add(n)
+                    group.append(n)
+        if len(group) > len(best) or (len(group) == len(best) and best and types[best[0]] == 4):
+            best = group
+    return best[0]
+
+
+def battle_script(native, shots):
+    """Plays the battle natively from its own dumps, as a player would by taps (two taps on the largest group
+    when the board takes them), until the first skill shop opens; returns the script and the dumps it printed."""
+    session = subprocess.Popen([native] + GAME_OPTIONS + ["--script", "-"], stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, text=True)
+    lines, dumps = [], []
+
+    def send(line):
+        lines.append(line)
+        native_line = line.replace("TAP ", "tap ")
+        if line.startswith("shot "):
+            native_line = "shot " + os.path.join(shots, "native-%s.png" % line[5:])
+        session.stdin.write(native_line + "\n")
+        session.stdin.flush()
+        if line == "dump":
+            dumps.append(session.stdout.readline().strip())
+            return json.loads(dumps[-1])
+        return None
+
     try:
-        run = subprocess.run([native] + GAME_OPTIONS + ["--script", f.name], capture_output=True, text=True, check=False)
+        send("seconds 5")
+        state, clears, shop_taps, taken = send("dump"), 0, 0, set()
+        for _ in range(MAX_POLLS):
+            pd = state["playerData"]
+            if state["stage"] == "GameOver" and pd["System_IsWindowOpen"]:
+                send("shot result")
+                break
+            if "SkillShopWindow" in state.get("windows", []):
+                if "shop" not in taken:
+                    send("shot shop")
+                    taken.add("shop")
+                # The first offer's learn button; a shop that stays open ends the run here, not the test.
+                shop_taps += 1
+                if shop_taps > 3:
+                    break
+                send("TAP %d %d" % SHOP_FIRST_OFFER)
+                send("frames 30")
+                state = send("dump")
+                continue
+            shop_taps = 0
+            takes_taps = (state["stage"] == "Game_PlayerRound1" and pd["Player_Step"] > 0 and
+                          not pd["System_IsWindowOpen"] and not pd["System_IsInfWindowOpen"] and
+                          state["tags"].get("Ball") == 40 and not state["tags"].get("EnemyAttack"))
+            if takes_taps:
+                cell = largest_group(state["balls"])
+                at = "TAP %d %d" % (120 + cell % 8 * 120, 980 + cell // 8 * 120)
+                send(at)
+                send("frames 1")
+                send(at)
+                clears += 1
+                send("frames 20")
+                if clears == 1:
+                    send("shot battle")
+            else:
+                send("frames 15")
+            state = send("dump")
+        send("quit")
     finally:
-        os.unlink(f.name)
-    if run.returncode != 0:
-        raise SystemExit("FAIL: the native session failed: " + run.stderr)
-    return [line for line in run.stdout.splitlines() if line]
+        session.stdin.close()
+        session.wait(30)
+    return "\n".join(lines) + "\n", dumps
 
 
 def native_autoplay(native):
@@ -156,8 +229,7 @@ def main():
     profile = tempfile.mkdtemp(prefix="orbsiege-chromium-")
     shots = os.path.join(args.out, "screenshots")
     os.makedirs(shots, exist_ok=True)
-    with open(os.path.join(HERE, "battle.script")) as f:
-        battle = f.read()
+    battle, expected = battle_script(args.native, shots)
     # Every other tap reaches the page as a touch on the canvas, so the same dumps also show a touch is a tap.
     taps, web_lines = 0, []
     for line in battle.splitlines():
@@ -177,9 +249,9 @@ def main():
     port = server.server_address[1]
     failures = []
     try:
-        native_script = battle.replace("TAP ", "tap ").replace("shot battle", "shot " + os.path.join(shots, "native-battle.png"))
-        expected = native_dumps(args.native, native_script)
-        web = page_report(port, "script=scripts/battle.script&report=1&" + PAGE_OPTIONS, profile)
+        # Phone-sized and at a phone's pixel ratio, as a phone's browser shows it.
+        web = page_report(port, "script=scripts/battle.script&report=1&" + PAGE_OPTIONS, profile, window="412,915",
+                          scale="2.625")
         if web["refused"]:
             failures.append("the page refused script lines: %s" % web["refused"])
         if web["dumps"] != expected:
@@ -197,6 +269,13 @@ def main():
             png, width, height, colours = png_colours(shot)
             with open(os.path.join(shots, "web-battle.png"), "wb") as f:
                 f.write(png)
+            if "shop" not in web["shots"] or "result" not in web["shots"]:
+                failures.append("the run by touch did not reach %s (the shop's first learn button is expected at %s)"
+                                % ("a shop" if "shop" not in web["shots"] else "its result window", SHOP_FIRST_OFFER))
+            for name in ("shop", "result", "final"):
+                if name in web["shots"]:
+                    with open(os.path.join(shots, "web-%s.png" % name), "wb") as f:
+                        f.write(base64.b64decode(web["shots"][name].split(",", 1)[1]))
             if (width, height) != (1080, 1920) or colours < 40:
                 failures.append("the battle screenshot looks empty (%dx%d, %d colours)" % (width, height, colours))
 
@@ -210,7 +289,7 @@ def main():
         run = Site.reports[-2]
         web_run = [line for line in run["log"] if line.startswith("run ")]
         if "result" in run["shots"]:
-            with open(os.path.join(shots, "web-result.png"), "wb") as f:
+            with open(os.path.join(shots, "web-autoplay-result.png"), "wb") as f:
                 f.write(base64.b64decode(run["shots"]["result"].split(",", 1)[1]))
         else:
             failures.append("the page made no screenshot of the run's result")
@@ -230,10 +309,10 @@ def main():
         frame_ms = sorted(web["frameMs"])
         p99 = frame_ms[int(0.99 * (len(frame_ms) - 1))] if frame_ms else 0
         print("web figures: transfer %.2f MB gzip; first battle frame %.0f ms (native window %s ms); "
-              "script work per frame p50 %.2f ms p99 %.2f ms over %d frames; played frame p99 %.2f ms"
+              "script work per frame p50 %.2f ms p99 %.2f ms over %d frames; played frame p50 %.2f ms p99 %.2f ms"
               % (transfer_bytes(args.site) / 1e6, played["firstFrameMs"] or -1,
                  "%.0f" % native_ms if native_ms is not None else "?", frame_ms[len(frame_ms) // 2] if frame_ms else 0,
-                 p99, len(frame_ms), played.get("frameP99", 0)))
+                 p99, len(frame_ms), played.get("frameP50", 0), played.get("frameP99", 0)))
         print("web page marks (ms after navigation): %s" % played.get("marks"))
     finally:
         server.shutdown()
@@ -242,7 +321,8 @@ def main():
     for failure in failures:
         print("FAIL: " + failure)
     if not failures:
-        print("web face ok: dumps equal the native ones, battle drawn, profile kept across a reload")
+        print("web face ok: a whole run by touch gave the native face's %d dumps, the battle, shop and result were "
+              "drawn, the profile was kept across a reload" % len(expected))
     return 1 if failures else 0
 
 
