@@ -149,9 +149,16 @@
   window.addEventListener("resize", resized);
   window.addEventListener("orientationchange", resized);
 
-  // Hidden or left: save now; the browser stops animation frames, so the game waits until it is shown again.
+  // Hidden or left: save now and hold the sound at once (the browser stops animation frames, so the game itself
+  // waits, and takes the pause with its next frame); shown again, the game goes on.
   document.addEventListener("visibilitychange", function () {
-    if (document.visibilityState === "hidden" && Module._orb_web_hidden) Module._orb_web_hidden();
+    if (!Module._orb_web_visible) return;
+    const hidden = document.visibilityState === "hidden";
+    if (hidden) {
+      Module._orb_web_hidden();
+      if (Module.orbAudio) Module.orbAudio.suspend();
+    }
+    Module._orb_web_visible(hidden ? 0 : 1);
   });
   window.addEventListener("pagehide", function () { if (Module._orb_web_hidden) Module._orb_web_hidden(); });
 

@@ -215,6 +215,12 @@ EMSCRIPTEN_KEEPALIVE void orb_web_hidden() {
   if (session && session->engine) session->engine->GetStore().Flush();
 }
 
+// The page was hidden (0) or shown again (1): the game pauses meanwhile, as a window without the focus does.
+EMSCRIPTEN_KEEPALIVE void orb_web_visible(int visible) {
+  if (!session || !session->backend) return;
+  session->backend->Push({visible ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost, {}, {}});
+}
+
 // The wall-clock cost of the animation frames so far at this fraction of them (0.99: the p99), in ms.
 EMSCRIPTEN_KEEPALIVE double orb_web_frame_percentile(double fraction) {
   if (!session || session->frameMilliseconds.empty()) return 0;

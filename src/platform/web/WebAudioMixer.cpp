@@ -48,7 +48,19 @@ EM_JS(void, orb_audio_stop, (int voice), {
   Module.orbVoices.delete(voice);
 });
 
+EM_JS(void, orb_audio_pause, (int paused), {
+  const audio = Module.orbAudio;
+  if (!audio) return;
+  if (paused) audio.suspend();
+  else audio.resume();
+});
+
 }  // namespace
+
+void WebAudioMixer::SetPaused(bool paused) {
+  NullMixer::SetPaused(paused);
+  orb_audio_pause(paused ? 1 : 0);
+}
 
 void WebAudioMixer::AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) {
   if (clip)

@@ -13,6 +13,8 @@ class WebAudioMixer : public NullMixer {
   void Play(int voice, const std::string& clip, float volume, bool loop) override;
   void SetVolume(int voice, float volume) override;
   void Stop(int voice) override;
+  // Holds the page's whole sound output (the audio context), as a window without the focus does.
+  void SetPaused(bool paused) override;
 };
 
 }  // namespace orb
