@@ -91,6 +91,12 @@ void RoundAnima::RoundShowEnd() {
   }
 }
 
+void RoundAnima::Update(float) {
+  if (PlayerData.System_IsFirstHowToPlayOpen || !GetEngine().GetInput().TouchBegan()) return;
+  if (Animator* animator = Owner().Get<Animator>(); animator && animator->State() == "RoundInfShow")
+    animator->SkipTo(kSkipTo);
+}
+
 FirstPlayTeach* RoundAnima::PendingTutorial() const {
   return PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
 }

@@ -21,6 +21,9 @@ class RoundAnima : public Component {
   void WaitToDo(float waitTime);
   const std::string& Text() const;
   bool OnMessage(const std::string& name) override;
+  // Once the tutorial is done, a tap beside the interface while the banner holds moves it on to its fade.
+  void Update(float deltaTime) override;
+  static constexpr float kSkipTo = 1.0f;  // seconds into the banner: the start of its fade
 
  private:
   void Hide();

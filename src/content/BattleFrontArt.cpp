@@ -136,8 +136,9 @@ void WireBattleButtons(Engine& engine) {
   for (SceneObject* o : world.Objects()) {
     if (o->Name() == "SettingWindow") top.settingWindow = o->Ref();
     if (o->Name() == "OwnedSkillWindow") top.OwnedSkillWindow = o->Ref();
-    if (auto* victory = o->Get<VictoryWindow>()) victory->ownedSkillWindow = top.OwnedSkillWindow;
   }
+  for (SceneObject* o : world.Objects())
+    if (auto* victory = o->Get<VictoryWindow>()) victory->ownedSkillWindow = top.OwnedSkillWindow;
   if (GameInitialize* gi = GameInitialize::Find(world)) top.BlackIn = gi->blackIn;
   top.buttonImg = {"btn_chaos", "btn_chaos_on"};
   engine.RequireSprite("btn_chaos_on");

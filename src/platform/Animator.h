@@ -19,6 +19,10 @@ class Animator : public Component {
   const std::string& State() const { return current_; }
   bool IsPlaying() const { return playing_; }
   float StateTime() const { return elapsed_; }
+  // Moves the playing clip on to this time (never back); it goes on from there on its next update.
+  void SkipTo(float time) {
+    if (playing_ && time > elapsed_) elapsed_ = time;
+  }
   // Unscaled animations run while the time scale is 0 (paused windows).
   bool unscaled = false;
 

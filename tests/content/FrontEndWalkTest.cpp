@@ -103,7 +103,12 @@ TEST_F(FrontEndWalkTest, TitleTutorialShopResultTitleSettingsChaos) {
     if (auto* settings = o->Get<SettingWindow>()) settings->ToVictory();
   game.t.Frames(30);
   Shot("result-victory");
-  game.Get<VictoryWindow>("VictoryWindow").BackToTitleScene();  // the window's "返回标题"
+  VictoryWindow& victory = game.Get<VictoryWindow>("VictoryWindow");
+  victory.OpenOwnedSkillWindow();  // the window's "已有技能"
+  EXPECT_EQ(game.OpenWindows().back(), "OwnedSkillWindow");
+  Shot("result-owned-skills");
+  game.TapChild("OwnedSkillWindow", "CloseButton");
+  victory.BackToTitleScene();  // the window's "返回标题"
   game.Seconds(1.5f);
   ASSERT_EQ(game.t.engine.ActiveScene(), "TitleScene");
   Shot("title-book-introduction");

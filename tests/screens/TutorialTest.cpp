@@ -1,6 +1,8 @@
 // The first-play tutorial through a scripted first battle, its guards against repeats, and the help window.
 #include <gtest/gtest.h>
 
+#include "battle/RoundAnima.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Store.h"
@@ -81,6 +83,20 @@ TEST_F(TutorialTest, AStepNeverShowsTwiceAndTheButtonOnlyEndsItsOwnSteps) {
   EXPECT_FLOAT_EQ(teach().GetStep(), 1);
   EXPECT_FLOAT_EQ(TimeScale(), 1);
   EXPECT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
+}
+
+// A tap shortens a round banner, but never while the tutorial explains the first battle.
+TEST(BannerSkipTest, ATapMovesTheBannerOnOnlyOnceTheTutorialIsDone) {
+  for (const bool pending : {false, true}) {
+    FrontScene battle("GameScene", [pending] { PlayerData.System_IsFirstHowToPlayOpen = pending; });
+    Animator& banner = *battle.Object("RoundAnima").Get<Animator>();
+    ASSERT_TRUE(banner.IsPlaying());
+    const float before = banner.StateTime();
+    ASSERT_LT(before, RoundAnima::kSkipTo);
+    battle.t.Tap({540, 300});
+    battle.t.Frames(1);
+    EXPECT_EQ(banner.StateTime() >= RoundAnima::kSkipTo, !pending) << pending;
+  }
 }
 
 TEST(HelpWindowTest, ThePagesTurnBetweenTheirEnds) {
