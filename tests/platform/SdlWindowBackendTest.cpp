@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -128,8 +127,6 @@ TEST(SdlEventTranslatorTest, KeysTextAndQuit) {
 }
 
 TEST(SdlWindowBackendTest, OpensDrawsAndReportsQuitOnTheDummyDriver) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   WindowOptions options;
   options.width = 90;
   options.height = 160;
