@@ -6,6 +6,7 @@
 
 #include "battle/GameInitialize.h"
 #include "content/Content.h"
+#include "content/UiKit.h"
 #include "content/UiParts.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -36,10 +37,6 @@ const Color kGold = Color::Hex("#FFD45A");
 const Color kInk = Color::Hex("#3A2410");
 const Color kInkSoft = Color::Hex("#5A4630");
 
-Image& Picture(Engine& engine, SceneObject& parent, const std::string& name, Rect box, const std::string& sprite) {
-  engine.RequireSprite(sprite);
-  return UiNode(engine.GetWorld(), &parent, name, box).Add<Image>(sprite);
-}
 
 Label& Text(World& world, SceneObject& parent, const std::string& name, Rect box, int size, Color colour,
             TextAlign align = TextAlign::Left, Label::VerticalAlign vertical = Label::VerticalAlign::Middle) {
@@ -48,21 +45,6 @@ Label& Text(World& world, SceneObject& parent, const std::string& name, Rect box
   return label;
 }
 
-// A picture button with a centred caption; the click plays the button sound first.
-SceneObject& PictureButton(Engine& engine, SceneObject& parent, const std::string& name, Rect box,
-                           const std::string& sprite, const std::string& caption, int size,
-                           std::function<void()> click) {
-  World& world = engine.GetWorld();
-  SceneObject& b = UiNode(world, &parent, name, box);
-  engine.RequireSprite(sprite);
-  b.Add<Image>(sprite);
-  b.Add<Button>([&engine, click = std::move(click)] {
-    PlayButtonSound(engine);
-    click();
-  });
-  if (!caption.empty()) Text(world, b, "Text", {0, 0, box.w, box.h}, size, kLight, TextAlign::Center).text = caption;
-  return b;
-}
 
 // A window over the screen in the shared modal frame, with its title. The panel stands at (40, 120) of the
 // 1080 × 1920 design screen; the window's parts are laid out in design-screen coordinates in "Frame".
@@ -76,7 +58,7 @@ SceneObject& MetaFrame(Engine& engine, SceneObject& canvas, const std::string& n
 }
 
 void CloseButton(Engine& engine, SceneObject& frame, std::function<void()> close) {
-  PictureButton(engine, frame, "CloseButton", {880, 150, 130, 130}, "btn_close", "", 0, std::move(close));
+  ui::SpriteButton(engine, frame, "CloseButton", {880, 150, 130, 130}, "btn_close", std::move(close));
 }
 
 // A scroll view with its content child, clipped to the box.
@@ -107,7 +89,7 @@ void BuildAchievementNotice(Engine& engine) {
   SceneObject& canvas = UiCanvasObject(world, "NoticeCanvas", 90, true);
   SceneObject& notice = UiNode(world, &canvas, "AchievementEffect", {90, 130, 900, 230});
   // The banner's picture is a child, so that the clip's alpha fades the whole subtree with its texts.
-  Picture(engine, notice, "Banner", {0, 0, 900, 230}, "notice_banner");
+  ui::Picture(engine, notice, "Banner", {0, 0, 900, 230}, "notice_banner");
   notice.Get<UiRect>()->alpha = 0;
   Label& text = Text(world, notice, "Text", {170, 34, 690, 90}, 46, kLight, TextAlign::Center);
   SceneObject& reward = UiNode(world, &notice, "UnlockReward", {170, 124, 690, 70});
@@ -132,9 +114,9 @@ void BuildCurseWindow(Engine& engine, GameInitialize& gi) {
   Text(world, *frame, "Tip", {120, 300, 840, 60}, 34, kDim, TextAlign::Center).text =
       "背负诅咒获胜，即可永久完成该诅咒";
   for (int i = 0; i < CurseWindow::kOffers; ++i) {
-    SceneObject& card = PictureButton(engine, *frame, "CurseCard" + std::to_string(i),
-                                      {90, 380 + 345 * static_cast<float>(i), 900, 320}, "curse_card", "", 0,
-                                      [&window, i] { window.SelectTheCurse(i); });
+    SceneObject& card = ui::SpriteButton(engine, *frame, "CurseCard" + std::to_string(i),
+                                      {90, 380 + 345 * static_cast<float>(i), 900, 320}, "curse_card",
+                                          [&window, i] { window.SelectTheCurse(i); });
     Label& offer = Text(world, card, "CurseText", {76, 34, 654, 252}, 38, kInk, TextAlign::Left,
                         Label::VerticalAlign::Middle);
     offer.lineSpacing = 1.15f;
@@ -142,8 +124,8 @@ void BuildCurseWindow(Engine& engine, GameInitialize& gi) {
     window.CurseFinishText[static_cast<std::size_t>(i)] =
         Text(world, card, "CurseFinishText", {752, 40, 110, 240}, 40, kLight, TextAlign::Center).Owner().Ref();
   }
-  PictureButton(engine, *frame, "RandomButton", {240, 1440, 600, 140}, "btn_wide_alt", "随机诅咒", 52,
-                [&window] { window.SelectRandomCurse(); });
+  ui::TextButton(engine, *frame, "RandomButton", {240, 1440, 600, 140}, "btn_wide_alt", "随机诅咒",
+      [&window] { window.SelectRandomCurse(); }, 52);
   Text(world, *frame, "RandomTip", {140, 1600, 800, 60}, 32, kDim, TextAlign::Center).text =
       "随机诅咒可能是以上三项之外的任意一项";
   root.SetActive(false);
@@ -182,9 +164,9 @@ void BuildAchievementWindow(Engine& engine, SceneObject& canvas) {
   window.titleText = frame->FindChild("Title")->Ref();
   window.buttonImg = {"tab_off", "tab_on", "tab_locked"};
   for (int i = 0; i < 2; ++i) {
-    SceneObject& tab = PictureButton(engine, *frame, i == 0 ? "AchievementTab" : "ChallengeTab",
-                                     {150 + 420 * static_cast<float>(i), 290, 360, 110}, "tab_off", "", 0,
-                                     [&window, i] { window.ChooseItem(i); });
+    SceneObject& tab = ui::SpriteButton(engine, *frame, i == 0 ? "AchievementTab" : "ChallengeTab",
+                                     {150 + 420 * static_cast<float>(i), 290, 360, 110}, "tab_off",
+                                         [&window, i] { window.ChooseItem(i); });
     window.chooseButton[static_cast<std::size_t>(i)] = tab.Ref();
     Label& label = Text(world, tab, "Text", {0, 0, 360, 110}, 50, kLight, TextAlign::Center);
     (i == 0 ? window.achievementText : window.challengeText) = label.Owner().Ref();
@@ -247,8 +229,8 @@ void BuildUnlockReveal(Engine& engine, SceneObject& frame, ChangeSkillBookWindow
   Text(world, card, "Heading", {0, 40, 840, 90}, 56, kGold, TextAlign::Center).text = "获得新的书页";
   Label& info = Text(world, card, "PageText", {90, 160, 660, 280}, 40, kLight, TextAlign::Center);
   info.lineSpacing = 1.15f;
-  SceneObject& yes = PictureButton(engine, card, "YesButton", {220, 470, 400, 130}, "btn_wide", "确定", 50,
-                                   [&window] { window.CloseUnlockPageWindow(); });
+  SceneObject& yes = ui::TextButton(engine, card, "YesButton", {220, 470, 400, 130}, "btn_wide", "确定",
+      [&window] { window.CloseUnlockPageWindow(); }, 50);
   window.unlockPageWindowObj = reveal.Ref();
   window.unlockSkillPageInfText = info.Owner().Ref();
   window.unlockSkillPageAnimator = card.Ref();
@@ -275,7 +257,7 @@ void BuildChangeSkillBookWindow(Engine& engine, SceneObject& canvas, SkillBookWi
   window.haveAnyPageTextObj = none.Owner().Ref();
 
   SceneObject& price = UiNode(world, &*frame, "NeedGold", {110, 1360, 440, 110});
-  Picture(engine, price, "Coin", {0, 15, 80, 80}, "icon_gold_big");
+  ui::Picture(engine, price, "Coin", {0, 15, 80, 80}, "icon_gold_big");
   Label& priceText = Text(world, price, "NeedGoldText", {96, 0, 344, 110}, 46, kGold);
   Animator& flash = priceText.Owner().Add<Animator>();
   flash.unscaled = true;
@@ -287,11 +269,11 @@ void BuildChangeSkillBookWindow(Engine& engine, SceneObject& canvas, SkillBookWi
   window.NotAnyUnlockObj = notice.Owner().Ref();
   window.notAnyUnlockText = notice.Owner().Ref();
   for (const char* sprite : {"btn_buy", "btn_buy_off"}) engine.RequireSprite(sprite);
-  window.UnlockBookSkillButton = PictureButton(engine, *frame, "UnlockBookSkillButton", {590, 1350, 390, 130}, "btn_buy",
-                                               "随机购买", 46, [&window] { window.UnlockThisBookSkill(); })
+  window.UnlockBookSkillButton = ui::TextButton(engine, *frame, "UnlockBookSkillButton", {590, 1350, 390, 130},
+                                                "btn_buy", "随机购买", [&window] { window.UnlockThisBookSkill(); }, 46)
                                      .Ref();
-  PictureButton(engine, *frame, "SureButton", {290, 1540, 500, 140}, "btn_wide", "装备所选", 52,
-                [&window] { window.SureToSelectPage(); });
+  ui::TextButton(engine, *frame, "SureButton", {290, 1540, 500, 140}, "btn_wide", "装备所选",
+      [&window] { window.SureToSelectPage(); }, 52);
   CloseButton(engine, *frame, [&window] { window.CloseWindow(); });
   BuildUnlockReveal(engine, *frame, window);
   root.SetActive(false);
@@ -306,9 +288,9 @@ SkillBookWindow& BuildSkillBookWindow(Engine& engine, SceneObject& canvas) {
   Text(world, *frame, "Tip", {120, 270, 840, 60}, 32, kDim, TextAlign::Center).text =
       "每个章节可装备一页，装备的书页在每局开始时生效";
   for (int i = 0; i < SkillBookWindow::kChapters; ++i) {
-    SceneObject& card = PictureButton(engine, *frame, "Chapter" + std::to_string(i),
-                                      {90, 350 + 282 * static_cast<float>(i), 900, 262}, "book_chapter", "", 0,
-                                      [&window, i] { window.OpenChangeSkillBookWindow(i); });
+    SceneObject& card = ui::SpriteButton(engine, *frame, "Chapter" + std::to_string(i),
+                                      {90, 350 + 282 * static_cast<float>(i), 900, 262}, "book_chapter",
+                                          [&window, i] { window.OpenChangeSkillBookWindow(i); });
     Text(world, card, "ChapterName", {150, 18, 380, 70}, 48, kGold).text = SkillBookWindow::ChapterName(i);
     window.bookPageNumText[static_cast<std::size_t>(i)] =
         Text(world, card, "PageCount", {540, 22, 320, 60}, 32, kDim, TextAlign::Right).Owner().Ref();

@@ -93,7 +93,7 @@ void ChangeSkillBookWindow::RefreshInf() {
 
 void ChangeSkillBookWindow::RefreshBuySection() {
   SceneObject* buy = UnlockBookSkillButton.Get();
-  SceneObject* buyText = buy ? buy->FindChild("Text") : nullptr;
+  SceneObject* buyText = buy ? buy->FindChild("Caption") : nullptr;
   const bool canBuy = CanBuyPage();
   Show(NotAnyUnlockObj, !canBuy);
   Show(needGoldNumObj, canBuy);
@@ -106,7 +106,7 @@ void ChangeSkillBookWindow::RefreshBuySection() {
   } else {
     // Chapter 0 has nothing for sale: its pages come with the profile or from achievements.
     const bool allOwned = OwnedBookSkillNum >= allBookSkillNum;
-    SetLabelText(notAnyUnlockText, allOwned ? "已解锁全部章节" : bookTypeNum == 0 ? "序章无法购买，只能通过成就获得" : "可购买章节已全部解锁");
+    SetLabelText(notAnyUnlockText, allOwned ? "已解锁全部章节" : bookTypeNum == 0 ? "序章书页只能通过成就获得" : "可购买章节已全部解锁");
   }
   if (buy) {
     buy->Get<Button>()->interactable = canBuy;

@@ -21,6 +21,7 @@ class ChangeSkillBookWindow : public GameWindow {
 
   ObjectRef titleText, thisBookNumText, needGoldText, unlockSkillPageInfText, notAnyUnlockText;
   ObjectRef ContentBox, scrollRect;
+  // The buy button's label is its child "Caption".
   ObjectRef needGoldNumObj, NotAnyUnlockObj, UnlockBookSkillButton, haveAnyPageTextObj, unlockPageWindowObj,
       yesButtonObj;
   ObjectRef goldNeedTextAnimator, unlockSkillPageAnimator;

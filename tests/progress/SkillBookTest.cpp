@@ -86,7 +86,7 @@ TEST_F(SkillBookTest, TheBuySectionSaysWhetherAPageCanStillBeBought) {
       {3, {}, 700, true, "<color=#f5380a>700</color>/1500"},
       {1, {}, 900, true, "900/300"},
       {1, {"S010", "S011"}, 900, false, "已解锁全部章节"},
-      {0, {"S000"}, 9000, false, "序章无法购买，只能通过成就获得"},
+      {0, {"S000"}, 9000, false, "序章书页只能通过成就获得"},
   };
   for (const Case& c : cases) {
     PlayerData.PlayerSystem_OwnedBookSkillID = c.owned;

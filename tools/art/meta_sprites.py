@@ -43,7 +43,8 @@ def window_meta():
     o, fw, R = 22, 22, 48
     D.path(rrect(o, o + 12, W - 2 * o, H - 2 * o, R), "none", "#000000", fw + 8, ' stroke-opacity="0.4"')
     ci = o + fw / 2 - 1
-    D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), D.lin(NIGHT), None)
+    # Opaque: a chapter window stands over the grimoire's overview, which must not show through.
+    D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), D.lin([(0, "#283058"), (0.5, "#1a1e3e"), (1, "#0e0c22")]), None)
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), D.rad([(0, "#8a5aff", 0.22), (1, "#8a5aff", 0)], 50, 8, 45), None)
     rnd = random.Random(711)
     for _ in range(40):
