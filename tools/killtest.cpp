@@ -154,19 +154,28 @@ std::string Text(const StoreState& s, const char* key) {
 }
 
 // The restarted game resumes the saved run and, entering its round, writes the save again: unchanged if exact.
-bool ResumesExactly(const Options& o, const fs::path& db, const StoreState& saved) {
+// On a failure the store as it was before the restart is kept beside it, for a developer to replay.
+bool ResumesExactly(const Options& o, const fs::path& db, const StoreState& saved, int trial) {
   const fs::path script = db.parent_path() / "resume.txt";
   {
     std::FILE* f = std::fopen(script.c_str(), "w");
     std::fputs("seconds 8\nquit\n", f);
     std::fclose(f);
   }
+  const fs::path kept = db.parent_path() / ("resume-failure-" + std::to_string(trial) + ".db");
+  fs::copy_file(db, kept, fs::copy_options::overwrite_existing);
   if (Wait(Spawn(o.game, {"--scene", "GameScene", "--store", db.string(), "--script", script.string()})) != 0)
     return false;
   const std::optional<StoreState> after = ReadStore(db);
   if (!after) return false;
-  for (const char* key : {"GameSaveAllData", "GameSaveAddUpData", "GameSaveRandomState"})
-    if (Text(*after, key) != Text(saved, key)) return false;
+  for (const char* key : {"GameSaveAllData", "GameSaveAddUpData", "GameSaveRandomState"}) {
+    if (Text(*after, key) != Text(saved, key)) {
+      std::cerr << "trial " << trial << ": \"" << key << "\" was\n  " << Text(saved, key) << "\nand became\n  "
+                << Text(*after, key) << "\n(the store before the restart: " << kept.string() << ")\n";
+      return false;
+    }
+  }
+  fs::remove(kept);
   return true;
 }
 
@@ -211,6 +220,7 @@ int main(int argc, char** argv) {
   std::mt19937 pick(static_cast<unsigned>(o.seed));
   int losses = 0, mixes = 0, savedRuns = 0, resumed = 0, unresumable = 0, midway = 0;
   for (int trial = 0; trial < o.trials; ++trial) {
+    if (trial > 0 && trial % 100 == 0) std::cerr << trial << " trials, " << losses + mixes + unresumable << " faults\n";
     const std::optional<StoreState> start = ReadStore(db);
     if (!start) {
       std::cerr << "trial " << trial << ": the store no longer opens\n";
@@ -246,7 +256,7 @@ int main(int argc, char** argv) {
     if (index > 0 && index + 1 < states.size()) ++midway;
     if (IntValue(*after, "HaveGameSaveData") == 1) {
       ++savedRuns;
-      if (ResumesExactly(o, db, *after)) {
+      if (ResumesExactly(o, db, *after, trial)) {
         ++resumed;
       } else {
         ++unresumable;

@@ -69,13 +69,14 @@ void ReadPlayerValues(PlayerDataRecord& pd, TextArray<kPlayerValues>& values, co
   const auto amount = [&](int i, int low) { return ReadAmount(values[i], low, fmt::format("第 {} 个玩家数值", i)); };
   pd.Player_EXP = amount(0, 0);
   pd.Player_MaxEXP = amount(1, 1);
-  pd.Player_HP = amount(2, 0);
-  pd.Player_MaxHP = amount(3, 1);
+  pd.Player_HP = amount(2, -kMaxAmount);
+  pd.Player_MaxHP = amount(3, -kMaxAmount);
   pd.Player_MaxStep = v(4, 0, kMaxAmount);
   for (int e = 0; e < 4; ++e) pd.Player_Element[e] = amount(5 + e, -kMaxAmount);
   pd.System_Difficulty = v(9, 0, pd.System_FinalDifficulty);
   pd.Game_Level = v(10, 0, pd.Game_MaxLevel + 2);
-  pd.Game_EnemyWave = v(11, -2, kMaxAmount);
+  // The final level counts its waves on below zero while enemies are left on the field.
+  pd.Game_EnemyWave = v(11, -kMaxAmount, kMaxAmount);
   pd.Game_MaxEnemyWave = v(12, -1, kMaxAmount);
   pd.Player_SkillRandomMode = v(13, 0, kMaxAmount);
   pd.Player_RefreshSkillNum = v(14, 0, kMaxAmount);

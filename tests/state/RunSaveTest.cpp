@@ -139,6 +139,12 @@ TEST_F(RunSaveTest, EveryFieldComesBackExactly) {
         "Player_Gold"})
     EXPECT_EQ(resumed[field], saved[field]) << field;
   EXPECT_EQ(PlayerData.Game_EnemyWave, -1);
+  // The final level's wave count goes on below zero while enemies stay on the field.
+  PlayerData.Game_EnemyWave = -3;
+  PlayerData.SaveGameData(Field());
+  Resume();
+  EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 1);
+  EXPECT_EQ(PlayerData.Game_EnemyWave, -3);
   // The curse's switched effect comes back from its record; level 7's modifiers follow the saved difficulty
   // without lowering the saved health again.
   EXPECT_TRUE(PlayerData.Game_CurseBuff[4]);
