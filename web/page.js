@@ -207,6 +207,7 @@
 
   // The report goes to this page's own host; "then" (same host only) is the page to load next, as a reload would.
   function sendReport() {
+    if (!scripted) report.shots.played = canvas.toDataURL("image/png");
     if (Module._orb_web_frame_percentile) {
       report.frameP50 = Module._orb_web_frame_percentile(0.5);
       report.frameP99 = Module._orb_web_frame_percentile(0.99);

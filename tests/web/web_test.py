@@ -58,7 +58,7 @@ def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1
     returns the last."""
     target = len(Site.reports) + reports
     browser = subprocess.Popen(
-        ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run", "--user-data-dir=" + profile_dir,
+        ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run", "--user-data-dir=" + profile_dir,
          "--window-size=" + window, "--force-device-scale-factor=" + scale, "--autoplay-policy=no-user-gesture-required",
          "http://127.0.0.1:%d/index.html?%s" % (port, query)],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -305,6 +305,14 @@ def main():
                             % (log, memory.get("PlayerSystem_FinishGameData")))
 
         played = page_report(port, "report=4000&" + PAGE_OPTIONS, profile, window="412,915", scale="2.625")
+        if "played" in played["shots"]:
+            png, width, height, colours = png_colours(played["shots"]["played"])
+            with open(os.path.join(shots, "web-played.png"), "wb") as f:
+                f.write(png)
+            if colours < 40:
+                failures.append("the played page shows an empty canvas (%dx%d, %d colours)" % (width, height, colours))
+        else:
+            failures.append("the played page sent no picture of its canvas")
         native_ms = native_first_frame_ms(args.native)
         frame_ms = sorted(web["frameMs"])
         p99 = frame_ms[int(0.99 * (len(frame_ms) - 1))] if frame_ms else 0
