@@ -53,14 +53,15 @@ class Site(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1):
+def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1, page=None):
     """Opens the page in headless Chromium until it (and the pages it goes on to) posted `reports` reports;
     returns the last."""
     target = len(Site.reports) + reports
     browser = subprocess.Popen(
-        ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run", "--user-data-dir=" + profile_dir,
+        ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
+         "--user-data-dir=" + profile_dir,
          "--window-size=" + window, "--force-device-scale-factor=" + scale, "--autoplay-policy=no-user-gesture-required",
-         "http://127.0.0.1:%d/index.html?%s" % (port, query)],
+         "http://127.0.0.1:%d/%s" % (port, page or "index.html?" + query)],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.time() + REPORT_WAIT_SECONDS
@@ -240,7 +241,7 @@ def main():
             web_lines.append(line)
     with open(os.path.join(scripts, "battle.script"), "w") as f:
         f.write("\n".join(web_lines) + "\n")
-    for name in ("store-save.script", "store-check.script"):
+    for name in ("store-save.script", "store-check.script", "corrupt-store.html"):
         shutil.copy(os.path.join(HERE, name), scripts)
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Site)
@@ -303,6 +304,13 @@ def main():
         if not log or log == memory.get("PlayerSystem_FinishGameData"):
             failures.append("the run log saved before the reload was not read back (%s; in memory %s)"
                             % (log, memory.get("PlayerSystem_FinishGameData")))
+
+        # Unreadable saved text: the game still starts, and the text is kept aside, not overwritten.
+        damaged = page_report(port, "", profile, page="scripts/corrupt-store.html?script=scripts/store-check.script"
+                              "&store=browser&report=1&" + PAGE_OPTIONS)
+        if not damaged["dumps"] or not any("orbsiege.profile.unreadable" in line for line in damaged["log"]):
+            failures.append("an unreadable profile in the browser was not set aside with a message: %s"
+                            % damaged["log"])
 
         played = page_report(port, "report=4000&" + PAGE_OPTIONS, profile, window="412,915", scale="2.625")
         if "played" in played["shots"]:
