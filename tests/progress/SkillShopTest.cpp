@@ -257,6 +257,28 @@ TEST_F(SkillShopWindowTest, RedrawsCostMoreEachTimeAndRefusalsStillCount) {
   EXPECT_EQ(shop->numIcon->FindChild("Text")->Get<Label>()->text, "<color=#840004>无法刷新</color>");
 }
 
+TEST_F(SkillShopWindowTest, ItsButtonsAnswerTaps) {
+  Open(2);
+  battle.t.Frames(30);  // past the moment in which a fresh window takes no touches
+  const auto tap = [&](Vec2 at) {
+    battle.t.Tap(at);
+    battle.t.Frames(1);
+  };
+  PlayerData.Player_Gold = 300;
+  tap({540, 1630});  // redraw
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 250);
+  tap({875, 1630});  // hide, and show again
+  EXPECT_TRUE(shop->isHide);
+  tap({875, 1630});
+  EXPECT_FALSE(shop->isHide);
+  const std::string second = Offers()[1];
+  tap({890, 1075});  // the second card's buy button
+  EXPECT_EQ(PlayerData.OwnedSkillID.back(), second);
+  tap({205, 1630});  // skip: the question comes first
+  EXPECT_TRUE(ConfirmationWindow::Find(battle.t.world())->IsOpen());
+  EXPECT_EQ(PlayerData.Player_levelUpNum, 1);
+}
+
 class SkillShopChaosFourteenTest : public SkillShopWindowTest {
  protected:
   SkillShopChaosFourteenTest() : SkillShopWindowTest(14) {}
