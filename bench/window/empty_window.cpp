@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     const double worked = SteadySeconds() - began;
     SDL_RenderPresent(renderer);
-    stats.Pass(worked, true, SteadySeconds(), 1);
+    stats.Pass(worked, true, SteadySeconds(), 1, 0);
     if (frame == 0) std::fprintf(stderr, "[info] first frame presented after %.0f ms\n", (SteadySeconds() - started) * 1e3);
   }
   SDL_Event event;

@@ -142,8 +142,9 @@ def main():
     print(f"goals: idle CPU {cpu_game:.2f} % (<= 1 %), p99 work {played['workP99Us'] / 1000:.2f} ms (<= 2 ms), "
           f"two cores late steps {two['lateSteps']}")
     for peer in PEERS:
-        if shutil.which(peer):
-            cpu, rss = idle([peer], wait_for_frame=False)
+        path = shutil.which(peer) or shutil.which(peer, path="/usr/games")
+        if path:
+            cpu, rss = idle([path], wait_for_frame=False)
             print(f"peer {peer:12} idle CPU {cpu:5.2f} %  peak RSS {rss / 1024:6.1f} MB  "
                   f"({ratio(rss, rss_floor):.2f} x the floor)")
         else:

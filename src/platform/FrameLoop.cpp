@@ -1,5 +1,6 @@
 #include "platform/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/Engine.h"
@@ -10,6 +11,11 @@ namespace orb {
 
 namespace {
 constexpr int kMaxCatchUpFrames = 5;
+// After this many passes without a change the screen is resting: the loop then wakes every kRestingSteps steps
+// (50 ms) and simulates them together, which halves what an idle game costs; a change shows at most two steps late
+// and input still wakes it at once.
+constexpr int kStillPassesBeforeRest = 30;
+constexpr int kRestingSteps = 3;
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, Backend& backend, SessionRecorder* recorder)
@@ -40,14 +46,20 @@ int FrameLoop::Step(double nowSeconds) {
     ++steps;
   }
   if (steps == kMaxCatchUpFrames) pending_ = 0;
+  // Steps beyond the first while frames were being shown are frames the player never saw.
+  const int late = presented_ ? std::max(0, steps - 1) : 0;
   // An unchanged frame is neither drawn nor presented: the desktop sleeps until the next event or step is due.
   presented_ = steps > 0 && engine_.RenderIfChanged();
+  if (steps > 0) stillPasses_ = presented_ ? 0 : stillPasses_ + 1;
   const double worked = stats_ ? SteadySeconds() - began : 0;
-  if (presented_)
+  if (presented_) {
     backend_.Present();
-  else
-    backend_.WaitForEvents(kStep - pending_);
-  if (stats_) stats_->Pass(worked, presented_, SteadySeconds(), steps);
+  } else {
+    // A screen that has stayed still wakes for a few steps at once, unless input comes first.
+    const bool resting = stillPasses_ >= kStillPassesBeforeRest && events_.empty();
+    backend_.WaitForEvents((resting ? kRestingSteps : 1) * kStep - pending_);
+  }
+  if (stats_) stats_->Pass(worked, presented_, SteadySeconds(), steps, late);
   return steps;
 }
 

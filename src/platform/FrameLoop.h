@@ -38,6 +38,7 @@ class FrameLoop {
   bool started_ = false;
   float pending_ = kStep;
   bool presented_ = false;
+  int stillPasses_ = 0;  // passes in a row that simulated but had nothing new to show
 };
 
 }  // namespace orb

@@ -30,10 +30,10 @@ long PeakResidentKilobytes() {
 
 }  // namespace
 
-void FrameStats::Pass(double workSeconds, bool shown, double shownAt, int steps) {
+void FrameStats::Pass(double workSeconds, bool shown, double shownAt, int steps, int lateSteps) {
   pendingWork_ += workSeconds;
   steps_ += steps;
-  lateSteps_ += std::max(0, steps - 1);
+  lateSteps_ += lateSteps;
   if (!shown) {
     lastShownAt_ = -1;
     return;

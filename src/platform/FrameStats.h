@@ -13,10 +13,10 @@ class FrameStats {
  public:
   // One pass of the loop: `workSeconds` of main-thread work (events, steps, drawing; not the wait for vsync or
   // for the next event), whether it showed a frame (then `shownAt`, seconds on any steady clock, is when the
-  // present returned) and how many fixed steps it simulated.
-  void Pass(double workSeconds, bool shown, double shownAt, int steps);
-  // One JSON object: shown frames, simulated steps, late steps (steps beyond the first of a pass: frames the
-  // player never saw), the work per shown frame (p50, p99, max, in microseconds), the intervals between shown
+  // present returned), how many fixed steps it simulated and how many of them were late (steps beyond the first
+  // while frames were being shown: frames the player never saw).
+  void Pass(double workSeconds, bool shown, double shownAt, int steps, int lateSteps);
+  // One JSON object: shown frames, simulated steps, late steps, the work per shown frame (p50, p99, max, in microseconds), the intervals between shown
   // frames (p50, p99, max, in milliseconds; only between frames shown one pass after the other, so a still screen
 // that is rightly not redrawn does not count as a long frame) and the peak resident memory in kilobytes.
   std::string Summary() const;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DrawList.h"
+#include "platform/FrameLoop.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -17,7 +18,16 @@ class ScreenBackend : public HeadlessBackend {
  public:
   ScreenBackend() : HeadlessBackend({540, 960}, MakeFontMetrics(), nullptr) {}
   Renderer* FrameRenderer() override { return &drawn; }
+  void PollEvents(std::vector<InputEvent>& out) override {
+    out.insert(out.end(), incoming.begin(), incoming.end());
+    incoming.clear();
+  }
+  void Present() override { ++presents; }
+  void WaitForEvents(double seconds) override { waits.push_back(seconds); }
   DrawList drawn;
+  std::vector<InputEvent> incoming;
+  std::vector<double> waits;
+  int presents = 0;
 };
 
 struct ScreenEngine {
@@ -66,6 +76,29 @@ TEST(DrawListTest, ChangedTextOrClearColourIsAChange) {
   EXPECT_FALSE(s.engine.RenderIfChanged());
   s.engine.GetCamera().background = Color::Hex("#102030");
   EXPECT_TRUE(s.engine.RenderIfChanged());
+}
+
+TEST(DrawListTest, TheLoopShowsChangesAndRestsOnAStillScreenUntilInputComes) {
+  ScreenEngine s;
+  SceneObject& ball = s.engine.GetWorld().Create("ball");
+  ball.Add<SpriteRenderer>("ball_0", Vec2{1, 1});
+  FrameLoop loop(s.engine, s.backend);
+  double now = 0;
+  const auto pass = [&] { loop.Step(now += FrameLoop::kStep); };
+  pass();
+  EXPECT_TRUE(loop.Presented()) << "the first pass simulates and shows the built scene";
+  for (int i = 0; i < 40; ++i) pass();
+  EXPECT_EQ(s.backend.presents, 1) << "nothing changed";
+  EXPECT_NEAR(s.backend.waits.front(), FrameLoop::kStep, 1e-4) << "a still screen first waits one step at a time";
+  EXPECT_GT(s.backend.waits.back(), 2.5 * FrameLoop::kStep) << "then rests for several";
+
+  s.backend.incoming.push_back({InputEvent::Kind::Press, {10, 10}, {}});
+  pass();
+  EXPECT_LT(s.backend.waits.back(), 1.01 * FrameLoop::kStep) << "input cuts the rest short";
+  ball.SetPosition({1, 0, 0});
+  pass();
+  EXPECT_TRUE(loop.Presented());
+  EXPECT_EQ(s.backend.presents, 2);
 }
 
 TEST(DrawListTest, ReplayDrawsTheSameCallsInOrder) {

@@ -10,10 +10,10 @@ namespace {
 TEST(FrameStatsTest, WorkAddsUpPerShownFrameAndStillScreensAreNotLongFrames) {
   FrameStats stats;
   double t = 0;
-  for (int i = 1; i <= 100; ++i) stats.Pass(i * 1e-6, true, t += 1.0 / 60, 1);  // 1..100 us, one a vsync
-  stats.Pass(0.001, false, 0, 1);                                              // a still screen: nothing shown
-  stats.Pass(0.001, false, 0, 1);
-  stats.Pass(0.002, true, t += 10, 3);  // shown ten seconds later, two steps late
+  for (int i = 1; i <= 100; ++i) stats.Pass(i * 1e-6, true, t += 1.0 / 60, 1, 0);  // 1..100 us, one a vsync
+  stats.Pass(0.001, false, 0, 1, 0);                                              // a still screen: nothing shown
+  stats.Pass(0.001, false, 0, 1, 0);
+  stats.Pass(0.002, true, t += 10, 3, 2);  // shown ten seconds later, two steps late
   const auto summary = nlohmann::json::parse(stats.Summary());
   EXPECT_EQ(summary["shown"], 101);
   EXPECT_EQ(summary["steps"], 105);
