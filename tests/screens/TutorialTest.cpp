@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Store.h"
 #include "screens/FirstPlayTeach.h"
+#include "screens/HollowOutMask.h"
 #include "screens/HowToPlayWindow.h"
 #include "support/BattleScene.h"
 #include "support/FrontScene.h"
@@ -83,6 +84,21 @@ TEST_F(TutorialTest, AStepNeverShowsTwiceAndTheButtonOnlyEndsItsOwnSteps) {
   EXPECT_FLOAT_EQ(teach().GetStep(), 1);
   EXPECT_FLOAT_EQ(TimeScale(), 1);
   EXPECT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
+}
+
+TEST_F(TutorialTest, TheOverlayLetsTouchesThroughOnlyInItsHole) {
+  ASSERT_TRUE(RunUntil([&] { return battle.Shows("HollowOutMask"); }));
+  HollowOutMask& mask = battle.Get<HollowOutMask>("HollowOutMask");
+  const Rect board = battle.t.engine.Ui().ScreenRect(*teach().stepTarget[0].Get());
+  EXPECT_FALSE(mask.TakesTouch({board.x + 10, board.y + 10}));
+  EXPECT_TRUE(mask.TakesTouch({540, 100}));
+  EXPECT_NEAR(mask.Hole().w, board.w, 0.5f);
+  // Without a target the overlay takes every touch, the hole closed.
+  mask.SetTarget({});
+  EXPECT_TRUE(mask.TakesTouch({board.x + 10, board.y + 10}));
+  EXPECT_EQ(mask.Hole().w, 0);
+  const Rect top = battle.t.engine.Ui().ScreenRect(*mask.bands[0].Get());
+  EXPECT_NEAR(top.h, 1920, 0.5f);
 }
 
 // A tap shortens a round banner, but never while the tutorial explains the first battle.
