@@ -22,6 +22,7 @@ struct SwitchCase {
   const char* key;
   const char* offLabel;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingSwitchTest : public ::testing::TestWithParam<SwitchCase> {};
 
@@ -123,6 +124,7 @@ struct QuestionCase {
   const char* answer;
   const char* sceneAfter;
 };
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
 
 class BattleQuestionTest : public ::testing::TestWithParam<QuestionCase> {};
 

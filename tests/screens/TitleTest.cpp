@@ -64,6 +64,7 @@ struct ReturnCase {
   bool won;
   int expected;
 };
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleReturnTest : public ::testing::TestWithParam<ReturnCase> {};
 
@@ -120,6 +121,7 @@ struct SavedRunCase {
   const char* scene;                 // where the answers lead
   int saveFlag;                      // GameSave_HaveGameSaveData afterwards; −1: whatever the resumed run makes of it
 };
+void PrintTo(const SavedRunCase& c, std::ostream* os) { *os << c.name; }
 
 class SavedRunTest : public ::testing::TestWithParam<SavedRunCase> {};
 
