@@ -63,9 +63,16 @@ TEST(MetaScreenshotTest, TitleWindows) {
   PlayerData.PlayerSystem_EquipBookSkill = {"S000", "Null", "S101", "Null", "Null"};
   PlayerData.Player_Gold = 1250;
 
-  Find<AchievementWindow>(battle, AchievementWindow::kName).OpenWindow();
+  AchievementWindow& achievements = Find<AchievementWindow>(battle, AchievementWindow::kName);
+  achievements.OpenWindow();
   battle.t.Frames(2);
   Shot(battle, "window-achievements-1080x1920");
+  PlayerData.System_MaxDifficulty = 10;
+  PlayerData.PlayerSystem_FinishAchievementID.push_back("H001");
+  PlayerData.PlayerSystem_FinishAchievementTime.push_back("2026/12/22 19:02:11");
+  achievements.ChooseItem(1);
+  battle.t.Frames(2);
+  Shot(battle, "window-challenges-1080x1920");
   HideAll(battle);
 
   SkillBookWindow& books = Find<SkillBookWindow>(battle, SkillBookWindow::kName);

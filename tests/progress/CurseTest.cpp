@@ -150,6 +150,8 @@ TEST_F(CurseTest, WinningUnderACurseCompletesItOnce) {
   EXPECT_EQ(PlayerData.PlayerSystem_FinishAchievementID.back(), "A043") << "the curse counts in the same victory";
   battle.gc().GameOverInitialize(true);
   EXPECT_EQ(PlayerData.PlayerSystem_FinishCurseID, Strings{"C005"});
+  PlayerData.SetChaosInfText();
+  EXPECT_NE(PlayerData.Game_DifficultyInf.find("（已完成诅咒：1/16）"), std::string::npos);
 }
 
 }  // namespace
