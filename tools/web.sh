@@ -17,6 +17,11 @@ export NODE_PATH=/usr/share/nodejs
 [ -f build-web/build.ninja ] || emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j "${JOBS:-4}"
 if [ "$mode" = "--test" ]; then
+  # The test compares against the native headless face.
+  if [ ! -x build/orbsiege ]; then
+    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "${JOBS:-4}" --target orbsiege
+  fi
   exec python3 tests/web/web_test.py --native build/orbsiege --site build-web/site --out build-web
 fi
 echo "网页版已生成: build-web/site/"
