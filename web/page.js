@@ -70,6 +70,11 @@
     },
     locateFile: function (path) { return path; },
     onRuntimeInitialized: function () { mark("runtime"); },
+    orbFailed: function (message) {
+      showMessage(message);
+      report.failed = message;
+      if (query.has("report")) sendReport();
+    },
     orbReady: function (isScripted) {
       mark("started");
       if (isScripted) whenSpritesDecoded(runScript);

@@ -70,6 +70,8 @@ def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1
                 Site.arrived.wait(1)
         if len(Site.reports) < target:
             raise SystemExit("FAIL: the page sent no report within %d s (%s)" % (REPORT_WAIT_SECONDS, query))
+        if Site.reports[-1].get("failed"):
+            raise SystemExit("FAIL: the game did not start in the page: %s (%s)" % (Site.reports[-1]["failed"], query))
         return Site.reports[-1]
     finally:
         browser.terminate()

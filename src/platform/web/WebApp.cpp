@@ -43,6 +43,7 @@ EM_JS(char*, orb_page_query, (), {
 EM_JS(int, orb_page_width, (), { return Module.orbDeviceSize()[0]; });
 EM_JS(int, orb_page_height, (), { return Module.orbDeviceSize()[1]; });
 EM_JS(void, orb_page_ready, (int scripted), { if (Module.orbReady) Module.orbReady(scripted !== 0); });
+EM_JS(void, orb_page_failed, (const char* message), { if (Module.orbFailed) Module.orbFailed(UTF8ToString(message)); });
 
 // Whether the page's drawing went stale without the game changing (a sprite finished decoding); clears it.
 EM_JS(int, orb_page_take_stale, (), {
@@ -63,6 +64,7 @@ struct Session {
   std::vector<double> frameMilliseconds;
 };
 
+// The page's one session; it lives as long as the page.
 Session* session = nullptr;
 
 std::map<std::string, std::string> PageQuery() {
@@ -151,9 +153,13 @@ int RunApp(int, char**, const Game& game) {
     EngineOptions options{kAssetRoot, seed, !scripted};
     options.soundThreads = false;
     s.engine = std::make_unique<Engine>(*s.backend, std::move(store), std::move(clock), options);
-    if (!StartGame(*s.engine, s.game, GameOptionsFrom(query, s.game))) return 2;
+    if (!StartGame(*s.engine, s.game, GameOptionsFrom(query, s.game))) {
+      orb_page_failed("页面参数有误，游戏无法开始。");
+      return 2;
+    }
   } catch (const std::exception& e) {
     std::cerr << "无法启动: " << e.what() << "\n";
+    orb_page_failed((std::string("游戏数据有误，无法启动：") + e.what()).c_str());
     return 3;
   }
   if (scripted) {
@@ -180,7 +186,7 @@ using orb::session;
 
 extern "C" {
 
-// kind: 0 press, 1 move, 2 release, 3 resize (x, y = the new size), 4 key (x, y unused; text = key name).
+// kind: 0 press, 1 move, 2 release (x, y in canvas pixels), 3 resize (x, y = the new size).
 EMSCRIPTEN_KEEPALIVE void orb_web_input(int kind, double x, double y) {
   if (!session || !session->backend) return;
   static constexpr InputEvent::Kind kKinds[] = {InputEvent::Kind::Press, InputEvent::Kind::Move,
