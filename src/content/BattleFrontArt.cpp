@@ -147,8 +147,12 @@ void WireBattleButtons(Engine& engine) {
       {"OwnedSkillButton", &TopUI::OpenOwnedSkillWindow},
       {"ChaosButton", &TopUI::SwitchChaosInfWindow},
   }};
-  // Esc with no window open opens the settings, as the settings button would.
-  WindowRegistry::Of(world).whenNoWindowOpen = [&top] { top.OpenSettingWindow(); };
+  // Esc with no window open opens the settings, as the settings button would (and not while the tutorial holds
+  // that button disabled).
+  WindowRegistry::Of(world).whenNoWindowOpen = [&world, &top] {
+    SceneObject* button = world.Find("SettingButton");
+    if (button && button->Get<Button>()->interactable) top.OpenSettingWindow();
+  };
   for (const auto& [name, action] : actions) {
     SceneObject* button = world.Find(name);
     if (!button) throw ConfigError(std::string("the battle's top bar has no ") + name);

@@ -3,21 +3,12 @@
 #include <algorithm>
 
 #include "platform/Button.h"
-#include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "screens/LabelText.h"
+#include "screens/ScreenLooks.h"
 #include "state/PlayerData.h"
 
 namespace orb {
-
-namespace {
-void SetLook(const ObjectRef& button, const std::string& sprite, bool enabled) {
-  SceneObject* o = button.Get();
-  if (!o) return;
-  if (Image* image = o->Get<Image>()) image->sprite = sprite;
-  if (Button* b = o->Get<Button>()) b->interactable = enabled;
-}
-}  // namespace
 
 void HowToPlayWindow::OpenWindow() {
   Owner().SetActive(true);
@@ -34,12 +25,12 @@ void HowToPlayWindow::CloseWindow() {
 
 void HowToPlayWindow::RefreshInf() {
   SetLabelText(pageText, std::to_string(nowPage + 1) + " / " + std::to_string(maxPage));
-  SetLook(lastButton, buttonImg[0], true);
-  SetLook(nextButton, buttonImg[2], true);
+  SetButtonLook(lastButton, buttonImg[0], true);
+  SetButtonLook(nextButton, buttonImg[2], true);
   if (nowPage <= 0)
-    SetLook(lastButton, buttonImg[1], false);
+    SetButtonLook(lastButton, buttonImg[1], false);
   else if (nowPage >= maxPage - 1)
-    SetLook(nextButton, buttonImg[3], false);
+    SetButtonLook(nextButton, buttonImg[3], false);
   for (size_t i = 0; i < PageContent.size(); ++i)
     if (SceneObject* page = PageContent[i].Get()) page->SetActive(static_cast<int>(i) == nowPage);
 }

@@ -2,37 +2,25 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "progress/SkillBookWindow.h"
 #include "screens/FitText.h"
 #include "screens/LabelText.h"
+#include "screens/ScreenLooks.h"
 #include "screens/ScrollToBottom.h"
 #include "screens/ConfirmationWindow.h"
 #include "state/PlayerData.h"
 
 namespace orb {
 
-namespace {
-
-void SetLook(const ObjectRef& button, const std::string& sprite, bool enabled) {
-  SceneObject* o = button.Get();
-  if (!o) return;
-  if (Image* image = o->Get<Image>()) image->sprite = sprite;
-  if (Button* b = o->Get<Button>()) b->interactable = enabled;
-}
-
-}  // namespace
-
 void MainUI::RefreshDifficultyUI() {
   const PlayerDataRecord& pd = PlayerData;
-  SetLook(chaosInfButton, buttonImg[isChaosInfWindowOpen ? 0 : 1], true);
-  SetLook(lastChaosButton, buttonImg[2], true);
-  SetLook(nextChaosButton, buttonImg[4], true);
-  if (pd.System_Difficulty <= 0) SetLook(lastChaosButton, buttonImg[3], false);
-  if (pd.System_Difficulty >= pd.System_MaxDifficulty) SetLook(nextChaosButton, buttonImg[5], false);
+  SetButtonLook(chaosInfButton, buttonImg[isChaosInfWindowOpen ? 0 : 1], true);
+  SetButtonLook(lastChaosButton, buttonImg[2], true);
+  SetButtonLook(nextChaosButton, buttonImg[4], true);
+  if (pd.System_Difficulty <= 0) SetButtonLook(lastChaosButton, buttonImg[3], false);
+  if (pd.System_Difficulty >= pd.System_MaxDifficulty) SetButtonLook(nextChaosButton, buttonImg[5], false);
   SetLabelText(chaosText, "混沌 " + std::to_string(pd.System_Difficulty));
 }
 
@@ -100,15 +88,8 @@ void MainUI::OpenSkillBookWindow() {
   if (auto* window = SkillBookWindow ? SkillBookWindow->Get<orb::SkillBookWindow>() : nullptr) window->OpenWindow();
 }
 
-void MainUI::Fade(const char* state) {
-  SceneObject* fade = BlackIn.Get();
-  if (!fade) return;
-  fade->SetActive(true);
-  fade->Get<Animator>()->Play(state);
-}
+void MainUI::BlackInGame() { PlayFade(BlackIn, "BlackOutToGame"); }
 
-void MainUI::BlackInGame() { Fade("BlackOutToGame"); }
-
-void MainUI::BlackInRestartScene() { Fade("BlackOutRestartScene"); }
+void MainUI::BlackInRestartScene() { PlayFade(BlackIn, "BlackOutRestartScene"); }
 
 }  // namespace orb

@@ -38,7 +38,6 @@ class MainUI : public Component {
 
  private:
   void AfterLevelChange();
-  void Fade(const char* state);
 };
 
 }  // namespace orb

@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "screens/LabelText.h"
+#include "screens/ScreenLooks.h"
 #include "screens/SkillQuality.h"
 #include "screens/SkillWords.h"
 #include "state/PlayerData.h"
@@ -12,13 +13,6 @@
 namespace orb {
 
 namespace {
-
-void SetLook(const ObjectRef& button, const std::string& sprite, bool enabled) {
-  SceneObject* o = button.Get();
-  if (!o) return;
-  if (Image* image = o->Get<Image>()) image->sprite = sprite;
-  if (Button* b = o->Get<Button>()) b->interactable = enabled;
-}
 
 void ShowLight(const ObjectRef& light, bool shown, int quality = -1) {
   SceneObject* o = light.Get();
@@ -92,13 +86,13 @@ void OwnedSkillWindow::RefreshOwnedState() {
   }
   SetLabelText(pageText, std::to_string(page + 1) + " / " + std::to_string(maxPage));
   if (page <= 0)
-    SetLook(LastButton, buttonImg[2], false);
+    SetButtonLook(LastButton, buttonImg[2], false);
   else
-    SetLook(LastButton, buttonImg[0], true);
+    SetButtonLook(LastButton, buttonImg[0], true);
   if (page + 1 < maxPage)
-    SetLook(NextButton, buttonImg[1], true);
+    SetButtonLook(NextButton, buttonImg[1], true);
   else
-    SetLook(NextButton, buttonImg[3], false);
+    SetButtonLook(NextButton, buttonImg[3], false);
 }
 
 void OwnedSkillWindow::RefreshBookState() {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/JsonData.h"
-#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "screens/MusicControl.h"
+#include "screens/ScreenLooks.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -47,10 +47,7 @@ std::string ResultWindow::BestSkillsText() {
 
 void ResultWindow::Fade(const char* state) {
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
-  SceneObject* fade = blackIn.Get();
-  if (!fade) return;
-  fade->SetActive(true);
-  fade->Get<Animator>()->Play(state);
+  PlayFade(blackIn, state);
 }
 
 void ResultWindow::PlayAgain() {

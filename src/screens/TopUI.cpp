@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/JsonData.h"
-#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "screens/LabelText.h"
 #include "screens/NumberText.h"
 #include "screens/OwnedSkillWindow.h"
+#include "screens/ScreenLooks.h"
 #include "screens/ScrollToBottom.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
@@ -88,15 +88,8 @@ void TopUI::RollToBottom() {
   if (ScrollToBottom* roll = scrollRect ? scrollRect->Get<ScrollToBottom>() : nullptr) roll->RollToBottom();
 }
 
-void TopUI::Fade(const char* state) {
-  SceneObject* fade = BlackIn.Get();
-  if (!fade) return;
-  fade->SetActive(true);
-  fade->Get<Animator>()->Play(state);
-}
+void TopUI::BlackInRestartScene() { PlayFade(BlackIn, "BlackOutRestartScene"); }
 
-void TopUI::BlackInRestartScene() { Fade("BlackOutRestartScene"); }
-
-void TopUI::BlackInTitle() { Fade("BlackOutToTitle"); }
+void TopUI::BlackInTitle() { PlayFade(BlackIn, "BlackOutToTitle"); }
 
 }  // namespace orb

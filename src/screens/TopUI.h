@@ -40,7 +40,6 @@ class TopUI : public Component {
 
  private:
   void ShowCurse();
-  void Fade(const char* state);
 };
 
 }  // namespace orb

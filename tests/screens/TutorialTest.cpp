@@ -33,6 +33,9 @@ class TutorialTest : public ::testing::Test {
 TEST_F(TutorialTest, TheFirstBattleWalksThroughEveryStepOnce) {
   for (const char* button : {"SettingButton", "OwnedSkillButton", "ChaosButton"})
     EXPECT_FALSE(battle.Enabled(button)) << button;
+  battle.t.engine.QueueEvent({InputEvent::Kind::Key, {}, "escape"});
+  battle.t.Frames(2);
+  EXPECT_TRUE(battle.OpenWindows().empty());  // Esc does not reach the settings the tutorial keeps shut
   ASSERT_TRUE(RunUntil([&] { return PlayerData.System_Stage == "Game_PlayerRound1"; }));
   EXPECT_FLOAT_EQ(teach().GetStep(), 0);
   EXPECT_TRUE(battle.Shows("StepWindow0"));
