@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/JsonData.h"
+#include "platform/Log.h"
 #include "support/BattleScene.h"
 #include "support/SkillTable.h"
 
@@ -251,6 +252,36 @@ TEST_F(SkillEngineTest, AStepGainedDuringAClearFiresStepUpInsideIt) {
   EXPECT_FLOAT_EQ(GoldGained(), 5);
   EXPECT_EQ(PlayerData.SkillResult_FinalAddDamage, 2);
   EXPECT_EQ(PlayerData.GameAddUp_DeleteBallTimes[PlayerData.SkillTrigger_DeleteBallType], 1);
+}
+
+// Skills whose results fire each other's stage stop at the nesting bound instead of overflowing the stack.
+TEST_F(SkillEngineTest, SkillsThatFireEachOtherStopAtTheNestingBound) {
+  struct Case {
+    const char* name;
+    std::vector<SkillDataContent> skills;
+  };
+  const Case cases[] = {
+      {"steps", {TestSkill("A", "PlayerRoundStart", {}, {}, {"AddStep"}, {"1"}),
+                 TestSkill("B", "StepUp", {}, {}, {"AddStep", "AddGold"}, {"1", "1"})}},
+      {"health and elements", {TestSkill("A", "PlayerRoundStart", {}, {}, {"AddHP"}, {"1"}),
+                               TestSkill("B", "HPUp", {}, {}, {"AddElementGetNum", "AddGold"}, {"0_-1", "1"}),
+                               TestSkill("C", "ElementDown", {}, {}, {"AddHP"}, {"1"})}},
+  };
+  Log::ClearRecent();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Own(c.skills);
+    PlayerData.Player_HP = 10;
+    PlayerData.Player_Element[0] = 100;
+    const float gold = PlayerData.Player_Gold;
+    Fire("PlayerRoundStart");
+    Fire("PlayerRoundStart");
+    EXPECT_GT(PlayerData.Player_Gold - gold, 10) << "the chain ran many levels deep";
+    EXPECT_LT(PlayerData.Player_Gold - gold, 70) << "and stopped at the bound";
+  }
+  int warnings = 0;
+  for (const std::string& line : Log::Recent()) warnings += line.find("nest deeper") != std::string::npos;
+  EXPECT_EQ(warnings, 1) << "reported once";
 }
 
 }  // namespace
