@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     return problems.empty() ? 0 : 1;
   }
   // Cross-table checks on a half-loaded pair would only repeat the load problem in other words.
-  if (skills && achievements) problems = orb::CheckTables(*skills, *achievements);
+  std::vector<std::string> warnings;
+  if (skills && achievements) problems = orb::CheckTables(*skills, *achievements, &warnings);
+  for (const std::string& line : warnings) std::cout << "warning: " << line << '\n';
   for (const std::string& line : problems) std::cout << line << '\n';
   if (problems.empty()) {
     std::cout << "tables ok: " << skills->Item.size() << " skills, " << achievements->Item.size() << " achievements\n";

@@ -238,6 +238,19 @@ inline constexpr std::array<TagFormat, 29> kResults = {
 
 using formats::kResults;
 
+// Results that fire a trigger stage of their own inside the running trigger, with nothing in the game's state to
+// stop them (a heal at full health still fires "HPUp"), so skills can fire each other for ever through them.
+// A heal of a literal 0 or less and an element gain of a literal 0 or more fire nothing.
+struct RetriggeringResult {
+  std::string_view result;
+  std::string_view stage;
+};
+inline constexpr std::array<RetriggeringResult, 3> kRetriggeringResults = {{
+    {"AddHP", triggers::HPUp},
+    {"AddStep", triggers::StepUp},
+    {"AddElementGetNum", triggers::ElementDown},
+}};
+
 // Results that read AnimationName at their own position even when no animation plays.
 inline constexpr std::array<std::string_view, 2> kResultsReadingAnimationName = {"HurtRandomEnemy",
                                                                                  "KillPositionEnemy"};

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -504,13 +505,100 @@ void CheckAchievementRecords(const AchievementItem& achievements, const SkillInd
   }
 }
 
+// The stages a skill's results fire inside its own trigger with no limit (vocab::kRetriggeringResults).
+std::set<std::string_view> RetriggeredStages(const SkillDataContent& s) {
+  std::set<std::string_view> stages;
+  for (size_t k = 0; k < s.ResultTag.size(); ++k) {
+    const std::string_view value = k < s.ResultValue.size() ? std::string_view(s.ResultValue[k]) : std::string_view();
+    const std::vector<std::string_view> parts = Split(value, '_');
+    for (const vocab::RetriggeringResult& r : vocab::kRetriggeringResults) {
+      if (s.ResultTag[k] != r.result) continue;
+      const std::optional<double> amount = DecimalValue(r.result == "AddElementGetNum" ? parts.back() : parts.front());
+      const bool firesNothing = amount && (r.result == "AddHP" ? *amount <= 0 : r.result == "AddElementGetNum" && *amount >= 0);
+      if (!firesNothing) stages.insert(r.stage);
+    }
+  }
+  return stages;
+}
+
+bool HasCondition(const SkillDataContent& s) {
+  return std::any_of(s.TriggerTag.begin(), s.TriggerTag.end(),
+                     [](const std::string& tag) { return tag != vocab::kNoConditionTag; });
+}
+
+// Skills as a graph: an edge from a skill to every skill whose stage its results fire. A loop of skills without
+// conditions repeats until the game's nesting bound cuts it (a problem); a loop that a condition or "OnlyOne"
+// can stop is an authored chain worth a second look (a warning).
+class TriggerLoops {
+ public:
+  explicit TriggerLoops(const SkillItem& skills) : skills_(skills.Item) {
+    for (const SkillDataContent& s : skills_) fires_.push_back(RetriggeredStages(s));
+  }
+
+  void Report(std::vector<std::string>& problems, std::vector<std::string>* warnings) {
+    std::vector<bool> reported(skills_.size(), false);
+    for (size_t i = 0; i < skills_.size(); ++i) {
+      if (reported[i]) continue;
+      std::vector<size_t> loop = LoopThrough(i, [&](size_t k) { return !HasCondition(skills_[k]); });
+      const bool guarded = loop.empty();
+      if (guarded && warnings) loop = LoopThrough(i, [](size_t) { return true; });
+      if (loop.empty()) continue;
+      for (size_t k : loop) reported[k] = true;
+      RecordReport report(guarded ? *warnings : problems, kSkillTable, i, skills_[i].SID);
+      report(fmt::format("its results fire {} again through {}{}", Quoted(skills_[i].TriggerStage), Chain(loop),
+                         guarded ? ": only a condition stops the chain" : ": no condition or \"OnlyOne\" stops it"));
+    }
+  }
+
+ private:
+  // The shortest loop of skills from i back to i using only skills that pass `usable`; empty when there is none.
+  template <class Usable>
+  std::vector<size_t> LoopThrough(size_t i, Usable usable) const {
+    if (!usable(i)) return {};
+    std::vector<size_t> from(skills_.size(), skills_.size());
+    std::vector<size_t> frontier = {i};
+    while (!frontier.empty()) {
+      std::vector<size_t> next;
+      for (size_t a : frontier)
+        for (size_t b = 0; b < skills_.size(); ++b) {
+          if (!usable(b) || !fires_[a].contains(skills_[b].TriggerStage)) continue;
+          if (b == i) return PathBack(from, a, i);
+          if (from[b] != skills_.size()) continue;
+          from[b] = a;
+          next.push_back(b);
+        }
+      frontier = std::move(next);
+    }
+    return {};
+  }
+
+  std::vector<size_t> PathBack(const std::vector<size_t>& from, size_t last, size_t first) const {
+    std::vector<size_t> path;
+    for (size_t k = last; k != first; k = from[k]) path.push_back(k);
+    path.push_back(first);
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
+  std::string Chain(const std::vector<size_t>& loop) const {
+    std::string text;
+    for (size_t k : loop) text += Quoted(skills_[k].SID) + " → ";
+    return text + Quoted(skills_[loop.front()].SID);
+  }
+
+  const std::vector<SkillDataContent>& skills_;
+  std::vector<std::set<std::string_view>> fires_;
+};
+
 }  // namespace
 
-std::vector<std::string> CheckTables(const SkillItem& skills, const AchievementItem& achievements) {
+std::vector<std::string> CheckTables(const SkillItem& skills, const AchievementItem& achievements,
+                                     std::vector<std::string>* warnings) {
   const SkillIndex index = IndexOf(skills);
   std::vector<std::string> problems;
   CheckSkillRecords(skills, index, problems);
   CheckNamedSkills(index, problems);
+  TriggerLoops(skills).Report(problems, warnings);
   CheckAchievementRecords(achievements, index, problems);
   return problems;
 }

@@ -153,6 +153,52 @@ TEST(TableCheckerTest, SoundFixtureHasNoProblems) {
   EXPECT_EQ(Joined(CheckTables(SoundSkills(), SoundAchievements())), "");
 }
 
+// Skills whose results fire each other's stage: a loop with no condition is a problem, a guarded one a warning.
+TEST(TableCheckerTest, SkillsThatFireEachOtherForEverAreFound) {
+  struct Skill {
+    const char* sid;
+    const char* stage;
+    const char* condition;  // "" for none
+    const char* result;
+    const char* value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Skill> skills;
+    size_t problems;
+    size_t warnings;
+  };
+  const Case cases[] = {
+      {"a step that fires itself", {{"0901", "StepUp", "", "AddStep", "1"}}, 1, 0},
+      {"two skills through steps and health",
+       {{"0901", "StepUp", "", "AddHP", "1"}, {"0902", "HPUp", "", "AddStep", "1"}}, 1, 0},
+      {"health and elements", {{"0901", "HPUp", "", "AddElementGetNum", "0_-1"}, {"0902", "ElementDown", "", "AddHP", "1"}}, 1, 0},
+      {"guarded by OnlyOne", {{"0901", "StepUp", "OnlyOne", "AddStep", "1"}}, 0, 1},
+      {"one guard in the chain",
+       {{"0901", "StepUp", "", "AddHP", "1"}, {"0902", "HPUp", "Random", "AddStep", "1"}}, 0, 1},
+      {"a heal of nothing fires nothing", {{"0901", "HPUp", "", "AddHP", "0"}}, 0, 0},
+      {"an element gain fires nothing", {{"0901", "ElementDown", "", "AddElementGetNum", "0_2"}}, 0, 0},
+      {"a chain that ends", {{"0901", "PlayerRoundStart", "", "AddStep", "1"}, {"0902", "StepUp", "", "AddHP", "1"}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkillItem skills = SoundSkills();
+    for (const Skill& k : c.skills) {
+      SkillDataContent& r = skills.Item.emplace_back(Record(k.sid));
+      r.TriggerStage = k.stage;
+      if (*k.condition) r.TriggerTag = {k.condition};
+      if (*k.condition) r.TriggerValue = {"50"};
+      r.ResultTag = {k.result};
+      r.ResultValue = {k.value};
+    }
+    std::vector<std::string> warnings;
+    const std::vector<std::string> problems = CheckTables(skills, SoundAchievements(), &warnings);
+    EXPECT_EQ(problems.size(), c.problems) << Joined(problems);
+    EXPECT_EQ(warnings.size(), c.warnings) << Joined(warnings);
+    for (const std::string& line : problems) EXPECT_NE(line.find("\"0901\""), std::string::npos) << line;
+  }
+}
+
 struct BrokenCase {
   const char* name;
   std::function<void(SkillItem&, AchievementItem&)> breakIt;
