@@ -3,6 +3,7 @@
 #include "battle/GameInitialize.h"
 #include "battle/ObjectPool.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "screens/GameOverWindow.h"
@@ -14,12 +15,12 @@ namespace orb {
 
 int GameControl::VictoryGold(int difficulty, int kills) {
   const float factor = 1 + static_cast<float>(difficulty) * 0.1f;
-  return static_cast<int>(factor * static_cast<float>(kills * 6));
+  return TruncatedInt(factor * static_cast<float>(kills * 6));
 }
 
 int GameControl::DefeatGold(int level, int kills, int difficulty) {
   const float factor = 1 + static_cast<float>(difficulty) * 0.1f;
-  return static_cast<int>(static_cast<float>(level) / 3 * static_cast<float>(kills) * factor);
+  return TruncatedInt(static_cast<float>(level) / 3 * static_cast<float>(kills) * factor);
 }
 
 void GameControl::VictoryControl(bool isBossDie) {

@@ -9,6 +9,7 @@
 #include "battle/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/Physics.h"
 #include "screens/FirstPlayTeach.h"
 #include "platform/SceneObject.h"
@@ -39,7 +40,7 @@ std::vector<ElementBall*> LiveBalls(World& world) {
 
 int ColumnOf(const SceneObject& ball) {
   const float cell = 120 / GameInitialize::basePoint;
-  return static_cast<int>(std::lround((ball.Position().x - GameInitialize::leftBallX) / cell));
+  return TruncatedInt(std::round((ball.Position().x - GameInitialize::leftBallX) / cell));
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void GameControl::BallControl(ElementBall& firstBall) {
                                                     : static_cast<float>(PlayerData.Game_Debuff2Value);
     PlayerData.Player_HP -= loss;
     if (PlayerData.Player_HP < static_cast<float>(PlayerData.GameAddUp_HPMin))
-      PlayerData.GameAddUp_HPMin = static_cast<int>(PlayerData.Player_HP);
+      PlayerData.GameAddUp_HPMin = TruncatedInt(PlayerData.Player_HP);
     if (PlayerData.Player_HP <= 0 && PlayerData.System_Stage != stages::GameOver) {
       PlayerData.Player_HP = 0;
       WaitToDo(1, routines::GameOver);

@@ -11,6 +11,7 @@
 #include "combat/EnemyAttack.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -48,7 +49,7 @@ void Enemy::OnEnable() {
   ShowIcon(ATKIcon, false);
   enemyHP = 4;
   EnemyLevel(PlayerData.Game_Level);
-  SetHPNum(static_cast<int>(enemyHP));
+  SetHPNum(TruncatedInt(enemyHP));
   flash_.Stop();
   ShowLook(false);
   if (EnemyID > 9) {
@@ -230,7 +231,7 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
   }
   float d = normal ? normal->bulletDamage : special->bulletDamage;
   const int element = normal ? normal->bulletType : special->bulletType;
-  if (EnemyID == 4 && element == static_cast<int>(enemySpecialValue)) d -= 1;
+  if (EnemyID == 4 && element == TruncatedInt(enemySpecialValue)) d -= 1;
   int cut = 0;
   BossHitReaction(b, cut);
   BeHurt(d - static_cast<float>(cut), false);
@@ -254,7 +255,7 @@ void Enemy::BeHurt(float damage, bool isKill) {
         IsEnemy1SpecialActionOn = false;
         ShowIcon(SpecialActionIcon, false);
       } else {
-        SetSpecialNum(static_cast<int>(enemySpecialValue));
+        SetSpecialNum(TruncatedInt(enemySpecialValue));
       }
     }
     return;
@@ -268,7 +269,7 @@ void Enemy::Die() {
   isDieNow = true;
   World& world = GetWorld();
   ObjectPool& pool = ObjectPool::Find(world);
-  if (EnemyID == 6) ChangeBall(static_cast<int>(std::trunc(enemySpecialValue * 0.5f + 0.5f)));
+  if (EnemyID == 6) ChangeBall(TruncatedInt(enemySpecialValue * 0.5f + 0.5f));
   if (EnemyID == 0 && PlayerData.Game_CurseBuff[curses::kDyingBatAttacks] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
     SceneObject& shot = pool.GetObject(enemySpecialAttack.empty() ? enemyBullet : enemySpecialAttack, Owner().Position());
     PlayerData.ST_EnemyAttacking(Owner().Ref());

@@ -10,6 +10,7 @@
 #include "combat/Enemy.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/StateMath.h"
@@ -110,7 +111,7 @@ void EnemyAttack::OnTriggerEnter(SceneObject& other) {
   if (&other != finalPoint_.Get()) return;
   if (EnemyAttackType == kHeal || EnemyAttackType == kCurse) Arrive(other);
   if (EnemyAttackType == kSplit) {
-    if (GameInitialize* gi = GameInitialize::Find(GetWorld())) gi->CreateEnemy5Small(static_cast<int>(damage_));
+    if (GameInitialize* gi = GameInitialize::Find(GetWorld())) gi->CreateEnemy5Small(TruncatedInt(damage_));
     ObjectPool::Find(GetWorld()).ReturnObject(other);
     GetWorld().Destroy(Owner());
   }
@@ -129,7 +130,7 @@ void EnemyAttack::Arrive(SceneObject& target) {
   if (EnemyAttackType == kHeal) Owner().SetPosition(target.Position());
   Finish();
   if (EnemyAttackType == kHeal) {
-    if (auto* enemy = target.Get<Enemy>()) enemy->EnemyHPUp(static_cast<int>(damage_));
+    if (auto* enemy = target.Get<Enemy>()) enemy->EnemyHPUp(TruncatedInt(damage_));
     return;
   }
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayMusic("SE_PlayerHurt", 1, 1);

@@ -9,6 +9,7 @@
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -72,7 +73,7 @@ void Enemy::ShowSpecialAction(int id) {
     icon->SetActive(true);
     icon->Get<SpriteRenderer>()->sprite = "icon_special";
   }
-  SetSpecialNum(static_cast<int>(enemySpecialValue));
+  SetSpecialNum(TruncatedInt(enemySpecialValue));
 }
 
 void Enemy::EnemySpecialAction() {
@@ -97,7 +98,7 @@ void Enemy::EnemySpecialAction() {
     if (enemies.empty()) return;
     SceneObject* target = enemies[random.Range(0, static_cast<int>(enemies.size()))];
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
-    shot.Get<EnemyAttack>()->Enemy2SpecialAttack(static_cast<int>(enemySpecialValue), *target);
+    shot.Get<EnemyAttack>()->Enemy2SpecialAttack(TruncatedInt(enemySpecialValue), *target);
   } else if (EnemyID == 5 && IsEnemy5SpecialActionOn) {
     IsEnemy5SpecialActionOn = false;
     const std::vector<int>& free = PlayerData.Game_HaveNotEnemyIndexNow;
@@ -110,7 +111,7 @@ void Enemy::EnemySpecialAction() {
   } else if (EnemyID == 6 && IsEnemy6SpecialActionOn) {
     IsEnemy6SpecialActionOn = false;
     hideIcon();
-    ChangeBall(static_cast<int>(enemySpecialValue));
+    ChangeBall(TruncatedInt(enemySpecialValue));
   } else if (EnemyID >= 10) {
     BossSpecialAction(EnemyID);
   }

@@ -8,6 +8,7 @@
 #include "combat/EnemyAttack.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "screens/MusicControl.h"
@@ -45,7 +46,7 @@ bool Enemy::BossShowSpecialAction(int) {
   const auto showForm = [&](float value) {
     bossSpecialValue = value;
     ShowIcon(BossSpecialActionIcon, true);
-    SetBossSpecialNum(static_cast<int>(value));
+    SetBossSpecialNum(TruncatedInt(value));
   };
   if (EnemyID == kEarth) showForm(1);
   if (EnemyID == kWater) showForm(20);
@@ -107,7 +108,7 @@ void Enemy::BossHitReaction(float b, int& damageCut) {
       }
     } else {
       bossSpecialValue = std::min(bossSpecialValue + 2, kWindChanceCap);
-      SetBossSpecialNum(static_cast<int>(bossSpecialValue));
+      SetBossSpecialNum(TruncatedInt(bossSpecialValue));
     }
   }
 }

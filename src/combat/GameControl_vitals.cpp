@@ -2,6 +2,7 @@
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "screens/MusicControl.h"
@@ -12,7 +13,7 @@ namespace orb {
 
 void GameControl::PlayerHurt(float damage) {
   PlayerDataRecord& pd = PlayerData;
-  pd.SkillTrigger_DownHPValue = static_cast<int>(damage);
+  pd.SkillTrigger_DownHPValue = TruncatedInt(damage);
   SkillTrigger(triggers::HurtPlayer, true);
   const int h = pd.SkillTrigger_DownHPValue;
   if (pd.SkillResult_CanNotBeHurt) return;
@@ -20,7 +21,7 @@ void GameControl::PlayerHurt(float damage) {
   Setup().CreatePlayerHurtEffect();
   const int loss = h < 3 && pd.Game_CurseBuff[curses::kHurtAtLeastThree] ? 3 : h;
   pd.Player_HP -= static_cast<float>(loss);
-  if (pd.Player_HP < static_cast<float>(pd.GameAddUp_HPMin)) pd.GameAddUp_HPMin = static_cast<int>(pd.Player_HP);
+  if (pd.Player_HP < static_cast<float>(pd.GameAddUp_HPMin)) pd.GameAddUp_HPMin = TruncatedInt(pd.Player_HP);
   if (pd.Player_HP <= 0 && pd.System_Stage != stages::GameOver) {
     pd.Player_HP = 0;
     WaitToDo(1, routines::GameOver);
@@ -40,7 +41,7 @@ void GameControl::OtherPlayerEffect(const std::string& animationName) {
 void GameControl::AddPlayerHP(float addValue) {
   PlayerData.Player_HP += addValue;
   if (PlayerData.Player_HP < static_cast<float>(PlayerData.GameAddUp_HPMin))
-    PlayerData.GameAddUp_HPMin = static_cast<int>(PlayerData.Player_HP);
+    PlayerData.GameAddUp_HPMin = TruncatedInt(PlayerData.Player_HP);
 }
 
 void GameControl::CreateLevelUpAnimation() {

@@ -3,6 +3,7 @@
 #include "battle/ObjectPool.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -37,7 +38,7 @@ void TreasureBox::BeHurt(float damage) {
   const auto effect = [&](const std::string& name) { pool.GetObject(name, Owner().Position()); };
   if (g >= 1) {
     if (damage < static_cast<float>(g)) {
-      pd.Game_BoxMaxGoldNum = g - static_cast<int>(damage);
+      pd.Game_BoxMaxGoldNum = g - TruncatedInt(damage);
       pd.AddGold(damage);
     } else {
       pd.AddGold(static_cast<float>(g));

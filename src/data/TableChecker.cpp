@@ -55,12 +55,26 @@ std::string JoinedWords(const Range& words) {
 
 std::string PartCount(size_t n) { return n == 1 ? "1 part" : fmt::format("{} parts", n); }
 
+// A number too large for a double reads as infinity (and one too small as 0), so range checks see it.
 std::optional<double> DecimalValue(std::string_view text) {
   if (!vocab::IsDecimalNumber(text)) return std::nullopt;
   if (text.front() == '+') text.remove_prefix(1);  // the reader takes no plus sign
   double value = 0;
-  decimal::Parse(text.data(), text.data() + text.size(), value);
+  if (!decimal::Parse(text.data(), text.data() + text.size(), value)) {
+    const size_t exponent = text.find_first_of("eE");
+    const bool tiny = exponent != std::string_view::npos && exponent + 1 < text.size() && text[exponent + 1] == '-';
+    value = tiny ? 0 : (text.front() == '-' ? -HUGE_VAL : HUGE_VAL);
+  }
   return value;
+}
+
+// Every number of a skill ends up in a 32-bit int or float of the game; beyond the int range it would saturate.
+constexpr double kLargestNumber = 2147483647;
+
+std::optional<std::string> RangeProblem(std::string_view part) {
+  const std::optional<double> value = DecimalValue(part);
+  if (!value || std::fabs(*value) <= kLargestNumber) return std::nullopt;
+  return Quoted(part) + " is outside the numbers the game holds (-2147483647 to 2147483647)";
 }
 
 bool IsWholeNumberFrom(std::string_view text, double least) {
@@ -111,20 +125,21 @@ std::optional<std::string> BoardAreaProblem(std::string_view part) {
 std::optional<std::string> SwitchSettingProblem(std::string_view word, std::string_view setting) {
   if (word == vocab::kSwitchCurseBuff) {
     if (!vocab::IsValueExpression(setting)) return NotAnExpression(setting);
+    if (auto problem = RangeProblem(setting)) return problem;
     if (vocab::IsDecimalNumber(setting) && !IsIntegerIn(setting, 0, vocab::kCurseEffectCount - 1))
       return fmt::format("curse effect {} is not one of 0..{}", Quoted(setting), vocab::kCurseEffectCount - 1);
     return std::nullopt;
   }
   if (Contains(vocab::kSwitchWords, word) && !IsPlainInteger(setting))
     return Quoted(setting) + " is not a plain integer";
-  return std::nullopt;
+  return RangeProblem(setting);
 }
 
 // What is wrong with one part of a value, or nothing; the switch setting depends on the part before it.
 std::optional<std::string> PartProblem(ValuePart kind, std::string_view part, std::string_view before) {
   switch (kind) {
     case ValuePart::Expression:
-      if (vocab::IsValueExpression(part)) return std::nullopt;
+      if (vocab::IsValueExpression(part)) return RangeProblem(part);
       return NotAnExpression(part);
     case ValuePart::BoardPosition:
       if (Contains(vocab::kBoardPositions, part)) return std::nullopt;
@@ -140,7 +155,7 @@ std::optional<std::string> PartProblem(ValuePart kind, std::string_view part, st
       if (Contains(vocab::kEnemyPositions, part) || Contains(vocab::kColumnEnemyPositions, part)) return std::nullopt;
       return Quoted(part) + " is not an enemy position";
     case ValuePart::PlainNumber:
-      if (vocab::IsDecimalNumber(part)) return std::nullopt;
+      if (vocab::IsDecimalNumber(part)) return RangeProblem(part);
       return Quoted(part) + " is not a plain decimal number (value names are not read here)";
     case ValuePart::SwitchWord:
       if (Contains(vocab::kSwitchWords, part)) return std::nullopt;
@@ -148,7 +163,7 @@ std::optional<std::string> PartProblem(ValuePart kind, std::string_view part, st
     case ValuePart::SwitchSetting:
       return SwitchSettingProblem(before, part);
     case ValuePart::Threshold:
-      if (IsWholeNumberFrom(part, 1)) return std::nullopt;
+      if (IsWholeNumberFrom(part, 1)) return RangeProblem(part);
       return "threshold " + Quoted(part) + " is not a whole number of at least 1";
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 #include "battle/GameControl.h"
 #include "combat/Enemy.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "screens/EnemyInfWindow.h"
@@ -27,7 +28,7 @@ void GameControl::CheckEnemyInfoTap() {
   for (Collider* c : engine.GetPhysics().CollidersAt(point)) {
     if (c->Owner().Tag() != "Enemy") continue;
     if (const Enemy* enemy = c->Owner().Get<Enemy>())
-      window->OpenWindow(static_cast<int>(enemy->GetEnemyValue("ID")));
+      window->OpenWindow(TruncatedInt(enemy->GetEnemyValue("ID")));
     return;
   }
 }

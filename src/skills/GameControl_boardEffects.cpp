@@ -6,6 +6,7 @@
 #include "battle/GameControl.h"
 #include "board/ElementBall.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "skills/BallCounts.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kRows = 5;
-
-int Truncated(float v) { return static_cast<int>(v); }
 
 std::pair<std::string, std::string> SplitPair(const std::string& value) {
   const auto cut = value.find('_');
@@ -128,7 +127,7 @@ void GameControl::RandomNumBallChangeTo(int num, int type, bool isNullBall) {
 
 void GameControl::PositionBallChangeTo(const std::string& tag) {
   const auto [typePart, position] = SplitPair(tag);
-  const int type = Truncated(SkillValue(typePart));
+  const int type = TruncatedInt(SkillValue(typePart));
   const int RX = GetEngine().GetRandom().Range(0, kColumns);
   const int elementTypeResult = GetBallNumResult(position);
   // Positions are judged on the board as it was: a ball changed first must not change how its neighbours read.
@@ -147,19 +146,19 @@ void GameControl::DeleteRandomBall(const std::string& tag) {
   std::vector<ElementBall*> collected;
   for (ElementBall* ball : BoardBalls())
     if (!IsSelected(*ball) && ElementBallPosition(*ball, position, RX, elementTypeResult)) collected.push_back(ball);
-  TrimAtRandom(collected, Truncated(n), GetEngine().GetRandom());
+  TrimAtRandom(collected, TruncatedInt(n), GetEngine().GetRandom());
   DeleteFinalBall(collected);
 }
 
 void GameControl::DeleteBallWithPosition(const std::string& tag) {
   const auto [typePart, positionPart] = SplitPair(tag);
-  const int type = Truncated(SkillValue(typePart));
+  const int type = TruncatedInt(SkillValue(typePart));
   std::string position = positionPart;
   const int RX = GetEngine().GetRandom().Range(0, kColumns);
   int keep = 0;
   const auto random = position.find("Random");
   if (random != std::string::npos) {
-    keep = Truncated(SkillValue(position.substr(random + 6)));
+    keep = TruncatedInt(SkillValue(position.substr(random + 6)));
     position = "Random";
   }
   const int elementTypeResult = GetBallNumResult(position);

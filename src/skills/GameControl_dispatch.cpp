@@ -1,4 +1,5 @@
 // The skill interpreter's dispatch: which owned skills fire at a trigger stage, and their conditions.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
@@ -25,7 +27,9 @@ std::pair<std::string, std::string> SplitPair(const std::string& value) {
   return {value.substr(0, cut), value.substr(cut + 1)};
 }
 
-int Truncated(float v) { return static_cast<int>(v); }
+// A counter can pass its threshold millions of times at once under a huge run bonus ("AddUp_2147483647");
+// repeating the skill that often would stall the game, so one firing repeats at most this many times.
+constexpr int kMaxRepetitions = 1000;
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void GameControl::SkillTrigger(const std::string& triggerStage, bool isFirstTrig
     if (!holds) continue;
     for (const auto& [element, amount] : selection.deductions)
       AddElementGetNum(std::to_string(element) + "_-" + std::to_string(amount));
-    fired.push_back({sid, selection.repetitions});
+    fired.push_back({sid, std::min(selection.repetitions, kMaxRepetitions)});
   }
   for (const Fired& f : fired) {
     const SkillDataContent& skill = JsonData::GetSkillData(f.sid);
@@ -110,10 +114,10 @@ bool GameControl::Condition(const SkillDataContent& skill, size_t i, Selection& 
   const std::string& tag = skill.TriggerTag[i];
   const std::string value = i < skill.TriggerValue.size() ? skill.TriggerValue[i] : std::string();
   const PlayerDataRecord& pd = PlayerData;
-  const auto v = [&] { return Truncated(SkillValue(value)); };
-  const auto a = [&] { return Truncated(SkillValue(SplitPair(value).first)); };
-  const auto b = [&] { return Truncated(SkillValue(SplitPair(value).second)); };
-  const auto element = [&](int e) { return e >= 0 && e < 4 ? Truncated(pd.Player_Element[e]) : 0; };
+  const auto v = [&] { return TruncatedInt(SkillValue(value)); };
+  const auto a = [&] { return TruncatedInt(SkillValue(SplitPair(value).first)); };
+  const auto b = [&] { return TruncatedInt(SkillValue(SplitPair(value).second)); };
+  const auto element = [&](int e) { return e >= 0 && e < 4 ? TruncatedInt(pd.Player_Element[e]) : 0; };
 
   if (tag == "DeleteBallType") return pd.SkillTrigger_DeleteBallType == v();
   if (tag == "DeleteBallTypeElse") return pd.SkillTrigger_DeleteBallType != v();
@@ -171,7 +175,7 @@ bool GameControl::CounterCondition(const std::string& tag, const std::string& va
   const PlayerDataRecord& pd = PlayerData;
   const auto step = [&](bool gate, int increment) {
     if (!gate) return false;
-    return PlayerData.ST_AddUpData(tag, increment, Truncated(SkillValue(value)), repetitions);
+    return PlayerData.ST_AddUpData(tag, increment, TruncatedInt(SkillValue(value)), repetitions);
   };
   const int element = rule->element;
   using enum vocab::CounterEvent;

@@ -9,6 +9,7 @@
 #include "battle/GameInitialize.h"
 #include "combat/Enemy.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -29,8 +30,6 @@ std::vector<int> Cells(const std::string& enemyIndex) {
 }
 
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
-
-int Truncated(float v) { return static_cast<int>(v); }
 
 // The three parts of p_n_d, missing ones empty.
 std::vector<std::string> Parts(const std::string& value) {
@@ -159,16 +158,16 @@ void GameControl::HurtPicked(std::vector<ObjectRef> candidates, int count, bool 
 
 void GameControl::HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
   const std::vector<std::string> p = Parts(tag);
-  const int n = Truncated(SkillValue(p[1]));
-  const float d = static_cast<float>(Truncated(SkillValue(p[2])));
+  const int n = TruncatedInt(SkillValue(p[1]));
+  const float d = static_cast<float>(TruncatedInt(SkillValue(p[2])));
   HurtPicked(EnemiesAt(p[0], std::numeric_limits<float>::infinity()), n, isAnimationPlay, animationName,
              [this, d](Enemy& enemy) { HurtBySkill(enemy, d, false); });
 }
 
 void GameControl::KillPositionEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
   const std::vector<std::string> p = Parts(tag);
-  const int n = Truncated(SkillValue(p[1]));
-  const float h = static_cast<float>(Truncated(SkillValue(p[2])));
+  const int n = TruncatedInt(SkillValue(p[1]));
+  const float h = static_cast<float>(TruncatedInt(SkillValue(p[2])));
   HurtPicked(EnemiesAt(p[0], h), n, isAnimationPlay, animationName,
              [this](Enemy& enemy) { HurtBySkill(enemy, enemy.enemyHP, true); });
 }
@@ -190,7 +189,7 @@ void GameControl::HurtPositionEnemy(const std::string& tag, bool otherEnemy, con
     Enemy* enemy = Living(ref);
     if (!enemy || !EnemyPosition(*enemy, position, columns)) continue;
     if (otherEnemy) CreateSkillAnimation(&enemy->Owner(), animationName, 0, 0, false);
-    const int d = Truncated(SkillValue(damage));
+    const int d = TruncatedInt(SkillValue(damage));
     if (d > 0) HurtBySkill(*enemy, static_cast<float>(d), false);
   }
 }

@@ -9,6 +9,9 @@
 #include "battle/GameInitialize.h"
 #include "battle/ObjectPool.h"
 #include "combat/Enemy.h"
+#include "data/SkillVocabulary.h"
+#include "platform/DecimalText.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
@@ -21,33 +24,35 @@ namespace {
 
 std::vector<std::string> Parts(const std::string& value) { return SplitStored(value, '_'); }
 
+// A "GameSwitchOn" integer: an optional minus sign and digits, nothing else (as the table checker asks); anything
+// else is 0, and a number beyond the int range is held at it.
 int PlainInt(const std::string& text) {
-  try {
-    return std::stoi(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
+  const std::string_view digits = !text.empty() && text.front() == '-' ? std::string_view(text).substr(1) : text;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  double value = 0;
+  if (!decimal::Parse(text.data(), text.data() + text.size(), value)) value = text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+  return TruncatedInt(value);
 }
 
+// The factor of "SetAllElementGetNum": a decimal number as the table checker reads it; "nan", "inf" or "2abc"
+// give 0, like every value the engine cannot read.
 float PlainFloat(const std::string& text) {
-  try {
-    return std::stof(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
+  if (!vocab::IsDecimalNumber(text)) return 0;
+  const std::string_view number = text.front() == '+' ? std::string_view(text).substr(1) : text;
+  float value = 0;
+  const char* end = decimal::Parse(number.data(), number.data() + number.size(), value);
+  return end == number.data() + number.size() && std::isfinite(value) ? value : 0.0f;
 }
-
-int Truncated(float v) { return static_cast<int>(v); }
 
 void SwitchOn(const std::vector<std::string>& parts, GameControl& gc) {
   if (parts.size() < 2) return;
   if (parts[0] == "CurseBuff") {
-    const int index = Truncated(gc.SkillValue(parts[1]));
+    const int index = TruncatedInt(gc.SkillValue(parts[1]));
     if (index >= 0 && index < static_cast<int>(PlayerData.Game_CurseBuff.size())) PlayerData.Game_CurseBuff[index] = true;
   } else if (parts[0] == "AddUp") {
     PlayerData.SkillResult_AddUpNum = PlainInt(parts[1]);
   } else if (parts[0] == "EnemyHP") {
-    PlayerData.Game_ExtraEnemyHPUp += PlainInt(parts[1]);
+    PlayerData.Game_ExtraEnemyHPUp = SaturatingAdd(PlayerData.Game_ExtraEnemyHPUp, PlainInt(parts[1]));
   }
 }
 
@@ -56,7 +61,7 @@ void ScaleAllElements(float factor) {
     const float old = PlayerData.Player_Element[i];
     const float now = std::trunc(old * factor);
     PlayerData.Player_Element[i] = now;
-    if (factor > 1) PlayerData.GameAddUp_ElementGetNum[i] += static_cast<int>(now - old);
+    if (factor > 1) PlayerData.GameAddUp_ElementGetNum[i] = SaturatingAdd(PlayerData.GameAddUp_ElementGetNum[i], TruncatedInt(now - old));
   }
   PlayerData.AchievementTrigger("GetElementGetNum");
 }
@@ -67,12 +72,12 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
                               const std::string& animation) {
   PlayerDataRecord& pd = PlayerData;
   const auto v = [&] { return SkillValue(value); };
-  const auto iv = [&] { return Truncated(v()); };
+  const auto iv = [&] { return TruncatedInt(v()); };
   if (tag == "AddDamage") {
-    pd.SkillResult_AddDamage += iv();
+    pd.SkillResult_AddDamage = SaturatingAdd(pd.SkillResult_AddDamage, iv());
     CountSkillEffect(iv());
   } else if (tag == "ChangeHurtDamage") {
-    pd.SkillResult_EnemyAddDamage += iv();
+    pd.SkillResult_EnemyAddDamage = SaturatingAdd(pd.SkillResult_EnemyAddDamage, iv());
     CountSkillEffect(iv());
   } else if (tag == "ChangeFinalDamage") {
     if (iv() < pd.SkillTrigger_DownHPValue) pd.SkillTrigger_DownHPValue = iv();
@@ -90,7 +95,7 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
   } else if (tag == "AddStep" || tag == "AddStepEnd") {
     AddStep(iv(), tag == "AddStep");
   } else if (tag == "AddMaxStep") {
-    pd.Player_MaxStep = std::min(pd.Player_MaxStep + iv(), pd.Game_CurseBuff[curses::kMaxStepCapFive] ? 5 : 10);
+    pd.Player_MaxStep = std::min(SaturatingAdd(pd.Player_MaxStep, iv()), pd.Game_CurseBuff[curses::kMaxStepCapFive] ? 5 : 10);
   } else if (tag == "AddEXP") {
     GainExperience(static_cast<float>(iv()));
   } else if (tag == "AddGold") {
@@ -128,8 +133,8 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
     PositionBallChangeTo(value);
   } else if (tag == "RandomNumBallChangeTo" || tag == "RandomNumNullBallChangeTo") {
     const std::vector<std::string> parts = Parts(value);
-    const int n = parts.size() > 1 ? Truncated(SkillValue(parts[1])) : 0;
-    const int t = Truncated(SkillValue(parts[0]));
+    const int n = parts.size() > 1 ? TruncatedInt(SkillValue(parts[1])) : 0;
+    const int t = TruncatedInt(SkillValue(parts[0]));
     RandomNumBallChangeTo(n, t, tag == "RandomNumNullBallChangeTo");
   }
 }
@@ -152,9 +157,9 @@ void GameControl::AddHP(int value) {
   pd.SkillTrigger_AddHPValue = value;
   pd.SkillTrigger_OutAddHPValue = 0;
   pd.Player_HP += static_cast<float>(value);
-  if (pd.Player_HP < static_cast<float>(pd.GameAddUp_HPMin)) pd.GameAddUp_HPMin = Truncated(pd.Player_HP);
+  if (pd.Player_HP < static_cast<float>(pd.GameAddUp_HPMin)) pd.GameAddUp_HPMin = TruncatedInt(pd.Player_HP);
   if (pd.Player_HP >= pd.Player_MaxHP) {
-    const int overflow = Truncated(pd.Player_HP - pd.Player_MaxHP);
+    const int overflow = TruncatedInt(pd.Player_HP - pd.Player_MaxHP);
     pd.Player_HP = pd.Player_MaxHP;
     pd.SkillTrigger_AddHPValue -= overflow;
     pd.SkillTrigger_OutAddHPValue = overflow;
@@ -165,20 +170,20 @@ void GameControl::AddHP(int value) {
 
 void GameControl::AddStep(int value, bool isOtherSkillTrigger) {
   PlayerData.SkillTrigger_AddStepValue = value;
-  PlayerData.Player_Step += value;
+  PlayerData.Player_Step = SaturatingAdd(PlayerData.Player_Step, value);
   if (isOtherSkillTrigger) SkillTrigger(triggers::StepUp, false);
 }
 
 void GameControl::AddElementGetNum(const std::string& tag) {
   const std::vector<std::string> parts = Parts(tag);
-  const int e = Truncated(SkillValue(parts[0]));
-  const int n = parts.size() > 1 ? Truncated(SkillValue(parts[1])) : 0;
+  const int e = TruncatedInt(SkillValue(parts[0]));
+  const int n = parts.size() > 1 ? TruncatedInt(SkillValue(parts[1])) : 0;
   if (e >= 0 && e <= 3) {
     PlayerData.Player_Element[e] += static_cast<float>(n);
     if (n >= 0) {
-      PlayerData.GameAddUp_ElementGetNum[e] += n;
+      PlayerData.GameAddUp_ElementGetNum[e] = SaturatingAdd(PlayerData.GameAddUp_ElementGetNum[e], n);
     } else {
-      PlayerData.SkillTrigger_ElementGetDownNum = -n;
+      PlayerData.SkillTrigger_ElementGetDownNum = TruncatedInt(-static_cast<double>(n));
       PlayerData.SkillTrigger_ElementGetType = e;
       SkillTrigger(triggers::ElementDown, false);
     }

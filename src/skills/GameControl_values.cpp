@@ -11,6 +11,7 @@
 #include "data/SkillVocabulary.h"
 #include "platform/DecimalText.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "skills/BallCounts.h"
@@ -37,7 +38,7 @@ bool ParseNumber(const std::string& text, float& out) {
   return true;
 }
 
-float Trunc(float v) { return static_cast<float>(static_cast<int>(v)); }
+float Trunc(float v) { return static_cast<float>(TruncatedInt(v)); }
 
 const Enemy* TriggerEnemy() {
   SceneObject* o = PlayerData.SkillTrigger_TheEnemy.Get();

@@ -1,6 +1,7 @@
 // The skill engine's scratch values and the run's counters, kept in the state record.
 #include <algorithm>
 
+#include "platform/IntMath.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -18,19 +19,17 @@ bool PlayerDataRecord::ST_AddUpData(const std::string& tagName, int addValue, in
   size_t at;
   if (it != names.end()) {
     at = static_cast<size_t>(it - names.begin());
-    counts[at] += addValue + SkillResult_AddUpNum;
+    counts[at] = SaturatingAdd(counts[at], SaturatingAdd(addValue, SkillResult_AddUpNum));
   } else {
     names.push_back(tagName);
-    counts.push_back(addValue + SkillResult_AddUpNum);
+    counts.push_back(SaturatingAdd(addValue, SkillResult_AddUpNum));
     at = names.size() - 1;
   }
   int crossings = 0;
-  // A threshold below 1 would never be used up; the tables never hold one, so guard rather than loop forever.
-  if (triggerValue >= 1) {
-    while (counts[at] >= triggerValue) {
-      counts[at] -= triggerValue;
-      ++crossings;
-    }
+  // A threshold below 1 would never be used up; the tables never hold one, so guard rather than divide by it.
+  if (triggerValue >= 1 && counts[at] >= triggerValue) {
+    crossings = counts[at] / triggerValue;
+    counts[at] %= triggerValue;
   }
   if (counts[at] == 0) {
     names.erase(names.begin() + static_cast<std::ptrdiff_t>(at));
@@ -50,7 +49,7 @@ void PlayerDataRecord::ST_DeleteBall(int num, int type, ObjectRef firstBall) {
   SkillTrigger_DeleteBallNum = num;
   SkillTrigger_DeleteBallType = type;
   SkillTrigger_IsDeletingBall = true;
-  if (type >= 0 && type < static_cast<int>(GameAddUp_DeleteBallTimes.size())) GameAddUp_DeleteBallTimes[type] += 1;
+  if (type >= 0 && type < static_cast<int>(GameAddUp_DeleteBallTimes.size())) GameAddUp_DeleteBallTimes[type] = SaturatingAdd(GameAddUp_DeleteBallTimes[type], 1);
 }
 
 void PlayerDataRecord::ST_AttackEnemy(ObjectRef enemy, ObjectRef bullet) {

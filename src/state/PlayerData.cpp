@@ -1,11 +1,12 @@
 #include "state/PlayerData.h"
-#include "platform/DecimalText.h"
-#include "state/StageNames.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "platform/DecimalText.h"
+#include "platform/IntMath.h"
 #include "state/RunSave.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -139,7 +140,7 @@ void PlayerDataRecord::ResetRunStatistics() {
   GameAddUp_SkillEffectSID.clear();
   GameAddUp_SkillEffectNum.clear();
   // Taken before the chaos levels lower the starting health, so it starts at the full 100.
-  GameAddUp_HPMin = static_cast<int32_t>(Player_HP);
+  GameAddUp_HPMin = TruncatedInt(Player_HP);
 }
 
 void PlayerDataRecord::ST_ResetTriggerValue() {

@@ -232,6 +232,21 @@ TEST(TableCheckerTest, BrokenSkillRecordsNameTheirFault) {
          s.Item.back().TriggerValue = {"5"};
        },
        "TriggerTag[0] \"AddUp_SpecialBullet0\" is not a condition the game knows"},
+      {"number beyond the int range", [](S& s, A&) { Extra(s).ResultValue = {"1e30"}; },
+       "ResultValue[0] \"1e30\" of \"AddDamage\": \"1e30\" is outside the numbers the game holds"},
+      {"number beyond a double", [](S& s, A&) { Extra(s).ResultValue = {"-1e400"}; }, "\"-1e400\" is outside"},
+      {"switch setting beyond the int range",
+       [](S& s, A&) {
+         Extra(s).ResultTag = {"GameSwitchOn"};
+         s.Item.back().ResultValue = {"AddUp_99999999999"};
+       },
+       "\"99999999999\" is outside the numbers the game holds"},
+      {"threshold beyond the int range",
+       [](S& s, A&) {
+         Extra(s).TriggerTag = {"AddUp_DeleteElement0BallNum"};
+         s.Item.back().TriggerValue = {"3000000000"};
+       },
+       "\"3000000000\" is outside"},
       {"unknown result", [](S& s, A&) { Extra(s).ResultTag = {"AddDamages"}; },
        "ResultTag[0] \"AddDamages\" is not a result the game knows"},
       {"unknown value name", [](S& s, A&) { Extra(s).ResultValue = {"PlayerAttack"}; },

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -206,6 +207,48 @@ TEST_F(SkillEngineTest, ResultsOnThePlayerAndTheRun) {
   PlayerData.Player_HP = 100;
   apply("SetMaxHP", "80");
   EXPECT_FLOAT_EQ(PlayerData.Player_HP, 80);
+}
+
+// Numbers too large for an int saturate instead of wrapping; values the checker would refuse do nothing harmful.
+TEST_F(SkillEngineTest, HugeNumbersSaturateInsteadOfWrapping) {
+  const auto apply = [&](const std::string& tag, const std::string& value, int times = 1) {
+    Own({TestSkill("R", "GameLevelUp", {}, {}, {tag}, {value})});
+    for (int i = 0; i < times; ++i) Fire("GameLevelUp");
+  };
+  const float gold = PlayerData.Player_Gold;
+  apply("AddGold", "1e30");
+  EXPECT_GE(PlayerData.Player_Gold - gold, 2e9f) << "gold grows by the largest int, never becomes negative";
+
+  PlayerData.Player_HP = 10;
+  PlayerData.Player_MaxHP = 100;
+  apply("AddHP", "1e10");
+  EXPECT_FLOAT_EQ(PlayerData.Player_HP, 100) << "a huge heal fills the health and never kills";
+
+  apply("AddStepEnd", "2147483647", 2);
+  EXPECT_EQ(PlayerData.Player_Step, std::numeric_limits<int>::max());
+  apply("AddDamage", "-1e20", 1);
+  EXPECT_EQ(PlayerData.SkillResult_AddDamage, std::numeric_limits<int>::min());
+
+  for (const char* unreadable : {"nan", "inf", "2abc", "0x10"}) {
+    PlayerData.Player_Element = {7, 4, 0, 1};
+    apply("SetAllElementGetNum", unreadable);
+    EXPECT_EQ(PlayerData.Player_Element, (std::array<float, 4>{0, 0, 0, 0})) << unreadable << " reads as 0";
+  }
+  PlayerData.Player_Element = {7, 0, 0, 0};
+  apply("SetAllElementGetNum", "1e30");
+  EXPECT_EQ(PlayerData.GameAddUp_ElementGetNum[0], std::numeric_limits<int>::max());
+
+  apply("GameSwitchOn", "AddUp_2147483647");
+  int crossings = 0;
+  for (int i = 0; i < 3; ++i) PlayerData.ST_AddUpData("AddUp_KillEnemyNum", 5, 1, crossings);
+  EXPECT_EQ(crossings, std::numeric_limits<int>::max()) << "the counter never wraps below its threshold";
+  PlayerData.ST_AddUpData("AddUp_HPUpTimes", 2147483647, 3, crossings);
+  EXPECT_EQ(PlayerData.AddUpCount("AddUp_HPUpTimes"), 1);
+
+  Own({TestSkill("C", "GameLevelUp", {"AddUp_MissBulletNum"}, {"1"}, {"AddGold"}, {"1"})});
+  PlayerData.Player_Gold = 0;
+  Fire("GameLevelUp");
+  EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 1000) << "two billion crossings repeat the skill a bounded number of times";
 }
 
 TEST_F(SkillEngineTest, TheHitOnThePlayerCanShrinkButNeverGrow) {
