@@ -92,13 +92,75 @@ void JsonRecord::Fail(const std::string& member, const std::string& what) const 
   throw JsonError(fmt::format("{}: member \"{}\" {}", where, member, what));
 }
 
+namespace {
+
+// Builds the document as the library's own reader does, and keeps track of the record and the member being read,
+// so that a number too large to hold ("1e400", an integer of a thousand digits) is reported where it stands.
+class LocatingReader {
+ public:
+  LocatingReader(Json& document, const std::string& source) : dom_(document, true), source_(source) {}
+
+  bool null() { return dom_.null(); }
+  bool boolean(bool value) { return dom_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+  bool number_float(Json::number_float_t value, const std::string& text) { return dom_.number_float(value, text); }
+  bool string(std::string& value) {
+    if (depth_ == 2 && IsIdentifier(member_) && identifier_.empty()) identifier_ = value;
+    return dom_.string(value);
+  }
+  bool binary(Json::binary_t& value) { return dom_.binary(value); }
+  bool start_object(std::size_t size) {
+    if (++depth_ == 2) {
+      ++record_;
+      member_.clear();
+      identifier_.clear();
+    }
+    return dom_.start_object(size);
+  }
+  bool key(std::string& name) {
+    if (depth_ == 2) member_ = name;
+    return dom_.key(name);
+  }
+  bool end_object() {
+    --depth_;
+    return dom_.end_object();
+  }
+  bool start_array(std::size_t size) {
+    ++depth_;
+    return dom_.start_array(size);
+  }
+  bool end_array() {
+    --depth_;
+    return dom_.end_array();
+  }
+  [[noreturn]] bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    if (depth_ < 2 || member_.empty()) throw JsonError(fmt::format("{}: {}", source_, error.what()));
+    const std::string id = identifier_.empty() ? "" : fmt::format(" ({})", identifier_);
+    throw JsonError(fmt::format("{}: record {}{}: member \"{}\": {}", source_, record_, id, member_, error.what()));
+  }
+
+ private:
+  static bool IsIdentifier(const std::string& member) {
+    for (const char* name : kIdentifierMembers)
+      if (member == name) return true;
+    return false;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<Json> dom_;
+  const std::string& source_;
+  int depth_ = 0;
+  int record_ = -1;
+  std::string member_;
+  std::string identifier_;
+};
+
+}  // namespace
+
 std::vector<JsonRecord> ParseJsonRecords(const std::string& text, const std::string& source) {
   Json document;
-  try {
-    document = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw JsonError(fmt::format("{}: {}", source, e.what()));
-  }
+  LocatingReader reader(document, source);
+  Json::sax_parse(text, &reader);
   if (!document.is_array()) throw JsonError(source + ": not a JSON array");
   std::vector<JsonRecord> records;
   records.reserve(document.size());

@@ -31,9 +31,9 @@ struct ToolRun {
   std::string output;
 };
 
-ToolRun RunTablecheck(const std::string& args) {
+ToolRun RunCommand(const std::string& command) {
   ToolRun run;
-  FILE* pipe = popen((std::string(TABLECHECK_BINARY) + " " + args + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
   while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
@@ -41,6 +41,8 @@ ToolRun RunTablecheck(const std::string& args) {
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   return run;
 }
+
+ToolRun RunTablecheck(const std::string& args) { return RunCommand(std::string(TABLECHECK_BINARY) + " " + args); }
 
 // A throwaway tables folder holding the given texts.
 class TablesFolder {
@@ -480,6 +482,30 @@ TEST(TableCheckerTest, ToolReportsTablesItCannotLoad) {
     EXPECT_EQ(run.exitCode, 1) << c.name << ":\n" << run.output;
     EXPECT_NE(run.output.find(c.fragment), std::string::npos) << c.name << ":\n" << run.output;
     EXPECT_NE(run.output.find("\n1 problem\n"), std::string::npos) << c.name << ":\n" << run.output;
+  }
+}
+
+// Numbers beyond what a double or a 64-bit integer holds are table errors at their record and member: the checker
+// exits 1 and the game 3, both with that message.
+TEST(TableCheckerTest, NumbersTooLargeToReadAreTableErrors) {
+  const std::string digits(100000, '9');
+  const std::string tables[] = {R"([{"SID": "S000"}, {"SID": "0044", "NeedUnlock": 1e400}])",
+                                R"([{"SID": "S000"}, {"SID": "0044", "NeedUnlock": )" + digits + "}]"};
+  const std::string where = "skills.json: record 1 (0044): member \"NeedUnlock\"";
+  for (const std::string& table : tables) {
+    const TablesFolder folder(table, "[]");
+    const ToolRun run = RunTablecheck(folder.Path());
+    EXPECT_EQ(run.exitCode, 1) << run.output.substr(0, 300);
+    EXPECT_NE(run.output.find(where), std::string::npos) << run.output.substr(0, 300);
+
+    const fs::path root = fs::path(folder.Path()) / "assets";
+    fs::create_directories(root);
+    fs::create_symlink(fs::path(build::kAssetDir) / "sprites", root / "sprites");
+    fs::create_symlink(fs::path(build::kAssetDir) / "sounds", root / "sounds");
+    fs::create_directory_symlink(folder.Path(), root / "tables");
+    const ToolRun game = RunCommand("ORBSIEGE_ASSETS=" + root.string() + " " + ORBSIEGE_BINARY + " --headless --script - < /dev/null");
+    EXPECT_EQ(game.exitCode, 3) << game.output.substr(0, 300);
+    EXPECT_NE(game.output.find(where), std::string::npos) << game.output.substr(0, 300);
   }
 }
 
