@@ -23,6 +23,7 @@ std::optional<std::string> ReadText(const std::string& path) {
 }
 
 // Parses one table; a file that cannot be read or parsed becomes a problem line and no table.
+// Members the game does not know go to problems too.
 template <class Table, class Parse>
 std::optional<Table> LoadTable(const std::string& folder, const std::string& name, Parse parse,
                                std::vector<std::string>& problems) {
@@ -33,7 +34,7 @@ std::optional<Table> LoadTable(const std::string& folder, const std::string& nam
     return std::nullopt;
   }
   try {
-    return parse(*text, name);
+    return parse(*text, name, &problems);
   } catch (const orb::TableError& e) {
     problems.push_back(e.what());
     return std::nullopt;
@@ -62,9 +63,13 @@ int main(int argc, char** argv) {
     for (const std::string& line : problems) std::cout << line << '\n';
     return problems.empty() ? 0 : 1;
   }
-  // Cross-table checks on a half-loaded pair would only repeat the load problem in other words.
+  // Cross-table checks on a half-loaded pair would only repeat the load problem in other words; unknown members
+  // (already in problems) are listed before the checks' own lines.
   std::vector<std::string> warnings;
-  if (skills && achievements) problems = orb::CheckTables(*skills, *achievements, &warnings);
+  if (skills && achievements) {
+    const std::vector<std::string> found = orb::CheckTables(*skills, *achievements, &warnings);
+    problems.insert(problems.end(), found.begin(), found.end());
+  }
   for (const std::string& line : warnings) std::cout << "warning: " << line << '\n';
   for (const std::string& line : problems) std::cout << line << '\n';
   if (problems.empty()) {

@@ -1,9 +1,12 @@
 #include "data/JsonData.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "platform/AssetReader.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 
 namespace orb {
 
@@ -32,6 +35,46 @@ auto Read(F&& read) -> decltype(read()) {
     return read();
   } catch (const JsonError& e) {
     throw TableError(e.what());
+  }
+}
+
+// The members each record reads; any other member is a misspelling or a leftover, and the record acts without it.
+constexpr std::array<std::string_view, 15> kSkillMembers = {
+    "SID",         "Name",         "Introduction",  "SkillType",          "TriggerStage",
+    "TriggerTag",  "TriggerValue", "ResultTag",     "ResultValue",        "HaveAnimation",
+    "AnimationName", "AnimationObjectTag", "SystemType", "TagType", "NeedUnlock"};
+constexpr std::array<std::string_view, 9> kAchievementMembers = {
+    "AID", "Name", "Introduction", "TriggerStage", "TriggerTag", "TriggerValue", "Type", "IsSaveCheck", "Reward"};
+
+// How many single-letter edits turn a into b, to suggest the member a misspelling meant.
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+template <std::size_t N>
+void ListUnknownMembers(const JsonRecord& r, const std::string& source, const std::string& id,
+                        const std::array<std::string_view, N>& known, std::vector<std::string>& out) {
+  for (const std::string& member : r.Members()) {
+    if (std::find(known.begin(), known.end(), member) != known.end()) continue;
+    std::string line = source + ": record " + std::to_string(r.Index()) + (id.empty() ? "" : " (" + id + ")") +
+                       ": member \"" + member + "\" is not a member the game knows";
+    for (std::string_view name : known)
+      if (EditDistance(member, name) <= 2) {
+        line += " (did you mean \"" + std::string(name) + "\"?)";
+        break;
+      }
+    out.push_back(line);
   }
 }
 
@@ -81,15 +124,23 @@ size_t PositionOf(const std::vector<std::string>& ids, const std::string& id, co
 
 }  // namespace
 
-SkillItem JsonData::ParseSkills(const std::string& text, const std::string& source) {
+SkillItem JsonData::ParseSkills(const std::string& text, const std::string& source,
+                                std::vector<std::string>* unknownMembers) {
   SkillItem items;
-  for (const JsonRecord& r : Records(text, source)) items.Item.push_back(SkillFrom(r));
+  for (const JsonRecord& r : Records(text, source)) {
+    items.Item.push_back(SkillFrom(r));
+    if (unknownMembers) ListUnknownMembers(r, source, items.Item.back().SID, kSkillMembers, *unknownMembers);
+  }
   return items;
 }
 
-AchievementItem JsonData::ParseAchievements(const std::string& text, const std::string& source) {
+AchievementItem JsonData::ParseAchievements(const std::string& text, const std::string& source,
+                                            std::vector<std::string>* unknownMembers) {
   AchievementItem items;
-  for (const JsonRecord& r : Records(text, source)) items.Item.push_back(AchievementFrom(r));
+  for (const JsonRecord& r : Records(text, source)) {
+    items.Item.push_back(AchievementFrom(r));
+    if (unknownMembers) ListUnknownMembers(r, source, items.Item.back().AID, kAchievementMembers, *unknownMembers);
+  }
   return items;
 }
 
@@ -103,8 +154,11 @@ void JsonData::Install(SkillItem skills, AchievementItem achievements) {
 }
 
 void JsonData::Load(const AssetReader& assets) {
-  Install(ParseSkills(ReadTable(assets, "skills.json"), "skills.json"),
-          ParseAchievements(ReadTable(assets, "achievements.json"), "achievements.json"));
+  std::vector<std::string> unknown;
+  SkillItem skills = ParseSkills(ReadTable(assets, "skills.json"), "skills.json", &unknown);
+  AchievementItem achievements = ParseAchievements(ReadTable(assets, "achievements.json"), "achievements.json", &unknown);
+  for (const std::string& line : unknown) Log::Warning(line + "; the game ignores it");
+  Install(std::move(skills), std::move(achievements));
 }
 
 const SkillDataContent& JsonData::GetSkillData(const std::string& SID) {

@@ -63,10 +63,14 @@ class JsonData {
   static inline std::vector<std::string> AchievementID;
 
   // Reads both tables (bare JSON arrays of objects) from the assets' tables/ folder, replacing what was loaded.
+  // A member the game does not know is logged once and ignored: a designer's typo never stops a player's game.
   static void Load(const AssetReader& assets);
-  // Parses one table's text; source names it in messages.
-  static SkillItem ParseSkills(const std::string& text, const std::string& source);
-  static AchievementItem ParseAchievements(const std::string& text, const std::string& source);
+  // Parses one table's text; source names it in messages. Each member the game does not know adds a line naming
+  // the record and the member to unknownMembers when it is given.
+  static SkillItem ParseSkills(const std::string& text, const std::string& source,
+                               std::vector<std::string>* unknownMembers = nullptr);
+  static AchievementItem ParseAchievements(const std::string& text, const std::string& source,
+                                           std::vector<std::string>* unknownMembers = nullptr);
   // Installs parsed tables (tests use small tables of their own).
   static void Install(SkillItem skills, AchievementItem achievements);
 

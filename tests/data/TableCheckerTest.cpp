@@ -14,6 +14,7 @@
 #include "data/TableChecker.h"
 #include "data/TableCoverage.h"
 #include "platform/AssetReader.h"
+#include "platform/Log.h"
 
 namespace orb {
 namespace {
@@ -507,6 +508,30 @@ TEST(TableCheckerTest, NumbersTooLargeToReadAreTableErrors) {
     EXPECT_EQ(game.exitCode, 3) << game.output.substr(0, 300);
     EXPECT_NE(game.output.find(where), std::string::npos) << game.output.substr(0, 300);
   }
+}
+
+// A misspelt member turns a skill into a no-op: the checker names it, the game starts and logs it once.
+TEST(TableCheckerTest, MembersTheGameDoesNotKnowAreNamed) {
+  const TablesFolder folder(R"([{"SID": "S000", "ResultTags": ["AddGold"], "HaveAnimations": 1}])",
+                            R"([{"AID": "A1", "Rewards": "Null"}])");
+  const ToolRun run = RunTablecheck(folder.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  for (const char* line : {"skills.json: record 0 (S000): member \"ResultTags\" is not a member the game knows "
+                           "(did you mean \"ResultTag\"?)",
+                           "skills.json: record 0 (S000): member \"HaveAnimations\" is not a member the game knows",
+                           "achievements.json: record 0 (A1): member \"Rewards\" is not a member the game knows"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+
+  const fs::path root = fs::path(folder.Path()) / "assets";
+  fs::create_directories(root);
+  fs::create_directory_symlink(folder.Path(), root / "tables");
+  Log::ClearRecent();
+  ASSERT_NO_THROW(JsonData::Load(AssetReader(root.string())));
+  EXPECT_EQ(JsonData::GetSkillData("S000").ResultTag, std::vector<std::string>{});
+  int logged = 0;
+  for (const std::string& line : Log::Recent()) logged += line.find("is not a member the game knows") != std::string::npos;
+  EXPECT_EQ(logged, 3);
+  JsonData::Load(AssetReader(build::kAssetDir));
 }
 
 TEST(TableCheckerTest, ToolPrintsEveryProblemAndTheirCount) {
