@@ -141,6 +141,11 @@ class GameControl : public Component {
   int TriggerBulletElement() const;
   bool TriggerBulletIsSpecial() const;
   std::vector<std::string> reportedAnimations_;
+  // Triggers nest (a heal fires "HPUp" inside the trigger that healed); two skills that fire each other's stage
+  // would nest for ever, so a trigger this deep is skipped, and that is logged once.
+  static constexpr int kMaxTriggerDepth = 32;
+  int triggerDepth_ = 0;
+  bool triggerDepthReported_ = false;
 };
 
 }  // namespace orb

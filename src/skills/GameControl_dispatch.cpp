@@ -12,6 +12,7 @@
 #include "data/SkillVocabulary.h"
 #include "platform/Engine.h"
 #include "platform/IntMath.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
@@ -54,6 +55,18 @@ bool GameControl::TriggerBulletIsSpecial() const {
 void GameControl::CountSkillEffect(int amount) { PlayerData.AddSkillEffect(resultSkill_, amount); }
 
 void GameControl::SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) {
+  if (triggerDepth_ >= kMaxTriggerDepth) {
+    if (!triggerDepthReported_)
+      Log::Warning("skill triggers nest deeper than " + std::to_string(kMaxTriggerDepth) + " levels; \"" +
+                   triggerStage + "\" and every deeper trigger are skipped: skills fire each other's stage");
+    triggerDepthReported_ = true;
+    return;
+  }
+  ++triggerDepth_;
+  struct LeaveLevel {
+    int& depth;
+    ~LeaveLevel() { --depth; }
+  } leave{triggerDepth_};
   if (isFirstTrigger) PlayerData.ST_ResetResultValue();
   struct Fired {
     std::string sid;
