@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/NativeFaces.h"
 #include "platform/SessionRecorder.h"
+#include "platform/Store.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptedScreen.h"
 
@@ -154,6 +155,9 @@ int RunApp(int argc, char** argv, const Game& game) {
   }
   try {
     return cl->headless ? RunHeadless(*cl, game) : RunWindow(*cl, game, started);
+  } catch (const StoreRefused& e) {
+    std::cerr << "存档文件不是本游戏的存档，未作任何改动，请换一个文件名: " << e.what() << "\n";
+    return 2;
   } catch (const ConfigError& e) {
     std::cerr << "游戏数据有误，无法启动: " << e.what() << "\n";
     return 3;

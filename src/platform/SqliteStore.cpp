@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -42,13 +45,17 @@ constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
 
 // A refusal from SQLite or the file system. Unreadable means the file is there but is not a store we can read, as
 // opposed to one we may not open right now (locked, no permission, disk full), which must be left alone.
+// Foreign means the file is a database of some other program's.
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(const std::string& message, bool unreadable) : std::runtime_error(message), unreadable_(unreadable) {}
+  SqliteError(const std::string& message, bool unreadable, bool foreign = false)
+      : std::runtime_error(message), unreadable_(unreadable), foreign_(foreign) {}
   bool Unreadable() const { return unreadable_; }
+  bool Foreign() const { return foreign_; }
 
  private:
   bool unreadable_;
+  bool foreign_;
 };
 
 [[noreturn]] void Throw(sqlite3* db, int rc, const std::string& what) {
@@ -175,7 +182,7 @@ bool HasStoreTable(sqlite3* db) {
 bool CheckSchema(sqlite3* db) {
   if (HasStoreTable(db)) return true;
   if (SingleText(db, "SELECT count(*) FROM sqlite_schema") != "0") {
-    throw SqliteError("the database holds no table kv", true);
+    throw SqliteError("the database holds tables of another program and no table kv", true, true);
   }
   return false;
 }
@@ -258,6 +265,22 @@ bool MoveAside(const std::string& path, const std::string& reason) {
   return true;
 }
 
+// Why a file the player named is no store of ours before SQLite opens it, or nothing: a missing or empty file
+// becomes a store, and only a file that starts as an SQLite database may be one of ours.
+std::optional<std::string> ForeignFileReason(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) return "it is not a regular file";
+  if (fs::file_size(path, error) == 0) return std::nullopt;
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  std::string head(kMagic.size(), '\0');
+  std::ifstream file(path, std::ios::binary);
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  if (!file || head != kMagic) return "it is not an SQLite database";
+  return std::nullopt;
+}
+
 const char* NonEmptyEnv(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
@@ -276,19 +299,31 @@ struct SqliteStore::Connection {
   Statement upsert, deleteKey, deleteAll;
 };
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+SqliteStore::SqliteStore(std::string path, bool givenByPlayer) : path_(std::move(path)), givenByPlayer_(givenByPlayer) {
+  if (givenByPlayer_) {
+    if (const std::optional<std::string> reason = ForeignFileReason(path_))
+      throw StoreRefused(fmt::format("{}: {}, so it is no store of this game; it was left as it is", path_, *reason));
+  }
+  OpenOrMoveAside();
+}
+
+void SqliteStore::OpenOrMoveAside() {
   try {
     Open();
   } catch (const SqliteError& error) {
+    if (error.Foreign() && givenByPlayer_)
+      throw StoreRefused(fmt::format("{}: {}, so it is no store of this game; it was left as it is", path_,
+                                     error.what()));
     if (!error.Unreadable()) {
-      Log::Error(fmt::format("store {} cannot be opened ({}); changes will not be saved", path_, error.what()));
+      Log::Error(fmt::format("store {} cannot be opened ({}); changes are kept until it can be", path_, error.what()));
       return;
     }
     if (!MoveAside(path_, error.what())) return;
     try {
       Open();
     } catch (const SqliteError& again) {
-      Log::Error(fmt::format("fresh store {} cannot be opened ({}); changes will not be saved", path_, again.what()));
+      Log::Error(fmt::format("fresh store {} cannot be opened ({}); changes are kept until it can be", path_,
+                             again.what()));
     }
   }
 }
@@ -310,7 +345,9 @@ void SqliteStore::Open() {
   connection->deleteKey = Prepare(db.get(), kDeleteKey);
   connection->deleteAll = Prepare(db.get(), kDeleteAll);
   connection->db = std::move(db);
-  for (auto& [key, value] : values) Restore(key, std::move(value));
+  // Opened late (at a flush), the file gives way to what changed in memory meanwhile.
+  for (auto& [key, value] : values)
+    if (!deleteAll_ && !changed_.contains(key)) Restore(key, std::move(value));
   connection_ = std::move(connection);
 }
 
@@ -324,8 +361,15 @@ void SqliteStore::OnAllDeleted() {
 bool SqliteStore::Flush() {
   if (!HasPendingChanges()) return true;
   if (!connection_) {
-    Log::Error(fmt::format("store {} is not open; changes not saved", path_));
-    return false;
+    try {
+      OpenOrMoveAside();
+    } catch (const StoreRefused& refused) {
+      Log::Error(refused.what());
+    }
+    if (!connection_) {
+      Log::Error(fmt::format("store {} is not open; changes kept for the next flush", path_));
+      return false;
+    }
   }
   try {
     WritePendingChanges();
@@ -354,16 +398,19 @@ void SqliteStore::WritePendingChanges() {
   Exec(db, "COMMIT");
 }
 
-std::unique_ptr<Store> OpenSqliteStore(const std::string& path) { return std::make_unique<SqliteStore>(path); }
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path, bool givenByPlayer) {
+  return std::make_unique<SqliteStore>(path, givenByPlayer);
+}
 
 std::unique_ptr<Store> OpenSessionStore(const std::string& requested, bool keepsProfile) {
   std::string path = requested;
   if (path.empty()) {
     if (const char* env = NonEmptyEnv("ORBSIEGE_STORE")) path = env;
   }
+  const bool givenByPlayer = !path.empty();
   if (path.empty() && keepsProfile) path = DefaultStorePath();
   if (path.empty() || path == ":memory:") return MakeMemoryStore();
-  return OpenSqliteStore(path);
+  return OpenSqliteStore(path, givenByPlayer);
 }
 
 // XDG asks that a relative $XDG_DATA_HOME be ignored.

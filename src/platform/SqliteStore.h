@@ -11,9 +11,10 @@ namespace orb {
 
 class SqliteStore final : public MemoryStore {
  public:
-  // Opens or creates the file; a file that is not a readable store is moved aside and a fresh one begun. When the
-  // file cannot be opened at all the store still works in memory, and Flush reports the failure.
-  explicit SqliteStore(std::string path);
+  // Opens or creates the file (see OpenSqliteStore in Store.h): a damaged store is moved aside and a fresh one begun;
+  // a file of someone else's given by the player throws StoreRefused. When the file cannot be opened at all the store
+  // still works in memory, and each Flush tries to open it again.
+  SqliteStore(std::string path, bool givenByPlayer);
   ~SqliteStore() override;
   bool Flush() override;
 
@@ -21,11 +22,13 @@ class SqliteStore final : public MemoryStore {
   struct Connection;
   void OnKeyChanged(const std::string& key) override;
   void OnAllDeleted() override;
+  void OpenOrMoveAside();
   void Open();
   bool HasPendingChanges() const { return deleteAll_ || !changed_.empty(); }
   void WritePendingChanges();
 
   std::string path_;
+  bool givenByPlayer_ = false;
   std::unique_ptr<Connection> connection_;
   // Keys to write at the next flush: upserted when the key has a value, deleted when it has none.
   std::set<std::string> changed_;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -33,9 +34,19 @@ class Store {
 // A store that lives only as long as the process: tests and the headless face without --store.
 std::unique_ptr<Store> MakeMemoryStore();
 
-// A store in an SQLite file. A file that cannot be read as a store is moved aside (renamed with a timestamp) and a
-// fresh store is begun, so the game always starts.
-std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
+// A file named as the store that is no store of this game (a text file, a folder, another program's database): it
+// is left exactly as it was. The message names the file and why.
+class StoreRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A store in an SQLite file. A file that was a store of ours and cannot be read any more is moved aside (renamed
+// with a timestamp) and a fresh store is begun, so the game always starts. A file the player named (givenByPlayer)
+// that is no store of ours throws StoreRefused instead; in the game's own folder anything unreadable is moved aside.
+// A file that cannot be opened at all (locked, no permission) leaves the store in memory, and every flush tries to
+// open it again.
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path, bool givenByPlayer = false);
 
 // Where the game keeps its store: $ORBSIEGE_STORE, else $XDG_DATA_HOME/orbsiege/profile.db,
 // else ~/.local/share/orbsiege/profile.db.
@@ -43,6 +54,7 @@ std::string DefaultStorePath();
 
 // The store a native session asks for: the path given (":memory:" for none), else $ORBSIEGE_STORE, else the default
 // path for a session that keeps the profile; a session that keeps none unless told (headless) gets a memory store.
+// A path given or set in $ORBSIEGE_STORE is the player's: StoreRefused when it is no store of ours.
 std::unique_ptr<Store> OpenSessionStore(const std::string& requested, bool keepsProfile);
 
 }  // namespace orb

@@ -368,6 +368,58 @@ TEST_F(SqliteStoreTest, StoreThatCannotBeOpenedStillRunsInMemory) {
   EXPECT_TRUE(fs::is_directory(path_));
 }
 
+// A file the player names is moved aside only when it is a store of ours; anything else is refused untouched.
+TEST_F(SqliteStoreTest, AFileThePlayerNamesIsUsedOnlyWhenItIsAStoreOfOurs) {
+  struct Case {
+    const char* name;
+    std::string (*make)(const fs::path&);
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a text file", [](const fs::path& p) { WriteBytes(p, "my notes\n"); return ReadBytes(p); }, true},
+      {"garbage bytes", Garbage, true},
+      {"another program's database",
+       [](const fs::path& p) { return DatabaseWith(p, "CREATE TABLE scores(name TEXT)"); }, true},
+      {"a damaged store of ours", DamagedPage, false},
+      {"an empty file", [](const fs::path& p) { WriteBytes(p, ""); return std::string(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_.Path());
+    fs::create_directories(path_.parent_path());
+    const std::string bytes = c.make(path_);
+    if (c.refused) {
+      EXPECT_THROW(OpenSqliteStore(path_.string(), true), StoreRefused);
+      EXPECT_TRUE(ReadBytes(path_) == bytes) << "left exactly as it was";
+      EXPECT_TRUE(CorruptFiles(path_.parent_path()).empty());
+      EXPECT_FALSE(fs::exists(path_.string() + "-wal"));
+    } else {
+      auto store = OpenSqliteStore(path_.string(), true);
+      store->SetInt("fresh", 1);
+      EXPECT_TRUE(store->Flush());
+    }
+  }
+  fs::remove_all(folder_.Path());
+  fs::create_directories(path_);
+  EXPECT_THROW(OpenSqliteStore(path_.string(), true), StoreRefused) << "a folder";
+}
+
+TEST_F(SqliteStoreTest, AStoreThatCouldNotOpenOpensAtALaterFlush) {
+  fs::create_directories(path_.parent_path());
+  WriteBytes(path_.parent_path() / "blocker", "");
+  const fs::path blocked = path_.parent_path() / "blocker" / "profile.db";  // its folder is a file for now
+  auto store = OpenSqliteStore(blocked.string());
+  store->SetInt("kept", 7);
+  EXPECT_FALSE(store->Flush());
+  fs::remove(path_.parent_path() / "blocker");
+  store->SetString("later", "也保存");
+  EXPECT_TRUE(store->Flush());
+  store.reset();
+  store = OpenSqliteStore(blocked.string());
+  EXPECT_EQ(store->GetInt("kept"), 7);
+  EXPECT_EQ(store->GetString("later"), "也保存");
+}
+
 class EnvironmentVariable {
  public:
   EnvironmentVariable(const char* name, const char* value) : name_(name) {
