@@ -3,12 +3,12 @@
 #include "battle/Autoplay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 
 #include "content/FrontScreens.h"
 #include "data/JsonData.h"
 #include "platform/Engine.h"
+#include "platform/NumberParse.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 #include "state/ProfileTransfer.h"
@@ -20,8 +20,10 @@ namespace {
 const char* kFirstScene = "TitleScene";
 
 bool ParseInt(const std::string& text, int& out) {
-  const char* end = text.data() + text.size();
-  return !text.empty() && std::from_chars(text.data(), end, out).ptr == end;
+  int64_t value = 0;
+  if (!ParseInteger(text, INT32_MIN, INT32_MAX, value)) return false;
+  out = static_cast<int>(value);
+  return true;
 }
 
 // The record keeps the profile and the saved run in the engine's store.

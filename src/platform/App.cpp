@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -58,11 +59,16 @@ int RunHeadless(const CommandLine& cl, const Game& game) {
     refused = runner.Run(std::cin);
   } else if (!cl.script.empty()) {
     std::ifstream file(cl.script);
-    if (!file) {
+    std::error_code error;
+    if (!file || std::filesystem::is_directory(cl.script, error)) {
       std::cerr << "无法打开脚本文件: " << cl.script << "\n";
       return 2;
     }
     refused = runner.Run(file);
+    if (file.bad()) {
+      std::cerr << "脚本文件读取失败: " << cl.script << "\n";
+      return 2;
+    }
   } else if (!cl.screenshot.empty()) {
     runner.Execute("seconds " + std::to_string(kScreenshotWarmUpSeconds), 0);
   }

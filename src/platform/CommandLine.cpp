@@ -1,10 +1,9 @@
 #include "platform/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "platform/AssetLocation.h"
+#include "platform/NumberParse.h"
 #include "platform/Store.h"
 #include "platform/Text.h"
 
@@ -15,19 +14,11 @@ namespace {
 bool ParseScreen(const std::string& text, Vec2& out) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
-  int w = 0, h = 0;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (std::from_chars(begin, begin + x, w).ptr != begin + x) return false;
-  if (std::from_chars(begin + x + 1, end, h).ptr != end) return false;
-  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  int64_t w = 0, h = 0;
+  const std::string_view all(text);
+  if (!ParseInteger(all.substr(0, x), 16, 8192, w) || !ParseInteger(all.substr(x + 1), 16, 8192, h)) return false;
   out = {static_cast<float>(w), static_cast<float>(h)};
   return true;
-}
-
-bool ParseSeed(const std::string& text, uint64_t& out) {
-  const char* end = text.data() + text.size();
-  return !text.empty() && std::from_chars(text.data(), end, out).ptr == end;
 }
 
 // Columns a terminal gives the text: Chinese characters take two.
@@ -106,8 +97,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseSeed(v, seed)) {
-        error = "随机种子必须是非负整数: " + v;
+      if (!ParseUnsigned(v, seed)) {
+        error = "随机种子必须是 0 到 18446744073709551615 的整数: " + v;
         return std::nullopt;
       }
       cl.seed = seed;
@@ -132,13 +123,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(cl.frameStats)) return std::nullopt;
     } else if (a == "--step") {
       if (!value(v)) return std::nullopt;
-      char* end = nullptr;
-      const float step = std::strtof(v.c_str(), &end);
-      if (end == v.c_str() || *end != '\0' || !std::isfinite(step) || step <= 0 || step > 1) {
+      double step = 0;
+      if (!ParseDecimal(v, step) || step <= 0 || step > 1) {
         error = "每帧时长应在 0 到 1 秒之间: " + v;
         return std::nullopt;
       }
-      cl.frameStep = step;
+      cl.frameStep = static_cast<float>(step);
     } else if (const auto option = std::find_if(gameOptions.begin(), gameOptions.end(),
                                                 [&](const GameOption& o) { return o.name == a; });
                option != gameOptions.end()) {

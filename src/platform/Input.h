@@ -18,6 +18,9 @@ class Input {
   Vec2 TouchPosition() const { return position_; }
   bool TouchHeld() const { return held_; }
   bool KeyPressed(const std::string& name) const;
+  // The key names a session script may hold (and a recording writes): escape, return, backspace, space, tab,
+  // delete, up, down, left, right, home, end, f1 to f12, a letter or a digit.
+  static bool IsKeyName(const std::string& name);
   const std::vector<std::string>& KeysPressed() const { return keys_; }
   const std::string& TextEntered() const { return text_; }
 

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "platform/Input.h"
+#include "platform/IntMath.h"
+
 namespace orb {
 
 namespace {
-long Pixel(float v) { return std::lround(v); }
+long Pixel(float v) { return TruncatedInt(std::round(v)); }
 }  // namespace
 
 SessionRecorder::SessionRecorder(const std::string& path, uint64_t seed, Vec2 screen) : out_(path) {
@@ -27,7 +30,11 @@ void SessionRecorder::Record(const InputEvent& event, uint64_t frame) {
     case InputEvent::Kind::Press: point("press"); break;
     case InputEvent::Kind::Move: point("move"); break;
     case InputEvent::Kind::Release: point("release"); break;
-    case InputEvent::Kind::Key: out_ << "key " << event.text << "\n"; break;
+    case InputEvent::Kind::Key:
+      // A key no script can name (a shift, a keypad key) does nothing in the game; leaving it out keeps the
+      // recording a valid script.
+      if (Input::IsKeyName(event.text)) out_ << "key " << event.text << "\n";
+      break;
     case InputEvent::Kind::Text: out_ << "text " << event.text << "\n"; break;
     case InputEvent::Kind::Resize: point("screen"); break;
     case InputEvent::Kind::Expose:

@@ -65,6 +65,42 @@ TEST(HeadlessSessionTest, BadLinesAreRefusedAndTheRestStillRuns) {
   EXPECT_NE(r.out.find("\"frame\":2"), std::string::npos);
 }
 
+// Every number is checked for range and trailing text; a refused line names its line and fails the session.
+TEST(HeadlessSessionTest, ScriptNumbersAndWordsAreCheckedStrictly) {
+  for (const char* bad : {"frames 1e3", "seconds 0x10", "seconds inf", "tap 1 2 3", "tap 1e9 2", "dump extra",
+                          "seed -1", "seed 18446744073709551616", "key bogus", "key", "screen 100 100x",
+                          "frames 99999999999999", "quit now"}) {
+    SCOPED_TRACE(bad);
+    const Result r = RunGame("", std::string("frames 1\n") + bad + "\n", true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("script line 2: "), std::string::npos) << r.out;
+  }
+  const Result good = RunGame("", "frames 2\nseconds 0.5\nseconds 1e-1\nkey escape\nkey f11\nkey a\ntap 10.5 10\n"
+                                  "seed 18446744073709551615\nscreen 540 960\ndump\nquit\n", true);
+  EXPECT_EQ(good.status, 0) << good.out;
+}
+
+TEST(HeadlessSessionTest, BadOptionsStopTheGameWithStatusTwo) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orbsiege-options-test-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "a-folder");
+  const std::filesystem::path notes = dir / "notes.txt";
+  std::ofstream(notes) << "my own notes\n";
+  for (const std::string& args : std::vector<std::string>{"--seed 18446744073709551616", "--seed -1", "--chaos 99999999999", "--chaos 3x",
+                                 "--autoplay --runs 99999999999", "--step 0x1", "--screen 100x100x",
+                                 "--store " + notes.string()}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(RunGame(args, "quit\n").status, 2);
+  }
+  std::ifstream in(notes);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "my own notes\n") << "the player's file is left as it was";
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(entry.path().string().find("notes.txt.corrupt"), std::string::npos);
+  const std::string command = std::string(ORBSIEGE_BINARY) + " --script " + (dir / "a-folder").string() + " 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+}
+
 TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "orbsiege-session-test" / "recorded.txt";
   std::filesystem::create_directories(file.parent_path());

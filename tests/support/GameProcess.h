@@ -21,9 +21,9 @@ struct Result {
   std::string out;
 };
 
-// The program with these arguments; its standard output and exit status.
-inline Result RunProgram(const std::string& args) {
-  FILE* pipe = popen((std::string(ORBSIEGE_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+// The program with these arguments; its standard output (and standard error, withErrors) and exit status.
+inline Result RunProgram(const std::string& args, bool withErrors = false) {
+  FILE* pipe = popen((std::string(ORBSIEGE_BINARY) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer{};
   size_t n;
@@ -33,7 +33,7 @@ inline Result RunProgram(const std::string& args) {
 }
 
 // The program running this script headless, with these further arguments.
-inline Result RunGame(const std::string& args, const std::string& script) {
+inline Result RunGame(const std::string& args, const std::string& script, bool withErrors = false) {
   // Per process: other checkouts may run the same tests at the same time.
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("orbsiege-session-test-" + std::to_string(getpid()));
@@ -43,7 +43,7 @@ inline Result RunGame(const std::string& args, const std::string& script) {
   const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::filesystem::path scriptFile = dir / (test + "-" + std::to_string(++calls) + ".txt");
   std::ofstream(scriptFile) << script;
-  return RunProgram(args + " --script " + scriptFile.string());
+  return RunProgram(args + " --script " + scriptFile.string(), withErrors);
 }
 
 inline std::vector<nlohmann::json> Dumps(const std::string& out) {

@@ -1,23 +1,36 @@
 #include "platform/headless/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/NumberParse.h"
 #include "platform/headless/ScriptedScreen.h"
 
 namespace orb {
 
 namespace {
 
-constexpr long long kMaxFrames = 100'000'000;
+constexpr int64_t kMaxFrames = 100'000'000;
 
-bool ReadPoint(std::istringstream& in, Vec2& point) {
-  float x = 0, y = 0;
-  if (!(in >> x >> y) || !std::isfinite(x) || !std::isfinite(y)) return false;
-  point = {x, y};
+// The words after the command, for commands whose arguments are words.
+std::vector<std::string> Words(std::istringstream& in) {
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool ReadPoint(const std::vector<std::string>& words, Vec2& point) {
+  double x = 0, y = 0;
+  if (words.size() != 2 || !ParseDecimal(words[0], x) || !ParseDecimal(words[1], y)) return false;
+  if (std::fabs(x) > 1e6 || std::fabs(y) > 1e6) return false;
+  point = {static_cast<float>(x), static_cast<float>(y)};
   return true;
 }
 
@@ -65,27 +78,32 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
     err_ << "script line " << lineNumber << ": " << why << ": " << line << "\n";
     return false;
   };
+  // Commands whose arguments are words take exactly the words they need; "frames 1e3" or "tap 1 2 3" is refused.
+  const bool wordCommand = command != "text" && command != "shot" && !engine_.FindScriptCommand(command);
+  const std::vector<std::string> words = wordCommand ? Words(in) : std::vector<std::string>{};
   auto press = [&](InputEvent::Kind kind) {
     Vec2 p;
-    if (!ReadPoint(in, p)) return refuse("expected X Y");
+    if (!ReadPoint(words, p)) return refuse("expected X Y");
     engine_.QueueEvent({kind, p, {}});
     return true;
   };
   if (command == "seed") {
-    unsigned long long seed = 0;
-    if (!(in >> seed)) return refuse("expected a seed");
+    uint64_t seed = 0;
+    if (words.size() != 1 || !ParseUnsigned(words[0], seed)) return refuse("expected a seed of 0 to 18446744073709551615");
     engine_.GetRandom().Seed(seed);
   } else if (command == "frames") {
-    long long n = 0;
-    if (!(in >> n) || n < 0 || n > kMaxFrames) return refuse("expected a frame count");
+    int64_t n = 0;
+    if (words.size() != 1 || !ParseInteger(words[0], 0, kMaxFrames, n))
+      return refuse("expected a frame count of 0 to " + std::to_string(kMaxFrames));
     Frames(n);
   } else if (command == "seconds") {
     double s = 0;
-    if (!(in >> s) || !std::isfinite(s) || s < 0 || s / frameStep_ > kMaxFrames) return refuse("expected seconds");
+    if (words.size() != 1 || !ParseDecimal(words[0], s) || s < 0 || s / frameStep_ > static_cast<double>(kMaxFrames))
+      return refuse("expected a number of seconds");
     Frames(std::llround(s / frameStep_));
   } else if (command == "tap") {
     Vec2 p;
-    if (!ReadPoint(in, p)) return refuse("expected X Y");
+    if (!ReadPoint(words, p)) return refuse("expected X Y");
     engine_.QueueEvent({InputEvent::Kind::Press, p, {}});
     engine_.QueueEvent({InputEvent::Kind::Release, p, {}});
   } else if (command == "press") {
@@ -95,19 +113,22 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
   } else if (command == "release") {
     return press(InputEvent::Kind::Release);
   } else if (command == "key") {
-    std::string name;
-    if (!(in >> name)) return refuse("expected a key name");
-    engine_.QueueEvent({InputEvent::Kind::Key, {}, name});
+    if (words.size() != 1 || !Input::IsKeyName(words[0]))
+      return refuse("expected one key name (escape, return, backspace, space, tab, delete, arrows, home, end, "
+                    "f1 to f12, a letter or a digit)");
+    engine_.QueueEvent({InputEvent::Kind::Key, {}, words[0]});
   } else if (command == "focus") {
-    std::string state;
-    if (!(in >> state) || (state != "off" && state != "on")) return refuse("expected focus off or focus on");
-    engine_.QueueEvent({state == "off" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained, {}, {}});
+    if (words.size() != 1 || (words[0] != "off" && words[0] != "on")) return refuse("expected focus off or focus on");
+    engine_.QueueEvent({words[0] == "off" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained, {}, {}});
   } else if (command == "text") {
     engine_.QueueEvent({InputEvent::Kind::Text, {}, RestOfLine(in)});
   } else if (command == "screen") {
-    int w = 0, h = 0;
-    if (!(in >> w >> h) || w < 16 || h < 16 || w > 8192 || h > 8192) return refuse("expected a screen size");
+    int64_t w = 0, h = 0;
+    if (words.size() != 2 || !ParseInteger(words[0], 16, 8192, w) || !ParseInteger(words[1], 16, 8192, h))
+      return refuse("expected a screen size of 16 to 8192 pixels each way");
     screen_.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  } else if (!words.empty() && (command == "dump" || command == "quit")) {
+    return refuse(command + " takes nothing after it");
   } else if (command == "dump") {
     out_ << engine_.Dump() << "\n";
     out_.flush();
