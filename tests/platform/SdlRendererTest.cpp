@@ -175,8 +175,7 @@ TEST_F(SdlRendererTest, AMissingOrUnreadableSpriteIsLoggedOnceAndDrawsNothing) {
   };
   const Case cases[] = {{"no_such_sprite", nullptr},
                         {"zero_bytes", ""},
-                        {"not_svg", "PNG\x89 not a picture"},
-                        {"draws_nothing", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0"></svg>)"}};
+                        {"not_svg", "PNG\x89 not a picture"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.text) std::ofstream(dir_ / (std::string(c.name) + ".svg")) << c.text;

@@ -59,7 +59,13 @@ SdlSpriteCache::Sprite& SdlSpriteCache::Load(const std::string& name) {
   if (inserted) {
     const std::string path = spriteDir_ + "/" + name + ".svg";
     sprite.broken = !ReadWholeFile(path, sprite.svg);
-    if (sprite.broken) Log::Error("找不到精灵图文件：" + path);
+    if (sprite.broken) {
+      Log::Error("找不到精灵图文件：" + path);
+    } else if (sprite.svg.find("<svg") == std::string::npos) {
+      // Text that is no SVG never reaches the image library, whose SVG reader leaks what it parsed on failure.
+      sprite.broken = true;
+      Log::Error("精灵图文件不是 SVG 图片：" + path);
+    }
   }
   return sprite;
 }
