@@ -205,6 +205,7 @@ Label& WindowText(World& world, SceneObject& panel, const std::string& name, Rec
   SceneObject& o = Node(world, panel, name, box);
   Label& label = o.Add<Label>("", size, kTextLight);
   label.lineSpacing = 1.25f;
+  label.readableOn = kPanelLightest;
   return label;
 }
 

@@ -20,6 +20,10 @@ SceneObject& UiNode(World& world, SceneObject* parent, const std::string& name, 
 SceneObject& UiCanvasObject(World& world, const std::string& name, int order, bool column);
 void PlayButtonSound(Engine& engine);
 
+// The lightest colour of the "ui_panel" sprite (its top, under the sheen). Labels on the panel set readableOn to it,
+// so every colour a text carries, the rules' dark browns and reds included, reads at 4.5 : 1 at least.
+inline const Color kPanelLightest = Color::Hex("#494F6F");
+
 // A modal window: a dimmed backdrop that takes every touch and a centred panel of the given sprite.
 struct ModalFrame {
   SceneObject& root;

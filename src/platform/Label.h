@@ -1,6 +1,7 @@
 // An interface text in rich text, laid out in its box with Chinese line breaking.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Graphic.h"
@@ -22,6 +23,9 @@ class Label : public Graphic {
   VerticalAlign verticalAlign = VerticalAlign::Top;
   bool wrap = true;
   float lineSpacing = 1.0f;
+  // The panel the label stands on: every colour of the text, its own and its colour tags', is drawn as
+  // ReadableOn(colour, panel), so a dark colour meant for a light page still reads on a dark panel.
+  std::optional<Color> readableOn;
 
   // The layout for a box this wide, recomputed only when the text or its style changed.
   const TextLayout& Layout(float boxWidth);

@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "platform/TextContrast.h"
 #include "platform/UiSystem.h"
 
 namespace orb {
@@ -76,7 +77,8 @@ void UiSystem::DrawLabel(Renderer& renderer, const Placed& p, Label& label) {
     for (const GlyphRun& run : line.runs) {
       const float baselineShift = line.ascent - metrics.Ascent(run.size);
       const Vec2 at{p.screen.x + run.x * s, p.screen.y + (top + line.y + baselineShift) * s};
-      renderer.DrawText(run.utf8, at, PixelSize(run.size, s), run.color.WithAlpha(run.color.a * alpha));
+      const Color colour = label.readableOn ? ReadableOn(run.color, *label.readableOn) : run.color;
+      renderer.DrawText(run.utf8, at, PixelSize(run.size, s), colour.WithAlpha(colour.a * alpha));
     }
   }
 }

@@ -5,6 +5,8 @@
 
 #include "battle/ObjectPool.h"
 #include "combat/Enemy.h"
+#include "platform/Label.h"
+#include "screens/EnemyInfWindow.h"
 #include "progress/SkillShopWindow.h"
 #include "screens/ConfirmationWindow.h"
 #include "support/BattleScene.h"
@@ -66,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest, ::testing::Values(Vec2{1080, 1
                          [](const ::testing::TestParamInfo<Vec2>& param) {
                            return "Screen" + std::to_string(static_cast<int>(param.param.y));
                          });
+
+// The boss form's ability line, authored dark brown, reads on the window's dark panel.
+TEST(InfoWindowScreenshotTest, BossFormInformation) {
+  BattleScene battle;
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  EnemyInfWindow& window = *battle.gc().enemyInfWindow->Get<EnemyInfWindow>();
+  window.OpenWindow(11);
+  battle.t.Frames(2);
+  EXPECT_TRUE(window.enemyContent->Get<Label>()->readableOn.has_value());
+  Shot(battle, "window-enemy-info-1080x1920");
+}
 
 TEST(GameOverScreenshotTest, DefeatWindow) {
   BattleScene battle;
