@@ -8,6 +8,7 @@
 #include "content/FrontScreens.h"
 #include "content/UiKit.h"
 #include "content/UiParts.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
@@ -16,6 +17,7 @@
 #include "screens/GMWindow.h"
 #include "screens/HowToPlayWindow.h"
 #include "screens/SettingWindow.h"
+#include "screens/ShownWindow.h"
 
 namespace orb {
 
@@ -96,6 +98,24 @@ ObjectRef BuildHowToPlayWindow(Engine& engine, SceneObject& canvas) {
                                      [&help] { help.NextPage(); }).Ref();
   help.pageText = ui::Text(world, w.panel, "PageText", {330, 1210, 300, 100}, "1 / 3", 48).Owner().Ref();
   ui::SpriteButton(engine, w.panel, "CloseButton", {820, 40, 100, 100}, "btn_close", [&help] { help.CloseWindow(); });
+  w.root.SetActive(false);
+  return w.root.Ref();
+}
+
+// The panel about the game that the version line opens.
+ObjectRef BuildAboutPanel(Engine& engine, SceneObject& canvas, SettingWindow& window) {
+  World& world = engine.GetWorld();
+  constexpr Vec2 size{900, 900};
+  ModalFrame w = BuildModalFrame(engine, canvas, "SettingInfWindow", size, "window_bookteach");
+  w.root.Add<ShownWindow>("SettingInfWindow", [&window] { window.CloseInfWindow(); });
+  ui::Picture(engine, w.panel, "Logo", {130, 60, 640, 300}, "logo_title");
+  Label& text = ui::Text(world, w.panel, "Text", {100, 380, 700, 280},
+                         "在 8×5 的元素球面板上消除相连的同色球，\n用元素子弹击退一波又一波的怪物，\n在十个等级之后迎战蝙蝠王。\n"
+                         "每次升级选一个技能，组合出你的战法。",
+                         36, ui::kTextLight);
+  text.lineSpacing = 1.35f;
+  ui::TextButton(engine, w.panel, "CloseButton", {260, 700, 380, 124}, "btn_menu_gold", "关闭",
+                 [&window] { window.CloseInfWindow(); });
   w.root.SetActive(false);
   return w.root.Ref();
 }
@@ -185,6 +205,10 @@ ObjectRef BuildSettingWindow(Engine& engine, SceneObject& canvas, bool inBattle)
   BuildSwitchRows(engine, w.panel, window);
   window.versionText =
       ui::Text(world, w.panel, "VersionText", {80, 900, 760, 60}, "", 34, ui::kTextDim).Owner().Ref();
+  window.versionText->Add<Button>([&engine, &window] {
+    PlayButtonSound(engine);
+    window.OpenInfWindow();
+  });
   ui::TextButton(engine, w.panel, "HelpButton", {70, 990, 380, 124}, "btn_menu_blue", "游戏帮助",
                  [&window] { window.OpenHowToPlayWindow(); });
   if (inBattle) {
@@ -199,6 +223,7 @@ ObjectRef BuildSettingWindow(Engine& engine, SceneObject& canvas, bool inBattle)
   ui::TextButton(engine, w.panel, "CloseButton", {inBattle ? 470.0f : 270.0f, inBattle ? 1140.0f : 1170.0f, 380, 124},
                  "btn_menu_gold", "关闭", [&window] { window.CloseWindow(); });
   window.HowToPlayWindow = BuildHowToPlayWindow(engine, canvas);
+  window.InfWindow = BuildAboutPanel(engine, canvas, window);
   if (SettingWindow::developerTools) BuildDeveloperWindows(engine, canvas, window);
   w.root.SetActive(false);
   return w.root.Ref();

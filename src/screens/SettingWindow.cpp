@@ -184,6 +184,14 @@ void SettingWindow::BackToTitleSceneOnPlaying() {
   });
 }
 
+void SettingWindow::OpenInfWindow() {
+  if (SceneObject* panel = InfWindow.Get()) panel->SetActive(true);
+}
+
+void SettingWindow::CloseInfWindow() {
+  if (SceneObject* panel = InfWindow.Get()) panel->SetActive(false);
+}
+
 void SettingWindow::OpenHowToPlayWindow() {
   if (auto* help = HowToPlayWindow ? HowToPlayWindow->Get<orb::HowToPlayWindow>() : nullptr) help->OpenWindow();
 }

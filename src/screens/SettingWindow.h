@@ -22,7 +22,8 @@ class SettingWindow : public GameWindow {
   ObjectRef IconButton;
   ObjectRef GridButton;
   ObjectRef BallNumButton;
-  ObjectRef versionText;
+  ObjectRef versionText;  // tapped, it opens InfWindow
+  ObjectRef InfWindow;    // the panel about the game
   std::array<ObjectRef, 5> ButtonText;  // music, sound, icons, grid, ball numbers
   ObjectRef speedButtonText;            // the animation speed: "动画速度 1×" …
   // The developer windows (SettingWindow_test.cpp), offered only when the game runs with its developer tools.
@@ -51,6 +52,8 @@ class SettingWindow : public GameWindow {
   void BackToTitleScene();
   void BackToTitleSceneOnPlaying();
   void OpenHowToPlayWindow();
+  void OpenInfWindow();
+  void CloseInfWindow();
 
   void OpenGMWindow();
   void OpenTestWindow();

@@ -117,6 +117,10 @@ TEST_F(FrontEndWalkTest, TitleTutorialShopResultTitleSettingsChaos) {
 
   game.TapObject("SettingButton");
   Shot("title-settings");
+  game.TapObject("VersionText");
+  EXPECT_EQ(game.OpenWindows().back(), "SettingInfWindow");
+  Shot("about");
+  game.TapChild("SettingInfWindow", "CloseButton");
   game.TapObject("HelpButton");
   Shot("help-page1");
   game.TapObject("NextButton");
