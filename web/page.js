@@ -88,6 +88,7 @@
   }
 
   function whenFrameComplete(then) {
+    if (!report.marks.decoded && Module.orbSpritesPending === 0) mark("decoded");
     if (!Module.orbFrameComplete) { requestAnimationFrame(function () { whenFrameComplete(then); }); return; }
     then();
   }
