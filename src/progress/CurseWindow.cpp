@@ -7,6 +7,7 @@
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "screens/LabelText.h"
@@ -39,8 +40,13 @@ std::string CurseWindow::FinishMark(const std::string& sid) {
 bool CurseWindow::IsOpen() const { return Owner().ActiveSelf(); }
 
 void CurseWindow::OpenWindow() {
-  PlayerData.System_IsWindowOpen = true;
   RandomChooseItem();
+  // A table without curses would leave the run waiting for a choice it cannot make.
+  if (AllCurseID.empty()) {
+    Log::Error("skills.json has no curse record: the run at chaos 15 starts without a curse");
+    return;
+  }
+  PlayerData.System_IsWindowOpen = true;
   Owner().SetActive(true);
   MarkOpen();
   GetEngine().GetTime().timeScale = 0;
@@ -53,6 +59,10 @@ void CurseWindow::RandomChooseItem() {
   std::vector<std::string> candidates = AllCurseID;
   Random& random = GetEngine().GetRandom();
   TheCurse.fill("");
+  for (int i = 0; i < kOffers; ++i) {
+    SetLabelText(CurseText[static_cast<std::size_t>(i)], "");
+    SetLabelText(CurseFinishText[static_cast<std::size_t>(i)], "");
+  }
   for (int i = 0; i < kOffers && !candidates.empty(); ++i) {
     const auto draw = [&](const std::vector<std::string>& from) {
       return from[static_cast<std::size_t>(random.Range(0, static_cast<int>(from.size())))];

@@ -10,6 +10,7 @@
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
 #include "platform/AssetReader.h"
+#include "platform/Label.h"
 #include "platform/SpriteRenderer.h"
 #include "progress/CurseWindow.h"
 #include "screens/WindowRegistry.h"
@@ -138,6 +139,32 @@ TEST_F(CurseTest, AResumedRunRestoresItsCurseEffectFromTheRecordAlone) {
   EXPECT_FALSE(Window().IsOpen()) << "no choice for a resumed run";
   EXPECT_EQ(PlayerData.Game_SelectCurseID, CurseOfEffect(1));
   EXPECT_TRUE(PlayerData.Game_CurseBuff[curses::kExperienceOne]);
+}
+
+TEST_F(CurseTest, FewerCursesThanOffersLeaveTheRestBlankAndNoneOpenNoWindow) {
+  Window().SelectTheCurse(0);
+  // The catalogue with only the first curses kept.
+  const auto without = [](int keptCurses) {
+    SkillItem table;
+    for (const SkillDataContent& s : JsonData::SkillData.Item)
+      if (s.SystemType != "Curse" || (s.SID == "C001" && keptCurses > 0) || (s.SID == "C002" && keptCurses > 1))
+        table.Item.push_back(s);
+    return table;
+  };
+  const SkillItem none = without(0);
+  JsonData::Install(without(2), JsonData::AchievementData);
+  Window().OpenWindow();
+  EXPECT_EQ(Window().TheCurse[2], "");
+  EXPECT_EQ(Window().CurseText[2]->Get<Label>()->text, "");
+  Window().SelectTheCurse(2);
+  EXPECT_TRUE(Window().IsOpen()) << "an empty offer chooses nothing";
+  Window().SelectRandomCurse();
+  EXPECT_FALSE(Window().IsOpen());
+  JsonData::Install(none, JsonData::AchievementData);
+  Window().OpenWindow();
+  EXPECT_FALSE(Window().IsOpen());
+  EXPECT_FALSE(PlayerData.System_IsWindowOpen);
+  JsonData::Load(AssetReader(build::kAssetDir));
 }
 
 TEST_F(CurseTest, WinningUnderACurseCompletesItOnce) {
