@@ -20,6 +20,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 MAX_JOBS = 4
+RUN_SECONDS = 120  # wall seconds after which a run counts as stalled (a whole run takes about one)
 BANDS = [(0, 3), (4, 7), (8, 11), (12, 15)]
 
 
@@ -52,7 +53,10 @@ def parse_line(line):
 
 def play(game, chaos, seed):
     command = [game, "--autoplay", "--runs", "1", "--seed", str(seed), "--chaos", str(chaos), "--store", ":memory:"]
-    done = subprocess.run(command, capture_output=True, text=True, timeout=600, check=False)
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, timeout=RUN_SECONDS, check=False)
+    except subprocess.TimeoutExpired:
+        return {"chaos": chaos, "seed": seed, "result": "stalled", "level": 0, "gold": 0.0, "skills": []}
     lines = [line for line in done.stdout.splitlines() if line.startswith("run ")]
     if not lines:
         raise RuntimeError(f"chaos {chaos} seed {seed}: no run line (exit {done.returncode}): {done.stderr[-500:]}")
