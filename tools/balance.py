@@ -56,7 +56,7 @@ def play(game, chaos, seed):
     try:
         done = subprocess.run(command, capture_output=True, text=True, timeout=RUN_SECONDS, check=False)
     except subprocess.TimeoutExpired:
-        return {"chaos": chaos, "seed": seed, "result": "stalled", "level": 0, "gold": 0.0, "skills": []}
+        return {"chaos": chaos, "seed": seed, "result": "stalled", "level": 0, "gold": 0.0, "bought": []}
     lines = [line for line in done.stdout.splitlines() if line.startswith("run ")]
     if not lines:
         raise RuntimeError(f"chaos {chaos} seed {seed}: no run line (exit {done.returncode}): {done.stderr[-500:]}")
@@ -67,12 +67,12 @@ def play(game, chaos, seed):
         "result": run["result"],
         "level": int(run["level"]),
         "gold": float(run["gold"]),
-        "skills": [] if run.get("skills", "-") == "-" else run["skills"].split(","),
+        "bought": [] if run.get("bought", "-") == "-" else run["bought"].split(","),
     }
 
 
 def shop_skills(run):
-    return [sid for sid in run["skills"] if len(sid) == 4 and sid.isdigit()]
+    return run["bought"]
 
 
 def skill_names():
