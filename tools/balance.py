@@ -71,6 +71,11 @@ def play(game, chaos, seed):
     }
 
 
+def ranked(counts):
+    """Most first; a tie goes to the lower identifier, so the report is the same on every run."""
+    return sorted(counts.items(), key=lambda item: (-item[1], item[0]))
+
+
 def shop_skills(run):
     return run["bought"]
 
@@ -86,7 +91,7 @@ def level_rows(runs, names):
         mine = [r for r in runs if r["chaos"] == chaos]
         wins = [r for r in mine if r["result"] == "victory"]
         bought = collections.Counter(sid for r in mine for sid in set(shop_skills(r)))
-        top = ", ".join(f"{sid} {names.get(sid, '?')} ({n})" for sid, n in bought.most_common(3)) or "-"
+        top = ", ".join(f"{sid} {names.get(sid, '?')} ({n})" for sid, n in ranked(bought)[:3]) or "-"
         rows.append({
             "chaos": chaos,
             "runs": len(mine),
@@ -108,16 +113,30 @@ def band_rows(runs, names):
             rows.append((f"{first}-{last}", 0, "-", 0))
             continue
         counts = collections.Counter(s for r in wins for s in set(shop_skills(r)))
-        sid, n = counts.most_common(1)[0] if counts else ("-", 0)
+        sid, n = ranked(counts)[0] if counts else ("-", 0)
         rows.append((f"{first}-{last}", len(wins), f"{sid} {names.get(sid, '')}".strip(), n))
     return rows
+
+
+def dominant_skills(runs):
+    """Skills bought in more than half of the victories of every band that has victories."""
+    shares = []
+    for first, last in BANDS:
+        wins = [r for r in runs if first <= r["chaos"] <= last and r["result"] == "victory"]
+        if wins:
+            counts = collections.Counter(s for r in wins for s in set(shop_skills(r)))
+            shares.append({sid: n / len(wins) for sid, n in counts.items()})
+    if not shares:
+        return []
+    common = set.intersection(*(set(sid for sid, share in band.items() if share > 0.5) for band in shares))
+    return sorted(common)
 
 
 def chart(rows):
     """An SVG line chart: victory rate (left axis, %) and median level reached (right axis) against chaos."""
     width, height, left, right, top, bottom = 720, 360, 60, 60, 30, 50
     plot_w, plot_h = width - left - right, height - top - bottom
-    max_level = max(12, max(r["level"] for r in rows))
+    max_level = max(12.5, max(r["level"] for r in rows))
 
     def x(chaos):
         return left + plot_w * chaos / 15
@@ -151,7 +170,7 @@ def chart(rows):
     return "\n".join(out) + "\n"
 
 
-def report(rows, bands, args, svg_name):
+def report(rows, bands, dominant, names, args, svg_name):
     lines = [
         "# Balance",
         "",
@@ -179,6 +198,8 @@ def report(rows, bands, args, svg_name):
     for band, wins, skill, n in bands:
         share = f"{n} ({n / wins:.0%})" if wins else "-"
         lines.append(f"| {band} | {wins} | {skill} | {share} |")
+    lines += ["", "Skills bought in more than half of the victories of every band: " +
+              (", ".join(f"{sid} {names.get(sid, '')}" for sid in dominant) or "none") + "."]
     return "\n".join(lines) + "\n"
 
 
@@ -199,7 +220,7 @@ def main():
     out.parent.mkdir(parents=True, exist_ok=True)
     svg = out.with_suffix(".svg")
     svg.write_text(chart(rows), encoding="utf-8")
-    out.write_text(report(rows, band_rows(runs, names), args, svg.name), encoding="utf-8")
+    out.write_text(report(rows, band_rows(runs, names), dominant_skills(runs), names, args, svg.name), encoding="utf-8")
     for r in rows:
         print(f"chaos {r['chaos']:2}: {r['wins']:3}/{r['runs']} won, median level {r['level']:g}, "
               f"median gold {r['gold']:g}")

@@ -19,8 +19,8 @@ ALL_ELEMENTS = lambda n: [("AddElementGetNum", f"{e}_{n}") for e in range(4)]
 
 BOOKS = [
     # 序章
-    book("S000", "初心之页", "4", 0, "ATK", "DeleteBall", [("DeleteBallTypeElse", "4")], [("AddDamage", "2")],
-         "每次消除元素球时，本次每发子弹伤害{+2}。", achievement_only=True),
+    book("S000", "初心之页", "4", 0, "ATK", "DeleteBall", [("DeleteBallTypeElse", "4")], [("AddDamage", "3")],
+         "每次消除元素球时，本次每发子弹伤害{+3}。", achievement_only=True),
     book("S001", "守护之页", "4", 0, "DEF", "HurtPlayer", [("Random", "15")], [("CanNotBeHurt", "0")],
          "受到伤害时，有{15%}的概率免除这次伤害。", achievement_only=True),
     book("S002", "丰收之页", "4", 0, "ALT", "EnemyDie", [("Random", "30")], [("AddGold", "2")],
