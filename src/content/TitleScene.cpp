@@ -123,10 +123,10 @@ void BuildMetaButtons(Engine& engine, SceneObject& top, SceneObject& bookButton,
   // A page bought in the grimoire is paid from the gold the top bar shows.
   HiddenWindow(world, ChangeSkillBookWindow::kName)->Get<ChangeSkillBookWindow>()->onGoldChanged = [&bar] { bar.RefreshInf(); };
   const ObjectRef history = HiddenWindow(world, RunHistoryWindow::kName);
-  SceneObject& historyButton = ui::SpriteButton(engine, top, "HistoryButton", {430, 12, 150, 150}, "btn_history", [history] {
+  // The run history ("战绩"): an icon button like its neighbours in the top bar.
+  ui::SpriteButton(engine, top, "HistoryButton", {430, 12, 150, 150}, "btn_history", [history] {
     if (SceneObject* window = history.Get()) window->Get<RunHistoryWindow>()->OpenWindow();
   });
-  ui::Text(world, historyButton, "Caption", {0, 112, 150, 40}, "战绩", 30, ui::kTextLight);
   top.FindChild("AchievementButton")->SetActive(true);
   bookButton.SetActive(true);
   UiRect* start = startButton.Get<UiRect>();

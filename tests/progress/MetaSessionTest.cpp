@@ -52,22 +52,25 @@ TEST(MetaSessionTest, AScriptedRunAtChaosFifteenStartsWithItsCurse) {
   EXPECT_EQ(dumps[2]["store"]["HaveGameSaveData"], 1) << "the cursed run is saved like any other";
 }
 
-TEST(MetaSessionTest, APageBoughtAndEquippedOnTheTitleIsOwnedInTheNextRun) {
+TEST(MetaSessionTest, TheTitleOpensTheHistoryAndAPageBoughtThereIsOwnedInTheNextRun) {
   const std::string store = FreshStore("grimoire");
-  // Taps on a 1080 × 1920 screen: the skill-book introduction's button, the title's grimoire button, chapter 1,
-  // buy, the reveal's confirm, the bought page, "装备所选", the grimoire's close button, then the start button.
+  // Taps on a 1080 × 1920 screen: the skill-book introduction's button, the run history and its close button,
+  // the title's grimoire button, chapter 1, buy, the reveal's confirm, the bought page, "装备所选", the grimoire's
+  // close button, then the start button.
   const Result run = RunGame("--tutorial done --seed 2 --store " + store,
-                             "seconds 1\ntap 540 1272\nframes 3\ntap 830 1655\nframes 3\ntap 540 763\nframes 3\n"
+                             "seconds 1\ntap 540 1272\nframes 3\ntap 505 87\nframes 2\ndump\ntap 945 215\nframes 2\n"
+                             "tap 830 1655\nframes 3\ntap 540 763\nframes 3\n"
                              "tap 785 1415\nseconds 1\ntap 540 1095\nframes 3\ntap 540 452\nframes 2\ntap 540 1610\n"
                              "frames 3\ndump\ntap 945 215\nframes 2\ntap 340 1655\nseconds 3\ndump\nquit\n");
   const std::vector<nlohmann::json> dumps = Dumps(run.out);
-  ASSERT_EQ(dumps.size(), 2u);
-  const nlohmann::json& title = dumps[0];
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["windows"], nlohmann::json::array({"RunHistoryWindow"}));
+  const nlohmann::json& title = dumps[1];
   EXPECT_EQ(title["scene"], "TitleScene");
   EXPECT_EQ(title["playerData"]["Player_Gold"], 0) << "chapter 1's page costs the starting 300 gold";
   const std::string page = title["playerData"]["PlayerSystem_OwnedBookSkillID"].back();
   EXPECT_EQ(title["store"]["EquipBookSkill"], "S000," + page + ",Null,Null,Null");
-  const nlohmann::json& battle = dumps[1];
+  const nlohmann::json& battle = dumps[2];
   EXPECT_EQ(battle["scene"], "GameScene");
   EXPECT_EQ(battle["playerData"]["OwnedSkillID"], nlohmann::json::array({"S000", page}));
 }
