@@ -108,8 +108,6 @@ void GameInitialize::OnStart() {
   objListName = objList;
   PlayerData.System_IsWindowOpen = false;
   PlayerData.System_IsInfWindowOpen = false;
-  // The title screen reads the profile once per process; a session that starts in the battle reads it here.
-  PlayerData.LoadDataOnce();
   PlayerData.ResetPlayerData();
   if (!RunSave::IsResuming())
     for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)
