@@ -29,9 +29,10 @@ target_link_options(orbsiege PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINIT
 set_target_properties(orbsiege PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js"
   LINK_DEPENDS "${ORBSIEGE_ASSET_DIR}")
 
-# The page, its manifest and icons beside the program.
+# The page, its manifest and the game's own icon beside the program.
 file(GLOB WEB_PAGE CONFIGURE_DEPENDS web/*)
 foreach(file ${WEB_PAGE})
   get_filename_component(name ${file} NAME)
   configure_file(${file} ${WEB_SITE}/${name} COPYONLY)
 endforeach()
+configure_file(${ORBSIEGE_ASSET_DIR}/sprites/app_icon.svg ${WEB_SITE}/icon.svg COPYONLY)
