@@ -167,6 +167,25 @@ std::string RandomStateText(const Random::State& state) {
 }
 
 // Absent in a save of an older version, which then resumes with the generator as it stands.
+std::string SkillEffectText(const PlayerDataRecord& pd) {
+  std::vector<std::string> entries;
+  for (std::size_t i = 0; i < pd.GameAddUp_SkillEffectSID.size() && i < pd.GameAddUp_SkillEffectNum.size(); ++i)
+    entries.push_back(pd.GameAddUp_SkillEffectSID[i] + "#" + std::to_string(pd.GameAddUp_SkillEffectNum[i]));
+  return JoinStored(entries, "@");
+}
+
+void ReadSkillEffects(PlayerDataRecord& staged, const Store& store) {
+  staged.GameAddUp_SkillEffectSID.clear();
+  staged.GameAddUp_SkillEffectNum.clear();
+  if (!store.Has(RunSave::kSkillEffectKey)) return;
+  for (const std::string& entry : Entries(store.GetString(RunSave::kSkillEffectKey, ""))) {
+    const std::vector<std::string> fields = SplitStored(entry, '#');
+    if (fields.size() != 2) throw Damaged{fmt::format("技能效果 \"{}\" 应为 技能#数值", entry)};
+    staged.GameAddUp_SkillEffectSID.push_back(KnownSkill(fields[0], "技能效果"));
+    staged.GameAddUp_SkillEffectNum.push_back(ReadInt(fields[1], 0, 1000000000, "技能效果"));
+  }
+}
+
 std::optional<Random::State> ReadRandomState(const Store& store) {
   if (!store.Has(RunSave::kRandomStateKey)) return std::nullopt;
   const std::string text = store.GetString(RunSave::kRandomStateKey, "");
@@ -225,6 +244,7 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   store->SetString("GameSaveAllData", JoinStored(pd.GameSave_AllData, "$"));
   store->SetFloat("Gold", pd.Player_Gold);
   store->SetString("GameSaveAddUpData", JoinStored(pd.GameSave_AddUpData, "$"));
+  store->SetString(kSkillEffectKey, SkillEffectText(pd));
   if (const Random* random = pd.Services().random) store->SetString(kRandomStateKey, RandomStateText(random->GetState()));
   store->Flush();
   pd.StoreSize();
@@ -241,6 +261,7 @@ void RunSave::Parse(PlayerDataRecord& staged, const Store& store) {
   const std::vector<std::string> statistics = Sections(store, "GameSaveAddUpData", kAddUpSections);
   std::copy(statistics.begin(), statistics.end(), staged.GameSave_AddUpData.begin());
   ReadStatistics(staged, statistics);
+  ReadSkillEffects(staged, store);
   staged.resumeRandomState_ = ReadRandomState(store);
 }
 

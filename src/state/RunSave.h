@@ -25,6 +25,9 @@ class RunSave {
   // Beside the run's own keys: the random generator's state at the moment of saving, so that a resumed round
   // draws what the saved one would have drawn.
   static constexpr const char* kRandomStateKey = "GameSaveRandomState";
+  // What each skill has dealt or healed in the run ("SID#amount" joined by "@"), for the end-of-run summary; a save
+  // without it (an older build) resumes with an empty tally.
+  static constexpr const char* kSkillEffectKey = "GameSaveSkillEffect";
 
   // True while the battle being set up (or played) continues a saved run rather than a fresh one.
   static bool IsResuming();

@@ -46,6 +46,7 @@ const std::vector<StoredKey>& StoredKeys() {
       {"GameSaveAllData", kText},
       {"GameSaveAddUpData", kText},
       {"GameSaveRandomState", kText},
+      {"GameSaveSkillEffect", kText},
   };
   return keys;
 }

@@ -7,6 +7,7 @@
 #include "combat/Enemy.h"
 #include "progress/RunHistoryWindow.h"
 #include "screens/ResultWindow.h"
+#include "state/RunSave.h"
 #include "support/BattleScene.h"
 #include "support/SkillTable.h"
 
@@ -35,6 +36,27 @@ TEST(RunSummaryTest, SkillsAreCreditedWithWhatTheirResultsDid) {
   OwnOnly({TestSkill("K", "PlayerRoundStart", {}, {}, {"HurtRandomEnemy"}, {"All_1_500"})});
   battle.gc().SkillTrigger("PlayerRoundStart", true);
   EXPECT_EQ(PlayerData.GameAddUp_SkillEffectNum.back(), static_cast<int>(health));
+}
+
+TEST(RunSummaryTest, TheTallyGoesWithTheSavedRunAndAnOlderSaveResumesWithout) {
+  BattleScene battle;
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  PlayerData.AddSkillEffect("S000", 12);
+  PlayerData.GameSave_HaveGameSaveData = 1;
+  battle.t.engine.LoadSceneNow("GameScene");  // a resumed run: the last round's save, which holds no tally yet
+  battle.t.Frames(1);
+  EXPECT_TRUE(PlayerData.GameAddUp_SkillEffectSID.empty());
+  ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+  PlayerData.AddSkillEffect("S000", 12);
+  battle.t.engine.GetStore().SetString(RunSave::kSkillEffectKey, "S000#12");
+  battle.t.engine.LoadSceneNow("GameScene");
+  battle.t.Frames(1);
+  EXPECT_EQ(PlayerData.GameAddUp_SkillEffectSID, Strings{"S000"});
+  EXPECT_EQ(PlayerData.GameAddUp_SkillEffectNum, std::vector<int32_t>{12});
+  battle.t.engine.GetStore().SetString(RunSave::kSkillEffectKey, "S000#twelve");
+  battle.t.engine.LoadSceneNow("GameScene");
+  battle.t.Frames(1);
+  EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 0) << "a damaged tally is a damaged save: a fresh run starts";
 }
 
 TEST(RunSummaryTest, TheBestThreeAreTheLargestWithTiesInTheOrderTheyFirstActed) {
