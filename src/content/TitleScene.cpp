@@ -129,9 +129,7 @@ void BuildMetaButtons(Engine& engine, SceneObject& top, SceneObject& bookButton,
   });
   top.FindChild("AchievementButton")->SetActive(true);
   bookButton.SetActive(true);
-  UiRect* start = startButton.Get<UiRect>();
-  start->position = {kStartBesideBook.x, kStartBesideBook.y};
-  start->size = {kStartBesideBook.w, kStartBesideBook.h};
+  ui::PlaceTextButton(startButton, kStartBesideBook);
 }
 
 void BuildTitleScene(Engine& engine) {

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
+#include "platform/UiRect.h"
 #include "platform/World.h"
 
 namespace orb::ui {
@@ -39,6 +40,13 @@ SceneObject& TextButton(Engine& engine, SceneObject& parent, const std::string& 
   // The caption sits a little above the middle: the button's lower edge is its shadow.
   Text(engine.GetWorld(), o, "Caption", {0, -5, box.w, box.h}, caption, size);
   return o;
+}
+
+void PlaceTextButton(SceneObject& button, Rect box) {
+  UiRect& rect = *button.Get<UiRect>();
+  rect.position = {box.x, box.y};
+  rect.size = {box.w, box.h};
+  if (SceneObject* caption = button.FindChild("Caption")) caption->Get<UiRect>()->size = rect.size;
 }
 
 }  // namespace orb::ui

@@ -31,6 +31,8 @@ SceneObject& SpriteButton(Engine& engine, SceneObject& parent, const std::string
 SceneObject& TextButton(Engine& engine, SceneObject& parent, const std::string& name, Rect box,
                         const std::string& sprite, const std::string& caption, std::function<void()> click,
                         int size = 50);
+// Gives a text button a new box; its caption keeps filling it.
+void PlaceTextButton(SceneObject& button, Rect box);
 
 }  // namespace ui
 }  // namespace orb

@@ -27,6 +27,22 @@ TEST(TitleTest, AFirstLaunchShowsOnlyTheCentredStartButton) {
   EXPECT_EQ(MusicControl::Find(title.t.world())->Channel(0).clip, "BGM2");
 }
 
+// The start button changes its box between a first launch and later ones; its caption must move with it.
+TEST(TitleTest, TheStartCaptionStaysCentredOnItsButtonInEitherLayout) {
+  for (const bool firstLaunch : {true, false}) {
+    FrontScene title("TitleScene", [firstLaunch] {
+      PlayerData.System_IsFirstHowToPlayOpen = firstLaunch;
+      PlayerData.System_IsSkillBookLock = false;
+      PlayerData.SaveData();
+    });
+    SceneObject& start = title.Object("GameStartButton");
+    const Rect button = title.t.engine.Ui().ScreenRect(start);
+    const Rect caption = title.t.engine.Ui().ScreenRect(*start.FindChild("Caption"));
+    EXPECT_NEAR(caption.x + caption.w / 2, button.x + button.w / 2, 1) << "first launch " << firstLaunch;
+    EXPECT_NEAR(caption.w, button.w, 1) << "first launch " << firstLaunch;
+  }
+}
+
 TEST(TitleTest, TheBookIntroductionShowsOnceAfterTheTutorial) {
   FrontScene title("TitleScene", [] {
     PlayerData.System_IsFirstHowToPlayOpen = false;
