@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <string_view>
 
 #include "platform/AssetReader.h"
@@ -25,6 +26,8 @@ std::vector<JsonRecord> Records(const std::string& text, const std::string& sour
     return ParseJsonRecords(text, source);
   } catch (const JsonError& e) {
     throw TableError(e.what());
+  } catch (const std::bad_alloc&) {
+    throw TableError(source + ": the table needs more memory than there is");
   }
 }
 

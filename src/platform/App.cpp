@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <new>
 
 #include "platform/AssetLocation.h"
 #include "platform/CommandLine.h"
@@ -166,6 +167,9 @@ int RunApp(int argc, char** argv, const Game& game) {
     return 2;
   } catch (const ConfigError& e) {
     std::cerr << "游戏数据有误，无法启动: " << e.what() << "\n";
+    return 3;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "内存不足，无法启动\n";
     return 3;
   } catch (const std::exception& e) {
     std::cerr << "无法启动: " << e.what() << "\n";
