@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/JsonData.h"
+#include "platform/IntMath.h"
 #include "platform/Random.h"
 #include "state/PlayerData.h"
 
@@ -79,8 +80,8 @@ int PlayerDataRecord::GetElementRandomFinalType(const std::array<int, 5>& elemen
 int PlayerDataRecord::QualityWeight(const std::string& quality) const {
   const float level = static_cast<float>(Player_Level);
   int weight = 0;
-  if (quality == "0") weight = 10 - static_cast<int>(level * 0.3f);
-  else if (quality == "1") weight = 4 - static_cast<int>(level * 0.1f);
+  if (quality == "0") weight = 10 - TruncatedInt(level * 0.3f);
+  else if (quality == "1") weight = 4 - TruncatedInt(level * 0.1f);
   else if (quality == "2") weight = 1;
   return std::max(weight, 0);
 }
