@@ -52,7 +52,8 @@ class ProfileReader {
   std::optional<T> Find(const std::string& key) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
-    const std::string problem = StoredValueProblem(*FindStoredKey(key), it->second);
+    const StoredKey* stored = FindStoredKey(key);
+    const std::string problem = stored ? StoredValueProblem(*stored, it->second) : "不在存档项表中";
     if (!problem.empty()) {
       Damaged(key, problem);
       return std::nullopt;
