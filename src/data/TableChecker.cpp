@@ -325,7 +325,7 @@ void CheckBook(const SkillDataContent& s, RecordReport& report) {
 }
 
 bool SwitchesCurseOn(const SkillDataContent& s, const std::string& effect) {
-  if (s.TriggerStage != "GetSkill") return false;
+  if (s.TriggerStage != triggers::GetSkill) return false;
   const std::string wanted = std::string(vocab::kSwitchCurseBuff) + "_" + effect;
   for (size_t k = 0; k < s.ResultTag.size() && k < s.ResultValue.size(); ++k)
     if (s.ResultTag[k] == "GameSwitchOn" && s.ResultValue[k] == wanted) return true;

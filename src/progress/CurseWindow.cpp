@@ -13,6 +13,7 @@
 #include "screens/LabelText.h"
 #include "screens/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/StageNames.h"
 
 namespace orb {
 
@@ -99,7 +100,7 @@ void CurseWindow::ApplyCurse(const std::string& sid) {
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
   PlayerData.Game_SelectCurseID = sid;
   PlayerData.OwnedSkillID.push_back(sid);
-  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger("GetSkill", true);
+  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger(triggers::GetSkill, true);
   PlayerData.AchievementTrigger("GetSkill");
   GetEngine().GetTime().timeScale = 1;
   Owner().SetActive(false);
