@@ -1,4 +1,6 @@
 // Profile export and import: a round trip keeps every key, and a damaged or foreign file changes nothing.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -92,7 +94,9 @@ TEST_F(ProfileTransferTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
 }
 
 TEST_F(ProfileTransferTest, TheProgramExportsAndImportsTheStoreItIsGiven) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-transfer-test";
+  // Named by the process: other builds on the machine may run this test at the same time.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orbsiege-transfer-test-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "profile.json").string();
