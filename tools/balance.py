@@ -108,13 +108,11 @@ def level_rows(runs, names):
 def band_rows(runs, names):
     rows = []
     for first, last in BANDS:
-        wins = [r for r in runs if first <= r["chaos"] <= last and r["result"] == "victory"]
-        if not wins:
-            rows.append((f"{first}-{last}", 0, "-", 0))
-            continue
+        mine = [r for r in runs if first <= r["chaos"] <= last]
+        wins = [r for r in mine if r["result"] == "victory"]
         counts = collections.Counter(s for r in wins for s in set(shop_skills(r)))
         sid, n = ranked(counts)[0] if counts else ("-", 0)
-        rows.append((f"{first}-{last}", len(wins), f"{sid} {names.get(sid, '')}".strip(), n))
+        rows.append((f"{first}-{last}", len(mine), len(wins), f"{sid} {names.get(sid, '')}".strip(), n))
     return rows
 
 
@@ -193,11 +191,13 @@ def report(rows, bands, dominant, names, args, svg_name):
         stalled = f" ({r['stalled']} stalled)" if r["stalled"] else ""
         lines.append(f"| {r['chaos']} | {r['runs']}{stalled} | {r['wins']} | {r['rate']:.0%} | {r['level']:g} | "
                      f"{r['gold']:g} | {r['top']} |")
-    lines += ["", "The skill found in most victories of each band of chaos levels:", "",
-              "| Band | Victories | Skill | In victories |", "|---|---:|---|---:|"]
-    for band, wins, skill, n in bands:
+    lines += ["", "Each band of chaos levels, with the skill found in most of its victories:", "",
+              "| Band | Runs | Victories | Victory rate | Skill in most victories | In victories |",
+              "|---|---:|---:|---:|---|---:|"]
+    for band, total, wins, skill, n in bands:
         share = f"{n} ({n / wins:.0%})" if wins else "-"
-        lines.append(f"| {band} | {wins} | {skill} | {share} |")
+        rate = f"{wins / total:.0%}" if total else "-"
+        lines.append(f"| {band} | {total} | {wins} | {rate} | {skill} | {share} |")
     lines += ["", "Skills bought in more than half of the victories of every band: " +
               (", ".join(f"{sid} {names.get(sid, '')}" for sid in dominant) or "none") + "."]
     return "\n".join(lines) + "\n"
