@@ -51,6 +51,7 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
       return "混沌等级应为 0 到 " + std::to_string(PlayerData.System_FinalDifficulty) + " 的整数: " + chaos->second;
     PlayerData.System_Difficulty = level;
     PlayerData.System_MaxDifficulty = std::max(PlayerData.System_MaxDifficulty, level);
+    PlayerData.SetChaosInfText();
   }
   if (const auto tutorial = options.find("--tutorial"); tutorial != options.end()) {
     if (tutorial->second != "done" && tutorial->second != "pending")

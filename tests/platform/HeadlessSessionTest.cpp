@@ -59,6 +59,15 @@ TEST(HeadlessSessionTest, TappingAGroupTwiceClearsItForOneStepAndRefillsTheBoard
   EXPECT_EQ(after["tags"]["Ball"], 40);
 }
 
+// The battle's chaos window shows what --chaos chose, as it would after choosing on the title screen.
+TEST(HeadlessSessionTest, AChaosLevelFromTheCommandLineIsDescribedInTheBattle) {
+  const std::vector<nlohmann::json> dumps = Dumps(RunGame("--scene GameScene --chaos 3 --tutorial done", "seconds 1\ndump\n").out);
+  ASSERT_EQ(dumps.size(), 1u);
+  const std::string text = dumps[0]["playerData"]["Game_DifficultyInf"].get<std::string>();
+  EXPECT_NE(text.find("【混沌1】"), std::string::npos) << text;
+  EXPECT_NE(text.find("【混沌3】"), std::string::npos) << text;
+}
+
 TEST(HeadlessSessionTest, BadLinesAreRefusedAndTheRestStillRuns) {
   const Result r = RunGame("", "frames -3\nbogus\ntap 1\nframes 2\nscreen 1 1\ndump\n");
   EXPECT_EQ(r.status, 1);
