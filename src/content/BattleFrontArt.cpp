@@ -123,6 +123,8 @@ void BuildBattleChaosWindow(Engine& engine, SceneObject& canvas) {
   top.ChaosInfWindow = window.Ref();
   SceneObject& curse = ui::Picture(engine, canvas, "CurseInfWindow", {80, 960, 920, 300}, "panel_teach");
   Label& curseText = ui::Text(world, curse, "Text", {140, 40, 720, 220}, "", 34, ui::kTextLight, TextAlign::Left);
+  // The curse texts are authored in dark reds for a light page; this panel is dark.
+  curseText.readableOn = kPanelLightest;
   top.CurseInfWindow = curse.Ref();
   top.CurseInfText = curseText.Owner().Ref();
   curse.SetActive(false);

@@ -1,7 +1,9 @@
 // The chaos ladder: unlocking by wins, the description text of a level, and the battle's chaos window.
 #include <gtest/gtest.h>
 
+#include "content/UiParts.h"
 #include "platform/Label.h"
+#include "platform/TextContrast.h"
 #include "screens/TopUI.h"
 #include "state/PlayerData.h"
 #include "support/FrontScene.h"
@@ -75,6 +77,27 @@ TEST(BattleChaosWindowTest, TheChaosButtonShowsTheRunsTextAndHoldsTheBoard) {
   battle.TapObject("ChaosButton");
   EXPECT_FALSE(battle.Shows("ChaosInfWindow"));
   EXPECT_FALSE(PlayerData.System_IsInfWindowOpen);
+}
+
+// The run's curse is shown under the chaos text on the dark panel; its authored dark reds must still read there,
+// completed or not.
+TEST(BattleChaosWindowTest, TheRunsCurseReadsOnItsDarkPanel) {
+  for (const bool finished : {false, true}) {
+    FrontScene battle("GameScene", [finished] {
+      PlayerData.System_IsFirstHowToPlayOpen = false;
+      PlayerData.PlayerSystem_FinishCurseID = finished ? std::vector<std::string>{"C002"} : std::vector<std::string>{};
+    });
+    PlayerData.Game_IsCurseOn = true;
+    PlayerData.Game_SelectCurseID = "C002";
+    battle.TapObject("ChaosButton");
+    ASSERT_TRUE(battle.Shows("CurseInfWindow"));
+    Label& label = *battle.Get<TopUI>("TopUI").CurseInfText->Get<Label>();
+    for (const TextLine& line : label.Layout(720).lines)
+      for (const GlyphRun& run : line.runs) {
+        const Color shown = label.readableOn ? ReadableOn(run.color, *label.readableOn) : run.color;
+        EXPECT_GE(ContrastRatio(shown, kPanelLightest), 4.5f) << run.utf8 << (finished ? " (finished)" : "");
+      }
+  }
 }
 
 }  // namespace
