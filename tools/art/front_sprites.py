@@ -47,7 +47,8 @@ def frame(W, H, R=44, fw=20, studs=True, gems=True, stars=True, seed=1):
     D.path(rrect(o, o + 10, W - 2 * o, H - 2 * o, R), "none", "#000000", fw + 6, ' stroke-opacity="0.4"')
     ci = o + fw / 2 - 1
     inner = rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1)
-    D.path(inner, D.lin([(0, "#262c52", 0.95), (0.5, "#181c3a", 0.95), (1, "#0e0c20", 0.96)]), None)
+    # Opaque: a window opened over another must not let the texts below show through.
+    D.path(inner, D.lin([(0, "#262c52"), (0.5, "#181c3a"), (1, "#0e0c20")]), None)
     D.path(inner, D.rad([(0, "#8a5aff", 0.2), (1, "#8a5aff", 0)], 50, 14, 55), None)
     if stars:
         rnd = random.Random(seed)
