@@ -5,7 +5,8 @@
     xvfb-run -a -s "-screen 0 1280x2048x24" python3 bench/window/window_bench.py build [--minutes 10]
 
 It measures, for the battle scene and for the floor:
-  - first frame: launch to the first presented frame (the programs' own log line, read as it arrives), median;
+  - first frame: launch to the first presented frame (the programs' own log line, read as it arrives): the game's
+    first start with an empty image cache, then the median of later starts; the floor's median;
   - idle CPU: share of one core over 10 s, once settled, nothing touched;
   - peak RSS while idle (VmHWM);
   - a replayed battle (bench/window/battle_script.py) at 1080 x 1920: main-thread work per shown frame (p50/p99),
@@ -112,9 +113,13 @@ def main():
     frames = int(args.minutes * 3600)
     rows = []
 
+    # The game's own image cache starts empty: the first start fills it, the later ones read it.
+    os.environ["XDG_CACHE_HOME"] = os.path.join(tmp, "cache")
+    ff_cold = median_first_frame(game + GAME_ARGS, 1)
     ff_game = median_first_frame(game + GAME_ARGS, args.runs)
     ff_floor = median_first_frame(floor, args.runs)
-    rows.append(("first frame (ms, median)", ff_game, ff_floor, 1.5))
+    rows.append(("first frame, first start (ms)", ff_cold, ff_floor, None))
+    rows.append(("first frame, later starts (ms)", ff_game, ff_floor, 1.5))
     cpu_game, rss_game = idle(game + GAME_ARGS)
     cpu_floor, rss_floor = idle(floor)
     rows.append(("idle CPU (% of a core)", cpu_game, cpu_floor, None))
