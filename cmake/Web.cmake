@@ -29,10 +29,27 @@ target_link_options(orbsiege PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINIT
 set_target_properties(orbsiege PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js"
   LINK_DEPENDS "${ORBSIEGE_ASSET_DIR}")
 
-# The page, its manifest and the game's own icon beside the program.
+# The page, its manifest and the game's own icon beside the program. Home screens want PNG icons (the manifest's
+# 192 and 512, the apple-touch-icon's 180): the native build's iconpng makes them from the same SVG, as it does the
+# desktop install's; tools/web.sh builds it first and names it here.
 file(GLOB WEB_PAGE CONFIGURE_DEPENDS web/*)
 foreach(file ${WEB_PAGE})
   get_filename_component(name ${file} NAME)
   configure_file(${file} ${WEB_SITE}/${name} COPYONLY)
 endforeach()
 configure_file(${ORBSIEGE_ASSET_DIR}/sprites/app_icon.svg ${WEB_SITE}/icon.svg COPYONLY)
+
+set(ORBSIEGE_ICONPNG "" CACHE FILEPATH "the native build's iconpng, which makes the page's PNG icons")
+if(NOT EXISTS "${ORBSIEGE_ICONPNG}")
+  message(FATAL_ERROR "the web build makes its PNG icons with the native build's iconpng: build it "
+    "(cmake --build build --target iconpng) and pass -DORBSIEGE_ICONPNG=<path>, or run tools/web.sh")
+endif()
+set(WEB_ICON_PNGS)
+foreach(size 180 192 512)
+  set(png ${WEB_SITE}/icon-${size}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${ORBSIEGE_ICONPNG} ${ORBSIEGE_ASSET_DIR}/sprites/app_icon.svg ${size} ${png}
+    DEPENDS ${ORBSIEGE_ICONPNG} ${ORBSIEGE_ASSET_DIR}/sprites/app_icon.svg VERBATIM)
+  list(APPEND WEB_ICON_PNGS ${png})
+endforeach()
+add_custom_target(web_icons ALL DEPENDS ${WEB_ICON_PNGS})

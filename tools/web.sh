@@ -14,14 +14,18 @@ if ! bash tools/deps.sh --web; then
 fi
 # Debian's emscripten optimiser needs Debian's JavaScript modules (acorn) on the path.
 export NODE_PATH=/usr/share/nodejs
-[ -f build-web/build.ninja ] || emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The native build makes the page's PNG icons (iconpng) and, for the test, is the headless face it compares against.
+native_targets=(iconpng)
+if [ "$mode" = "--test" ] && [ ! -x build/orbsiege ]; then native_targets+=(orbsiege); fi
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "${JOBS:-4}" --target "${native_targets[@]}"
+iconpng="$PWD/build/iconpng"
+[ -f build-web/build.ninja ] ||
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBSIEGE_ICONPNG="$iconpng" >/dev/null
+grep -qxF "ORBSIEGE_ICONPNG:FILEPATH=$iconpng" build-web/CMakeCache.txt ||
+  cmake -S . -B build-web -DORBSIEGE_ICONPNG="$iconpng" >/dev/null
 cmake --build build-web -j "${JOBS:-4}"
 if [ "$mode" = "--test" ]; then
-  # The test compares against the native headless face.
-  if [ ! -x build/orbsiege ]; then
-    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j "${JOBS:-4}" --target orbsiege
-  fi
   exec python3 tests/web/web_test.py --native build/orbsiege --site build-web/site --out build-web
 fi
 echo "网页版已生成: build-web/site/"

@@ -10,6 +10,7 @@ import gzip
 import http.server
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -214,6 +215,29 @@ def native_first_frame_ms(native):
     return None
 
 
+def icon_faults(site):
+    """Every icon the manifest and the page name is in the site, and a PNG one has the size it is listed with."""
+    with open(os.path.join(site, "manifest.webmanifest"), encoding="utf-8") as f:
+        icons = [(icon["src"], icon["sizes"]) for icon in json.load(f)["icons"]]
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    icons += re.findall(r'<link rel="(?:apple-touch-)?icon" href="([^"]+)"[^>]*?(?: sizes="([^"]+)")?>', page)
+    faults = []
+    for src, sizes in icons:
+        path = os.path.join(site, src)
+        if not os.path.isfile(path):
+            faults.append("%s is listed but missing" % src)
+        elif src.endswith(".png"):
+            with open(path, "rb") as f:
+                head = f.read(24)
+            size = "%dx%d" % (int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"))
+            if not head.startswith(b"\x89PNG") or size != sizes:
+                faults.append("%s is listed as %s but is %s" % (src, sizes, size))
+    if not any(src.endswith(".png") and sizes == "512x512" for src, sizes in icons):
+        faults.append("the manifest has no 512x512 PNG icon")
+    return faults
+
+
 def transfer_bytes(site):
     total = 0
     for name in ("orbsiege.wasm", "orbsiege.data", "orbsiege.js", "index.html", "page.js"):
@@ -250,7 +274,7 @@ def main():
     server.site, server.scripts = os.path.abspath(args.site), scripts
     threading.Thread(target=server.serve_forever, daemon=True).start()
     port = server.server_address[1]
-    failures = []
+    failures = ["page icons: " + fault for fault in icon_faults(args.site)]
     try:
         # Phone-sized and at a phone's pixel ratio, as a phone's browser shows it.
         web = page_report(port, "script=scripts/battle.script&report=1&" + PAGE_OPTIONS, profile, window="412,915",
