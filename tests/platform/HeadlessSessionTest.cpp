@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,10 @@ const char* kClearScript =
     "seconds 1\n"
     "dump\n";
 
+// A folder of this test process's own, so that two test runs at once do not share files.
+std::filesystem::path OwnTempFolder(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+}
 
 TEST(HeadlessSessionTest, SameSeedAndScriptGiveTheSameOutputByteForByte) {
   const Result first = RunGame("--seed 3 --scene GameScene --tutorial done", kClearScript);
@@ -90,7 +96,7 @@ TEST(HeadlessSessionTest, ScriptNumbersAndWordsAreCheckedStrictly) {
 }
 
 TEST(HeadlessSessionTest, BadOptionsStopTheGameWithStatusTwo) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orbsiege-options-test-" + std::to_string(getpid()));
+  const std::filesystem::path dir = OwnTempFolder("orbsiege-options-test");
   std::filesystem::create_directories(dir / "a-folder");
   const std::filesystem::path notes = dir / "notes.txt";
   std::ofstream(notes) << "my own notes\n";
@@ -111,7 +117,7 @@ TEST(HeadlessSessionTest, BadOptionsStopTheGameWithStatusTwo) {
 }
 
 TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "orbsiege-session-test" / "recorded.txt";
+  const std::filesystem::path file = OwnTempFolder("orbsiege-session-test") / "recorded.txt";
   std::filesystem::create_directories(file.parent_path());
   {
     SessionRecorder recorder(file.string(), 9, {540, 960});
@@ -168,7 +174,7 @@ namespace {
 
 // The window benchmark's replay: a script's frames are the window loop's own steps, in real time.
 TEST(WindowReplayTest, AScriptPlaysInTheWindowAndItsFramesAreMeasured) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbsiege-window-replay-test";
+  const std::filesystem::path dir = OwnTempFolder("orbsiege-window-replay-test");
   std::filesystem::create_directories(dir);
   const std::filesystem::path script = dir / "replay.txt", stats = dir / "stats.json";
   std::ofstream(script) << "seed 7\nframes 20\ntap 120 980\nframes 10\ndump\nquit\n";
