@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/SkillVocabulary.h"
+#include "data/ValueParts.h"
 #include "platform/DecimalText.h"
 
 namespace orb {
@@ -37,14 +38,6 @@ class RecordReport {
 };
 
 std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
-
-std::vector<std::string_view> Split(std::string_view text, char cut) {
-  std::vector<std::string_view> parts;
-  for (size_t at; (at = text.find(cut)) != std::string_view::npos; text.remove_prefix(at + 1))
-    parts.push_back(text.substr(0, at));
-  parts.push_back(text);
-  return parts;
-}
 
 template <class Range>
 std::string JoinedWords(const Range& words) {

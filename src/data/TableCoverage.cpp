@@ -6,20 +6,13 @@
 #include <string_view>
 
 #include "data/SkillVocabulary.h"
+#include "data/ValueParts.h"
 
 namespace orb {
 
 namespace {
 
 using vocab::ValuePart;
-
-std::vector<std::string_view> Split(std::string_view text, char cut) {
-  std::vector<std::string_view> parts;
-  for (size_t at; (at = text.find(cut)) != std::string_view::npos; text.remove_prefix(at + 1))
-    parts.push_back(text.substr(0, at));
-  parts.push_back(text);
-  return parts;
-}
 
 // Every word the records use, each prefixed with its kind so that the same word of two kinds counts apart.
 class UsedWords {

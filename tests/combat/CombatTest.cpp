@@ -18,20 +18,6 @@ class CombatTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1")); }
   GameInitialize& gi() { return battle.gi(); }
-  std::vector<Enemy*> Enemies() {
-    std::vector<Enemy*> enemies;
-    for (SceneObject* o : battle.t.world().FindAllWithTag("Enemy")) enemies.push_back(o->Get<Enemy>());
-    return enemies;
-  }
-  void ClearField() {
-    for (Enemy* e : Enemies()) ObjectPool::Find(battle.t.world()).ReturnObject(e->Owner());
-  }
-  Enemy& Place(const std::string& name, int cell) {
-    SceneObject& o = gi().SpriteCreate(name, 120, 120, 60 + 120.0f * static_cast<float>(cell % 8),
-                                       240 + 120.0f * static_cast<float>(cell / 8), false);
-    o.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
-    return *o.Get<Enemy>();
-  }
   BattleScene battle;
 };
 
@@ -50,7 +36,7 @@ TEST_F(CombatTest, ANewRunOpensWithSixteenBatsAndTheirLevelZeroHealth) {
 }
 
 TEST_F(CombatTest, HealthAndExperienceFollowTheLevel) {
-  ClearField();
+  battle.ClearEnemies();
   struct Case {
     int level;
     float bat, special, small, stone, exp;
@@ -59,25 +45,25 @@ TEST_F(CombatTest, HealthAndExperienceFollowTheLevel) {
                         {7, 23, 16, 8, 3, 3},  {10, 32, 22, 11, 5, 3}, {11, 25, 20, 12, 5, 3}};
   for (const Case& c : cases) {
     PlayerData.Game_Level = c.level;
-    EXPECT_FLOAT_EQ(Place("Enemy0", 24).enemyHP, c.bat) << c.level;
-    EXPECT_FLOAT_EQ(Place("Enemy2", 25).enemyHP, c.special) << c.level;
-    EXPECT_FLOAT_EQ(Place("Enemy5Small", 26).enemyHP, c.small) << c.level;
-    EXPECT_FLOAT_EQ(Place("Enemy3Stone", 27).enemyHP, c.stone) << c.level;
-    EXPECT_FLOAT_EQ(Place("Enemy1", 28).enemyEXP, c.exp) << c.level;
-    EXPECT_FLOAT_EQ(Place("Enemy5Small", 29).enemyEXP, 0) << c.level;
-    ClearField();
+    EXPECT_FLOAT_EQ(battle.PlaceEnemy("Enemy0", 24).enemyHP, c.bat) << c.level;
+    EXPECT_FLOAT_EQ(battle.PlaceEnemy("Enemy2", 25).enemyHP, c.special) << c.level;
+    EXPECT_FLOAT_EQ(battle.PlaceEnemy("Enemy5Small", 26).enemyHP, c.small) << c.level;
+    EXPECT_FLOAT_EQ(battle.PlaceEnemy("Enemy3Stone", 27).enemyHP, c.stone) << c.level;
+    EXPECT_FLOAT_EQ(battle.PlaceEnemy("Enemy1", 28).enemyEXP, c.exp) << c.level;
+    EXPECT_FLOAT_EQ(battle.PlaceEnemy("Enemy5Small", 29).enemyEXP, 0) << c.level;
+    battle.ClearEnemies();
     for (SceneObject* stone : battle.t.world().FindAllWithTag("Enemy3Stone"))
       ObjectPool::Find(battle.t.world()).ReturnObject(*stone);
   }
 }
 
 TEST_F(CombatTest, OccupancyReadsWholeCellNumbers) {
-  ClearField();
-  Place("Enemy0", 17);
-  Place("Enemy0", 10);
+  battle.ClearEnemies();
+  battle.PlaceEnemy("Enemy0", 17);
+  battle.PlaceEnemy("Enemy0", 10);
   EXPECT_FALSE(gi().IsIndexEnemyExist(1));
   EXPECT_TRUE(gi().IsIndexEnemyExist(17));
-  Enemy& big = Place("Enemy0", 20);
+  Enemy& big = battle.PlaceEnemy("Enemy0", 20);
   big.enemyIndex = "2,3,4,5,10,11,12,13";
   for (int cell : {2, 5, 11, 13}) EXPECT_TRUE(gi().IsIndexEnemyExist(cell)) << cell;
   for (int cell : {1, 6, 18, 21}) EXPECT_FALSE(gi().IsIndexEnemyExist(cell)) << cell;
@@ -87,7 +73,7 @@ TEST_F(CombatTest, WavesDrawTheirSpecialKindsByQuota) {
   std::map<int, int> witchesPerWave;
   int ghostWaves = 0;
   for (uint64_t seed = 1; seed <= 60; ++seed) {
-    ClearField();
+    battle.ClearEnemies();
     battle.t.engine.GetRandom().Seed(seed);
     PlayerData.Game_Level = 1;
     PlayerData.System_Difficulty = seed % 2 ? 1 : 14;
@@ -96,10 +82,10 @@ TEST_F(CombatTest, WavesDrawTheirSpecialKindsByQuota) {
     PlayerData.Game_EnemyWave = 3;
     gi().CreateNextWaveEnemy(3);
     std::map<int, int> kinds;
-    for (Enemy* e : Enemies()) ++kinds[e->EnemyID];
+    for (Enemy* e : battle.Enemies()) ++kinds[e->EnemyID];
     if (seed % 2) {
       ++witchesPerWave[kinds[2]];
-      EXPECT_EQ(Enemies().size(), 3u);
+      EXPECT_EQ(battle.Enemies().size(), 3u);
     } else {
       EXPECT_LE(kinds[6], 1) << seed;
       ghostWaves += kinds[6];
@@ -111,16 +97,16 @@ TEST_F(CombatTest, WavesDrawTheirSpecialKindsByQuota) {
 }
 
 TEST_F(CombatTest, AFullRowLosesTheColumnsThatAreTaken) {
-  ClearField();
-  Place("Enemy0", 3);
-  Place("Enemy0", 6);
+  battle.ClearEnemies();
+  battle.PlaceEnemy("Enemy0", 3);
+  battle.PlaceEnemy("Enemy0", 6);
   gi().CreateRandomEnemy(0, std::vector<std::string>(8, "Enemy0"));
-  EXPECT_EQ(Enemies().size(), 8u);
+  EXPECT_EQ(battle.Enemies().size(), 8u);
 }
 
 TEST_F(CombatTest, BulletsDamageByKindAndResistance) {
-  ClearField();
-  Enemy& crab = Place("Enemy4", 20);
+  battle.ClearEnemies();
+  Enemy& crab = battle.PlaceEnemy("Enemy4", 20);
   crab.enemySpecialValue = 2;
   const float hp = crab.enemyHP;
   battle.gc().CreateNormalBullet("ElementBullet", crab.Owner().Position() + Vec3{0, -1.5f, 0}, 2, 0);
@@ -131,7 +117,7 @@ TEST_F(CombatTest, BulletsDamageByKindAndResistance) {
   EXPECT_FLOAT_EQ(crab.enemyHP, hp - 3);
 
   PlayerData.Game_CurseBuff[5] = true;
-  Enemy& wisp = Place("Enemy1", 30);
+  Enemy& wisp = battle.PlaceEnemy("Enemy1", 30);
   wisp.enemyHP = 40;
   wisp.enemySpecialValue = 10;
   wisp.BeHurt(8, false);
@@ -142,13 +128,13 @@ TEST_F(CombatTest, BulletsDamageByKindAndResistance) {
 }
 
 TEST_F(CombatTest, ASpecialBulletIntoAnEmptyColumnMissesFiveTimesFirst) {
-  ClearField();
+  battle.ClearEnemies();
   OwnOnly({GoldMarker("M", "BulletMiss", "1"), GoldMarker("C", "BulletCreate", "100")});
   gi().CreateEnemy3Stone(3);  // a stone alone does not fill the column
   const float gold = PlayerData.Player_Gold;
   battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 1, 3, 2);
   EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 105);
-  Place("Enemy0", 11);
+  battle.PlaceEnemy("Enemy0", 11);
   battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 1, 3, 2);
   EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 205);
   SceneObject* beam = PlayerData.SkillTrigger_TheBullet.Get();
@@ -156,8 +142,8 @@ TEST_F(CombatTest, ASpecialBulletIntoAnEmptyColumnMissesFiveTimesFirst) {
 }
 
 TEST_F(CombatTest, TheBottomRowAttacksWithItsHealthAndGivesItsExperience) {
-  ClearField();
-  Enemy& bat = Place("Enemy0", 37);
+  battle.ClearEnemies();
+  Enemy& bat = battle.PlaceEnemy("Enemy0", 37);
   bat.enemyHP = 6;
   const float exp = PlayerData.Player_EXP;
   bat.EnemyMoveDown();
@@ -173,8 +159,8 @@ TEST_F(CombatTest, TheBottomRowAttacksWithItsHealthAndGivesItsExperience) {
 }
 
 TEST_F(CombatTest, AbilitiesOfTheSpecialKinds) {
-  ClearField();
-  Enemy& witch = Place("Enemy2", 9);
+  battle.ClearEnemies();
+  Enemy& witch = battle.PlaceEnemy("Enemy2", 9);
   witch.enemyHP = 998;
   witch.enemySpecialValue = 5;
   witch.IsEnemy2SpecialActionOn = true;
@@ -183,13 +169,13 @@ TEST_F(CombatTest, AbilitiesOfTheSpecialKinds) {
   EXPECT_FLOAT_EQ(witch.enemyHP, 999);
 
   PlayerData.Game_HaveNotEnemyIndexNow.clear();
-  Enemy& slime = Place("Enemy5", 12);
+  Enemy& slime = battle.PlaceEnemy("Enemy5", 12);
   slime.IsEnemy5SpecialActionOn = true;
   slime.EnemySpecialAction();
   EXPECT_TRUE(battle.t.world().FindAllWithTag("EnemyAttack").empty());
 
   battle.SetBoard(std::string(37, '4') + "012");
-  Enemy& ghost = Place("Enemy6", 14);
+  Enemy& ghost = battle.PlaceEnemy("Enemy6", 14);
   ghost.enemySpecialValue = 5;
   ghost.IsEnemy6SpecialActionOn = true;
   ghost.EnemySpecialAction();
@@ -200,9 +186,9 @@ TEST_F(CombatTest, AbilitiesOfTheSpecialKinds) {
 }
 
 TEST_F(CombatTest, ADyingGhostCursesHalfItsValue) {
-  ClearField();
+  battle.ClearEnemies();
   battle.SetBoard("0123012301230123012301230123012301230123");
-  Enemy& ghost = Place("Enemy6", 14);
+  Enemy& ghost = battle.PlaceEnemy("Enemy6", 14);
   ghost.enemySpecialValue = 3;
   ghost.BeKill();
   battle.t.Frames(120);

@@ -50,19 +50,8 @@ class SkillEffectsTest : public ::testing::Test {
     for (int c : cells) gc().nowSelectedBalls.push_back(battle.BallAt(c)->Owner().Ref());
   }
 
-  std::vector<Enemy*> Enemies() {
-    std::vector<Enemy*> enemies;
-    for (SceneObject* o : battle.t.world().FindAllWithTag("Enemy")) enemies.push_back(o->Get<Enemy>());
-    return enemies;
-  }
-  void ClearField() {
-    for (Enemy* e : Enemies()) ObjectPool::Find(battle.t.world()).ReturnObject(e->Owner());
-  }
   Enemy& Place(const std::string& name, int cell, float hp) {
-    SceneObject& o = battle.gi().SpriteCreate(name, 120, 120, 60 + 120.0f * static_cast<float>(cell % 8),
-                                              240 + 120.0f * static_cast<float>(cell / 8), false);
-    Enemy& e = *o.Get<Enemy>();
-    e.SetEnemyIndex(std::to_string(cell));
+    Enemy& e = battle.PlaceEnemy(name, cell);
     e.SetHP(static_cast<int>(hp));
     return e;
   }
@@ -216,7 +205,7 @@ TEST_F(SkillEffectsTest, TypeChanges) {
 }
 
 TEST_F(SkillEffectsTest, RandomHurtsAndKillsPickDistinctUnits) {
-  ClearField();
+  battle.ClearEnemies();
   Enemy& bottom = Place("Enemy0", 34, 10);
   Place("Enemy0", 10, 10);
   gc().HurtRandomEnemy("Bottom_2_3", false, "");
@@ -224,7 +213,7 @@ TEST_F(SkillEffectsTest, RandomHurtsAndKillsPickDistinctUnits) {
 
   std::map<int, int> killed;
   for (int i = 0; i < 60; ++i) {
-    ClearField();
+    battle.ClearEnemies();
     Enemy& a = Place("Enemy0", 1, 4);
     Enemy& b = Place("Enemy0", 2, 5);
     Enemy& c = Place("Enemy0", 3, 6);
@@ -237,7 +226,7 @@ TEST_F(SkillEffectsTest, RandomHurtsAndKillsPickDistinctUnits) {
 }
 
 TEST_F(SkillEffectsTest, ColumnHurtsAndKillsFireTheirTriggers) {
-  ClearField();
+  battle.ClearEnemies();
   // The dying enemy in column 2: every other unit of that column takes 2.
   OwnOnly({TestSkill("X", "EnemyDie", {}, {}, {"HurtPositionEnemy"}, {"SameX_2"})});
   Enemy& dying = Place("Enemy0", 26, 1);
@@ -247,15 +236,15 @@ TEST_F(SkillEffectsTest, ColumnHurtsAndKillsFireTheirTriggers) {
   EXPECT_FLOAT_EQ(above.enemyHP, 7);
   EXPECT_FLOAT_EQ(aside.enemyHP, 9);
 
-  ClearField();
+  battle.ClearEnemies();
   OwnOnly({});
   for (int c = 0; c < 8; ++c) Place("Enemy0", c, 9);
   gc().HurtPositionEnemy("Random2X_1", false, "");
   int hurt = 0;
-  for (Enemy* e : Enemies()) hurt += e->enemyHP == 8 ? 1 : 0;
+  for (Enemy* e : battle.Enemies()) hurt += e->enemyHP == 8 ? 1 : 0;
   EXPECT_EQ(hurt, 2);
   gc().HurtPositionEnemy("All_0", false, "");  // 0 or less: animation only
-  for (Enemy* e : Enemies()) EXPECT_GE(e->enemyHP, 8);
+  for (Enemy* e : battle.Enemies()) EXPECT_GE(e->enemyHP, 8);
 
   // A trigger enemy hurt and killed by the results that name it.
   OwnOnly({TestSkill("H", "AttackEnemy", {}, {}, {"HurtThisEnemy", "KillThisEnemy"}, {"2", "5"})});
@@ -280,7 +269,7 @@ TEST_F(SkillEffectsTest, StonesRiseInFreeCellsOfRowThree) {
     float health;
   };
   for (const Case& c : {Case{1, {}, 1, 1}, Case{10, {}, 6, 5}, Case{10, {24, 27, 31}, 5, 5}}) {
-    ClearField();
+    battle.ClearEnemies();
     for (SceneObject* s : battle.t.world().FindAllWithTag("Enemy3Stone")) ObjectPool::Find(battle.t.world()).ReturnObject(*s);
     PlayerData.Game_Level = c.level;
     for (int g : c.golems) Place("Enemy3", g, 9);  // each golem raises its own stone below it
@@ -294,7 +283,7 @@ TEST_F(SkillEffectsTest, StonesRiseInFreeCellsOfRowThree) {
 }
 
 TEST_F(SkillEffectsTest, ABossKilledAtTheRoundsStartEndsTheRun) {
-  ClearField();
+  battle.ClearEnemies();
   OwnOnly({TestSkill("K", "PlayerRoundStart", {}, {}, {"KillPositionEnemy"}, {"All_9_99999"})});
   battle.gi().CreateBoss("Boss0");
   PlayerData.System_Stage = "Game_PlayerRound0";

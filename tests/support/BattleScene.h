@@ -7,7 +7,9 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
+#include "battle/ObjectPool.h"
 #include "board/ElementBall.h"
+#include "combat/Enemy.h"
 #include "content/Content.h"
 #include "data/JsonData.h"
 #include "platform/SceneObject.h"
@@ -72,6 +74,22 @@ class BattleScene {
     int n = 0;
     for (ElementBall* b : Balls()) n += b->GetHighLight() ? 1 : 0;
     return n;
+  }
+
+  std::vector<Enemy*> Enemies() {
+    std::vector<Enemy*> enemies;
+    for (SceneObject* o : t.world().FindAllWithTag("Enemy")) enemies.push_back(o->Get<Enemy>());
+    return enemies;
+  }
+  void ClearEnemies() {
+    for (Enemy* e : Enemies()) ObjectPool::Find(t.world()).ReturnObject(e->Owner());
+  }
+  // An enemy of this name in an enemy grid cell (0..39, row by row from the top).
+  Enemy& PlaceEnemy(const std::string& name, int cell) {
+    SceneObject& o = gi().SpriteCreate(name, 120, 120, 60 + 120.0f * static_cast<float>(cell % 8),
+                                       240 + 120.0f * static_cast<float>(cell / 8), false);
+    o.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
+    return *o.Get<Enemy>();
   }
 
   TestEngine t;
