@@ -4,19 +4,13 @@ import math, random, os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from digit_paths import DIGIT_PATHS  # noqa: E402
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
+from combat_sprites import Doc, write  # noqa: E402
 
 def svg(w, h, defs, body):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">\n'
             f'  <defs>\n{defs}  </defs>\n{body}</svg>\n')
 
-def stops(lst):
-    s = ""
-    for st in lst:
-        off, col = st[0], st[1]
-        op = st[2] if len(st) > 2 else None
-        s += f'      <stop offset="{off}" stop-color="{col}"' + (f' stop-opacity="{op}"' if op is not None else '') + '/>\n'
-    return s
+stops = Doc._stops
 
 def lin(id_, x1, y1, x2, y2, st):
     return f'    <linearGradient id="{id_}" x1="{x1}%" y1="{y1}%" x2="{x2}%" y2="{y2}%">\n{stops(st)}    </linearGradient>\n'
@@ -24,10 +18,6 @@ def lin(id_, x1, y1, x2, y2, st):
 def rad(id_, cx, cy, r, st, fx=None, fy=None):
     f = f' fx="{fx}%" fy="{fy}%"' if fx is not None else ''
     return f'    <radialGradient id="{id_}" cx="{cx}%" cy="{cy}%" r="{r}%"{f}>\n{stops(st)}    </radialGradient>\n'
-
-def write(name, text):
-    with open(os.path.join(OUT, name + ".svg"), "w") as fp:
-        fp.write(text)
 
 # ---------------------------------------------------------------- balls
 # body: light, mid, dark, edge ; rim ; bounce ; glow ; icon colours
