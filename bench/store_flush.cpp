@@ -1,35 +1,17 @@
 // The cost of saving the profile: one flush of 30 changed keys of mixed types to an SQLite store on disk.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "platform/Store.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kChangedKeys = 30;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "orbbench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void ChangeKeys(orb::Store& store, int round) {
   for (int i = 0; i < kChangedKeys; ++i) {
@@ -44,7 +26,7 @@ void ChangeKeys(orb::Store& store, int round) {
 
 // The argument is how many other keys the store already holds, as a long-played profile would.
 void BM_FlushThirtyChangedKeys(benchmark::State& state) {
-  const TempFolder folder;
+  const orb::test::TempFolder folder(fs::temp_directory_path(), "orbbench");
   auto store = orb::OpenSqliteStore((folder.Path() / "profile.db").string());
   for (int i = 0; i < state.range(0); ++i) store->SetInt("profile." + std::to_string(i), i);
   if (!store->Flush()) state.SkipWithError("initial flush failed");

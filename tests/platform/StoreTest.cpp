@@ -17,29 +17,14 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "support/TempFolder.h"
 
 namespace orb {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the test temp folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::path(testing::TempDir()) / "orbstore-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test::TempFolder;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,7 +59,7 @@ struct SqliteFactory {
 template <typename Factory>
 class AnyStoreTest : public testing::Test {
  protected:
-  TempFolder folder_;
+  TempFolder folder_{testing::TempDir(), "orbstore"};
   std::unique_ptr<Store> store_ = Factory::Make(folder_);
 };
 
@@ -126,7 +111,7 @@ class SqliteStoreTest : public testing::Test {
   void SetUp() override { Log::ClearRecent(); }
   std::unique_ptr<Store> Open() const { return OpenSqliteStore(path_.string()); }
 
-  TempFolder folder_;
+  TempFolder folder_{testing::TempDir(), "orbstore"};
   fs::path path_ = folder_.Path() / "saves" / "nested" / "profile.db";
 };
 
