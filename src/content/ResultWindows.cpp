@@ -72,9 +72,16 @@ Window& BuildWindow(World& world, SceneObject& canvas, const char* name, const c
   SceneObject& summary = Node(world, frame, "SkillSummary", {90, 1556, 900, 260});
   summary.Add<Image>("summary_strip");
   Text(world, summary, "本局最佳技能", {0, 14, 900, 60}, 38, kGoldColour);
-  SceneObject& best = Text(world, summary, "", {120, 76, 660, 170}, 34, kTextColour);
+  SceneObject& best = Text(world, summary, "", {120, 95, 660, 140}, 34, kTextColour);
   best.Get<Label>()->align = TextAlign::Left;
+  best.Get<Label>()->verticalAlign = Label::VerticalAlign::Top;
   window.bestSkillText = best.Ref();
+  // One mark per line: the 34 px text steps 40 px a line.
+  for (std::size_t i = 0; i < window.bestSkillBullets.size(); ++i) {
+    SceneObject& bullet = Node(world, summary, "Bullet", {58, 105 + 40 * static_cast<float>(i), 24, 24});
+    bullet.Add<Image>("summary_bullet");
+    window.bestSkillBullets[i] = bullet.Ref();
+  }
   root.SetActive(false);
   return window;
 }
@@ -84,7 +91,7 @@ Window& BuildWindow(World& world, SceneObject& canvas, const char* name, const c
 void BuildResultWindows(Engine& engine, GameControl& gc, GameInitialize& gi) {
   World& world = engine.GetWorld();
   for (const char* sprite : {"window_result", "banner_victory", "banner_defeat", "icon_kills", "icon_gold_big",
-                             "btn_wide", "btn_wide_alt", "summary_strip"})
+                             "btn_wide", "btn_wide_alt", "summary_strip", "summary_bullet"})
     engine.RequireSprite(sprite);
   SceneObject& canvas = UiCanvasObject(world, "ResultCanvas", look::kCanvasWindows, false);
 

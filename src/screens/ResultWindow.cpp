@@ -29,6 +29,9 @@ void ResultWindow::RefreshInf(int getGoldValue) {
   SetText(killNumText, "x" + std::to_string(PlayerData.Game_KillEnemyNum));
   SetText(getGoldText, "x" + std::to_string(getGoldValue));
   SetText(bestSkillText, BestSkillsText());
+  const std::size_t lines = PlayerData.BestSkills(bestSkillBullets.size()).size();
+  for (std::size_t i = 0; i < bestSkillBullets.size(); ++i)
+    if (SceneObject* bullet = bestSkillBullets[i].Get()) bullet->SetActive(i < lines);
 }
 
 std::string ResultWindow::BestSkillsText() {

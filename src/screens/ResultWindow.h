@@ -1,6 +1,7 @@
 // What the two end-of-run windows share: the kills and gold texts, and the buttons to play again or leave.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/ObjectRef.h"
@@ -16,6 +17,7 @@ class ResultWindow : public GameWindow {
   ObjectRef getGoldText;
   ObjectRef blackIn;  // the battle's full-screen fade
   ObjectRef bestSkillText;  // the run summary: the three skills that dealt or healed the most
+  std::array<ObjectRef, 3> bestSkillBullets;  // the mark before each summary line, shown only where a line is
 
   // "【name】 N" lines for the skills of the run that did most, or a line saying no skill did anything.
   static std::string BestSkillsText();

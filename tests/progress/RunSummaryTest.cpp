@@ -70,6 +70,26 @@ TEST(RunSummaryTest, TheBestThreeAreTheLargestWithTiesInTheOrderTheyFirstActed) 
   EXPECT_EQ(ResultWindow::BestSkillsText(), "<color=#8a8fb8>本局没有技能造成伤害或治疗</color>");
 }
 
+// Each summary line has its mark, and only a line that is there: none for a run no skill acted in.
+TEST(RunSummaryTest, TheDefeatSummaryMarksOnlyTheLinesItHas) {
+  for (const std::size_t credited : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+    BattleScene battle;
+    ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
+    const Strings sids{"0001", "0002", "0003"};
+    PlayerData.GameAddUp_SkillEffectSID.assign(sids.begin(), sids.begin() + static_cast<std::ptrdiff_t>(credited));
+    PlayerData.GameAddUp_SkillEffectNum.assign(credited, 10);
+    PlayerData.Player_HP = 3;
+    battle.gc().PlayerHurt(9);
+    battle.t.Frames(70);
+    SceneObject* window = battle.t.world().Find("GameOverWindow");
+    ASSERT_NE(window, nullptr);
+    std::size_t marks = 0;
+    for (const ObjectRef& bullet : window->Get<ResultWindow>()->bestSkillBullets)
+      marks += bullet.Get() && bullet.Get()->ActiveInHierarchy() ? 1 : 0;
+    EXPECT_EQ(marks, credited);
+  }
+}
+
 TEST(RunSummaryTest, TheHistoryReadsTheRunLogNewestFirstAndSkipsDamagedEntries) {
   PlayerData.InitialiseForProcess(1080, 1920, "0.230");
   PlayerData.PlayerSystem_FinishGameData = {

@@ -297,8 +297,13 @@ def summary_strip():
     D.line(f"M260 74 H{W-260}", "#e6b85a", 2, 0.6)
     for (cx, cy) in [(236, 74), (W - 236, 74)]:
         D.path(poly([(cx, cy - 8), (cx + 8, cy), (cx, cy + 8), (cx - 8, cy)]), D.lin(JEWEL), "#2a0e40", 1.4)
-    for (x, y) in [(70, 117), (70, 161), (70, 205)]:
-        D.path(star4(x, y, 10, 9), "#ffe9a0", None)
+    return D
+
+
+def summary_bullet():
+    """The mark before each of the summary's skill lines; a line that is not there has none."""
+    D = Doc(24, 24)
+    D.path(star4(12, 12, 10, 9), "#ffe9a0", None)
     return D
 
 
@@ -332,6 +337,7 @@ def main():
     write("curse_card", curse_card().text())
     write("history_row", history_row().text())
     write("summary_strip", summary_strip().text())
+    write("summary_bullet", summary_bullet().text())
     write("btn_history", square_button("blue", g_history).text())
     print("done")
 
