@@ -12,10 +12,11 @@ namespace orb {
 namespace {
 
 // Sprites are rasterised at the window's size buckets and the raster is scaled to the box: sharp at any size
-// without one raster per size. A tint other than white is made once per bucket and colour.
+// without one raster per size. A tint other than white is made once per bucket and colour. The SVG text goes to
+// the image as a data URL: a blob URL's round trip through the browser made the first battle frame's sprites
+// arrive ~50 ms later.
 EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg), {
   const key = UTF8ToString(name);
-  const blob = new Blob([UTF8ToString(svg)], {type : "image/svg+xml"});
   const image = new Image();
   const sprite = {image : image, ready : false, rasters : new Map()};
   Module.orbSprites = Module.orbSprites || new Map();
@@ -30,7 +31,7 @@ EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg), {
     console.log("sprite " + key + " could not be decoded");
     Module.orbSpritesPending--;
   };
-  image.src = URL.createObjectURL(blob);
+  image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(UTF8ToString(svg));
 });
 
 EM_JS(void, orb_canvas_begin, (float r, float g, float b), {
