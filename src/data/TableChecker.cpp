@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "data/SkillVocabulary.h"
-#include "data/ValueParts.h"
 #include "platform/DecimalText.h"
+#include "platform/TextSplit.h"
 
 namespace orb {
 
@@ -193,7 +193,7 @@ std::string FormatText(const TagFormat& format) {
 void CheckValue(const char* member, size_t i, const TagFormat& format, std::string_view value, RecordReport& report) {
   if (format.partCount == 0) return;  // the engine ignores the value
   const std::string where = fmt::format("{}[{}] {} of \"{}\"", member, i, Quoted(value), format.tag);
-  const std::vector<std::string_view> parts = Split(value, '_');
+  const std::vector<std::string_view> parts = SplitViews(value, '_');
   if (parts.size() != format.partCount) {
     report(fmt::format("{} has {}, it takes {}", where, PartCount(parts.size()), FormatText(format)));
     return;
@@ -275,7 +275,7 @@ struct SkillIndex {
 };
 
 void CheckElementList(const std::string& entry, RecordReport& report) {
-  for (std::string_view element : Split(entry, ','))
+  for (std::string_view element : SplitViews(entry, ','))
     if (!IsIntegerIn(element, 0, vocab::kElementTypeCount - 1)) {
       report("SkillType[0] " + Quoted(entry) + " is not a list of element numbers 0..4 joined by \",\"");
       return;
@@ -283,7 +283,7 @@ void CheckElementList(const std::string& entry, RecordReport& report) {
 }
 
 void CheckCategories(const std::string& entry, RecordReport& report) {
-  const std::vector<std::string_view> words = Split(entry, ',');
+  const std::vector<std::string_view> words = SplitViews(entry, ',');
   bool known = words.size() <= 2;
   for (std::string_view w : words) known = known && Contains(vocab::kCategories, w);
   if (!known)
@@ -467,7 +467,7 @@ std::optional<std::string> GoalProblem(const vocab::AchievementTag& tag, const s
 
 std::optional<std::string> RewardProblem(const std::string& reward, const SkillIndex& index) {
   if (reward == vocab::kRewardNone) return std::nullopt;
-  const std::vector<std::string_view> parts = Split(reward, '_');
+  const std::vector<std::string_view> parts = SplitViews(reward, '_');
   if (parts.size() == 2 && parts[0] == vocab::kRewardGold) {
     const std::optional<double> amount = DecimalValue(parts[1]);
     if (amount && *amount > 0) return std::nullopt;
@@ -491,7 +491,7 @@ void CheckAchievement(const AchievementDataContent& a, const SkillIndex& index, 
   if (!Contains(vocab::kAchievementStages, a.TriggerStage))
     report("TriggerStage " + Quoted(a.TriggerStage) + " is not an achievement stage");
   if (const vocab::AchievementTag* tag = FindAchievementTag(a.TriggerTag)) {
-    if (auto problem = GoalProblem(*tag, Split(a.TriggerValue, '_'), index))
+    if (auto problem = GoalProblem(*tag, SplitViews(a.TriggerValue, '_'), index))
       report("TriggerValue " + Quoted(a.TriggerValue) + ": " + *problem);
   } else {
     report("TriggerTag " + Quoted(a.TriggerTag) + " is not a condition the achievements know");
@@ -518,7 +518,7 @@ std::set<std::string_view> RetriggeredStages(const SkillDataContent& s) {
   std::set<std::string_view> stages;
   for (size_t k = 0; k < s.ResultTag.size(); ++k) {
     const std::string_view value = k < s.ResultValue.size() ? std::string_view(s.ResultValue[k]) : std::string_view();
-    const std::vector<std::string_view> parts = Split(value, '_');
+    const std::vector<std::string_view> parts = SplitViews(value, '_');
     for (const vocab::RetriggeringResult& r : vocab::kRetriggeringResults) {
       if (s.ResultTag[k] != r.result) continue;
       const std::optional<double> amount = DecimalValue(r.result == "AddElementGetNum" ? parts.back() : parts.front());

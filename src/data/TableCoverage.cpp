@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data/SkillVocabulary.h"
-#include "data/ValueParts.h"
+#include "platform/TextSplit.h"
 
 namespace orb {
 
@@ -76,7 +76,7 @@ void AddPart(ValuePart kind, std::string_view part, std::string_view before, Use
 }
 
 void AddValue(const vocab::TagFormat& format, std::string_view value, UsedWords& used) {
-  const std::vector<std::string_view> parts = Split(value, '_');
+  const std::vector<std::string_view> parts = SplitViews(value, '_');
   if (format.partCount == 0 || parts.size() != format.partCount) return;
   for (size_t j = 0; j < parts.size(); ++j) AddPart(format.parts[j], parts[j], parts[0], used);
 }

@@ -10,6 +10,7 @@
 #include "platform/SoundMath.h"
 #include "platform/SoundSynth.h"
 #include "platform/SoundVoice.h"
+#include "platform/TextSplit.h"
 
 namespace orb {
 
@@ -40,17 +41,6 @@ std::vector<std::string> SplitWords(std::string_view line) {
     i = end;
   }
   return words;
-}
-
-std::vector<std::string> SplitOn(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
 }
 
 std::optional<double> ToDecimal(std::string_view text) {
@@ -160,7 +150,7 @@ class ScoreParser {
   }
 
   std::vector<std::string> List(const std::string& text, std::string_view what, size_t least, size_t most) const {
-    auto parts = SplitOn(text, ',');
+    auto parts = SplitText(text, ',');
     if (parts.size() < least || parts.size() > most) {
       Fail(least == most ? fmt::format("{} takes {} values separated by commas", what, least)
                          : fmt::format("{} takes {} to {} values separated by commas", what, least, most));
@@ -274,7 +264,7 @@ class ScoreParser {
 
   // "semitones@seconds"
   void ParseBend(SynthLayer& layer, const std::string& value) const {
-    const auto parts = SplitOn(value, '@');
+    const auto parts = SplitText(value, '@');
     if (parts.size() != 2) Fail("bend is written semitones@seconds, as in bend=-12@0.2");
     layer.bendSemitones = Float(parts[0], "bend", -96, 96);
     layer.bendSeconds = Float(parts[1], "bend time", 0.001, 30);
@@ -288,13 +278,13 @@ class ScoreParser {
 
   // "2000", or a sweep "6000>400@0.3".
   CutoffSweep ParseCutoff(const std::string& value) const {
-    const auto range = SplitOn(value, '>');
+    const auto range = SplitText(value, '>');
     if (range.size() > 2) Fail("lowpass is written hz or from>to@seconds");
     CutoffSweep sweep;
     sweep.from = Float(range[0], "lowpass", 20, 20000);
     sweep.to = sweep.from;
     if (range.size() == 2) {
-      const auto target = SplitOn(range[1], '@');
+      const auto target = SplitText(range[1], '@');
       if (target.size() != 2) Fail("a lowpass sweep is written from>to@seconds, as in lowpass=6000>400@0.3");
       sweep.to = Float(target[0], "lowpass", 20, 20000);
       sweep.seconds = Float(target[1], "lowpass sweep time", 0.001, 30);
@@ -436,7 +426,7 @@ class ScoreParser {
         for (size_t index : sounding) track.notes[index].lengthSeconds += length;
       } else {
         sounding.clear();
-        for (const std::string& pitch : SplitOn(step.body, '+')) {
+        for (const std::string& pitch : SplitText(step.body, '+')) {
           const auto semitones = NoteSemitonesFromA4(pitch);
           if (!semitones) Fail(fmt::format("'{}' is not a note (write C4, F#3, Bb2, x, . or -)", pitch));
           sounding.push_back(track.notes.size());

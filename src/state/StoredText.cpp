@@ -5,18 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/TextSplit.h"
+
 namespace orb {
 
-std::vector<std::string> SplitStored(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return pieces;
-    start = end + 1;
-  }
-}
+std::vector<std::string> SplitStored(const std::string& text, char separator) { return SplitText(text, separator); }
 
 bool ParseStoredInt(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
