@@ -65,8 +65,9 @@ void GameControl::HandleBoardTap() {
 void GameControl::BallControl(ElementBall& firstBall) {
   FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
   if (!firstBall.GetHighLight()) {
-    if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 0)) teach->OpenWindow(1);
     nowSelectedBalls = SelectAllAdjoinBall(firstBall);
+    // After the selection: the step's hand points at the group just highlighted.
+    if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 0)) teach->OpenWindow(1);
     return;
   }
   MC().PlayMusic("SE_Button", 1, 1);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "battle/GameInitialize.h"
+#include "board/ElementBall.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
@@ -54,11 +56,31 @@ void FirstPlayTeach::ShowStep() {
       if (SceneObject* bg = BG1.Get()) bg->SetLocalPosition(area->LocalPosition());
     }
   }
+  if (shown == 1) PointAtSelection();
   SceneObject* overlay = mask.Get();
   if (!overlay) return;
   overlay->SetActive(shown >= 0);
   if (shown >= 0)
     if (HollowOutMask* m = overlay->Get<HollowOutMask>()) m->SetTarget(stepTarget[static_cast<size_t>(shown)]);
+}
+
+// The step that asks for the selected group to be tapped again puts the hand's fingertip (the top middle of its
+// picture) on the group's top-left ball, wherever the player selected.
+void FirstPlayTeach::PointAtSelection() {
+  SceneObject* window = stepWindow[1].Get();
+  SceneObject* hand = window ? window->FindChild("Pointer") : nullptr;
+  UiRect* rect = hand ? hand->Get<UiRect>() : nullptr;
+  const ElementBall* target = nullptr;
+  for (SceneObject* o : GetWorld().FindAllWithTag("Ball"))
+    if (const ElementBall* ball = o->Get<ElementBall>(); ball && ball->GetHighLight())
+      if (!target || ball->GetBallIndex() < target->GetBallIndex()) target = ball;
+  if (!rect || !target) return;
+  Engine& engine = GetEngine();
+  const Vec2 centre = engine.GetCamera().WorldToScreen(target->Owner().Position().xy(), engine.ScreenSize());
+  const Rect now = engine.Ui().ScreenRect(*hand);
+  const float scale = engine.Ui().Scale();
+  rect->position.x += (centre.x - now.x - now.w / 2) / scale;
+  rect->position.y += (centre.y - now.y) / scale;
 }
 
 void FirstPlayTeach::HideAll() {

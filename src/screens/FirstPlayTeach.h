@@ -43,6 +43,7 @@ class FirstPlayTeach : public Component {
 
  private:
   void HideAll();
+  void PointAtSelection();
   bool AtStep(float value) const;
 };
 

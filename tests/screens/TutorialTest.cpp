@@ -1,7 +1,10 @@
 // The first-play tutorial through a scripted first battle, its guards against repeats, and the help window.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/RoundAnima.h"
+#include "board/ElementBall.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -74,6 +77,23 @@ TEST_F(TutorialTest, TheFirstBattleWalksThroughEveryStepOnce) {
   EXPECT_EQ(battle.t.engine.GetStore().GetInt("IsFirstHowToPlayOpen", -1), 0);
   for (const char* button : {"SettingButton", "OwnedSkillButton", "ChaosButton"})
     EXPECT_TRUE(battle.Enabled(button)) << button;
+}
+
+// "Tap the selected group again": the hand's fingertip (the top of its picture) must be on that group, wherever
+// on the board it lies.
+TEST_F(TutorialTest, TheSecondStepPointsAtTheSelectedGroup) {
+  ASSERT_TRUE(RunUntil([&] { return PlayerData.System_Stage == "Game_PlayerRound1"; }));
+  TapCell(33);
+  ASSERT_TRUE(battle.Shows("StepWindow1"));
+  const Rect hand = battle.t.engine.Ui().ScreenRect(*battle.Object("StepWindow1").FindChild("Pointer"));
+  const Vec2 tip{hand.x + hand.w / 2, hand.y};
+  bool onSelection = false;
+  for (SceneObject* o : battle.t.world().FindAllWithTag("Ball")) {
+    const ElementBall& ball = *o->Get<ElementBall>();
+    const Vec2 cell = BattleScene::CellPoint(ball.GetBallIndex());
+    if (std::abs(tip.x - cell.x) <= 60 && std::abs(tip.y - cell.y) <= 60) onSelection = ball.GetHighLight();
+  }
+  EXPECT_TRUE(onSelection) << "fingertip at " << tip.x << "," << tip.y;
 }
 
 TEST_F(TutorialTest, AStepNeverShowsTwiceAndTheButtonOnlyEndsItsOwnSteps) {
