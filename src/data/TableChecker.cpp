@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -12,6 +12,7 @@
 
 #include "data/SkillVocabulary.h"
 #include "platform/DecimalText.h"
+#include "platform/NumberParse.h"
 #include "platform/TextSplit.h"
 
 namespace orb {
@@ -76,9 +77,8 @@ bool IsWholeNumberFrom(std::string_view text, double least) {
 }
 
 bool IsIntegerIn(std::string_view text, int first, int last) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value >= first && value <= last;
+  int64_t value = 0;
+  return ParseInteger(text, first, last, value);
 }
 
 // The engine reads these with a plain integer parser: an optional minus sign and digits.

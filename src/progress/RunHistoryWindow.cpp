@@ -1,11 +1,12 @@
 #include "progress/RunHistoryWindow.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
 #include "platform/Label.h"
+#include "platform/NumberParse.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "platform/UiRect.h"
@@ -32,8 +33,10 @@ std::vector<std::string> SplitOn(const std::string& text, const std::string& sep
 }
 
 bool ReadInt(const std::string& text, int low, int high, int& out) {
-  const char* end = text.data() + text.size();
-  return !text.empty() && std::from_chars(text.data(), end, out).ptr == end && out >= low && out <= high;
+  int64_t value = 0;
+  if (!ParseInteger(text, low, high, value)) return false;
+  out = static_cast<int>(value);
+  return true;
 }
 
 std::string SkillName(const std::string& sid) { return JsonData::HasSkill(sid) ? JsonData::GetSkillData(sid).Name : sid; }

@@ -1,10 +1,12 @@
 #include "state/StoredText.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "platform/NumberParse.h"
 #include "platform/TextSplit.h"
 
 namespace orb {
@@ -12,11 +14,9 @@ namespace orb {
 std::vector<std::string> SplitStored(const std::string& text, char separator) { return SplitText(text, separator); }
 
 bool ParseStoredInt(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  int parsed = 0;
-  const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-  if (text.empty() || error != std::errc() || stop != end) return false;
-  value = parsed;
+  int64_t parsed = 0;
+  if (!ParseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), parsed)) return false;
+  value = static_cast<int>(parsed);
   return true;
 }
 
