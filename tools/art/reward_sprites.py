@@ -33,6 +33,15 @@ def rrect(x, y, w, h, r):
             f"V{y+r:.1f} A{r:.1f} {r:.1f} 0 0 1 {x+r:.1f} {y:.1f} Z")
 
 
+def inner_shadow(D, W, H, ci, R, fw, rings, peak, step=2.4, ink="#000000"):
+    """A soft shadow inside a window frame's inner edge (at ci): rings that fade from peak opacity as they move in."""
+    for i in range(rings):
+        a = peak * (1 - i / rings) ** 1.6
+        q = i * step
+        D.path(rrect(ci + 1.5 + q * 0.8, ci + 1.5 + q, W - 2 * ci - 3 - q * 1.6, H - 2 * ci - 3 - q * 1.4, max(R - fw / 2 - q * 0.6, 6)),
+               "none", ink, 3, f' stroke-opacity="{a:.3f}"')
+
+
 def star5(cx, cy, ro, ri, rot=0.0):
     pts = []
     for i in range(10):
@@ -353,10 +362,7 @@ def window_result():
     for _ in range(26):
         D.circ(rnd.uniform(80, W - 80), rnd.uniform(80, H - 80), rnd.uniform(0.8, 1.8), "#c8d0ff", round(rnd.uniform(0.12, 0.3), 2))
     # inner shadow along the inner edge
-    for i in range(9):
-        a = 0.5 * (1 - i / 9) ** 1.6; q = i * 2.4
-        D.path(rrect(ci + 1.5 + q * 0.8, ci + 1.5 + q, W - 2 * ci - 3 - q * 1.6, H - 2 * ci - 3 - q * 1.4, max(R - fw / 2 - q * 0.6, 6)),
-               "none", "#000000", 3, f' stroke-opacity="{a:.3f}"')
+    inner_shadow(D, W, H, ci, R, fw, 9, 0.5)
     # the gold frame band and its bevels
     D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
     D.path(rrect(o - 7, o - 7, W - 2 * o + 14, H - 2 * o + 14, R + 7), "none", "#fff0b8", 2.2, ' stroke-opacity="0.55"')

@@ -6,7 +6,7 @@ import math, os, random, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from combat_sprites import Doc, INK, star4, poly, write  # noqa: E402
-from reward_sprites import GOLD_D, GOLD_DARK, rrect, stud, sparkle, jewel  # noqa: E402
+from reward_sprites import GOLD_D, GOLD_DARK, rrect, stud, sparkle, jewel, inner_shadow  # noqa: E402
 
 
 def shop_card():
@@ -201,10 +201,7 @@ def window_confirm():
     ci = o + fw / 2 - 1
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), D.lin([(0, "#2a3160"), (0.5, "#1a1e42"), (1, "#0f0e26")]), None)
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), D.rad([(0, "#8a5aff", 0.22), (1, "#8a5aff", 0)], 50, 15, 60), None)
-    for i in range(8):
-        a = 0.45 * (1 - i / 8) ** 1.6; q = i * 2.4
-        D.path(rrect(ci + 1.5 + q * 0.8, ci + 1.5 + q, W - 2 * ci - 3 - q * 1.6, H - 2 * ci - 3 - q * 1.4, max(R - fw / 2 - q * 0.6, 6)),
-               "none", "#000000", 3, f' stroke-opacity="{a:.3f}"')
+    inner_shadow(D, W, H, ci, R, fw, 8, 0.45)
     D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
     D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), "none", INK, 3)
