@@ -11,10 +11,10 @@ namespace orb {
 
 namespace {
 
-// Sprites are rasterised at the window's size buckets and the raster is scaled to the box: sharp at any size
-// without one raster per size. A tint other than white is made once per bucket and colour. The SVG text goes to
-// the image as a data URL: a blob URL's round trip through the browser made the first battle frame's sprites
-// arrive ~50 ms later.
+// Sprites are rasterised at the size CanvasRenderer::RasterSize picks and the raster is scaled to the box: sharp
+// at any size without one raster per size. A tint other than white is made once per raster size and colour. The
+// SVG text goes to the image as a data URL: a blob URL's round trip through the browser made the first battle
+// frame's sprites arrive ~50 ms later.
 EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg), {
   const key = UTF8ToString(name);
   const image = new Image();
@@ -150,10 +150,18 @@ void CanvasRenderer::DefineSprites(const std::vector<std::string>& sprites) {
 
 void CanvasRenderer::DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) {
   if (!defined_.count(sprite)) DefineSprite(sprite);
-  const int bucketW = SpriteSizeBucket::For(SaturatingPixels(dst.w));
-  const int bucketH = SpriteSizeBucket::For(SaturatingPixels(dst.h));
-  orb_canvas_sprite(sprite.c_str(), dst.x, dst.y, dst.w, dst.h, bucketW, bucketH, rotationDegrees, tint.r, tint.g,
+  const auto [rasterW, rasterH] = RasterSize(sprite, SaturatingPixels(dst.w), SaturatingPixels(dst.h));
+  orb_canvas_sprite(sprite.c_str(), dst.x, dst.y, dst.w, dst.h, rasterW, rasterH, rotationDegrees, tint.r, tint.g,
                     tint.b, tint.a);
+}
+
+std::pair<int, int> CanvasRenderer::RasterSize(const std::string& sprite, int width, int height) {
+  std::vector<std::pair<int, int>>& sizes = rasterSizes_[sprite];
+  for (const auto& [w, h] : sizes)
+    if (SpriteSizeBucket::Serves(w, h, width, height)) return {w, h};
+  sizes.push_back(sizes.empty() ? std::pair{width, height}
+                                : std::pair{SpriteSizeBucket::For(width), SpriteSizeBucket::For(height)});
+  return sizes.back();
 }
 
 void CanvasRenderer::FillRect(const Rect& dst, Color color) {

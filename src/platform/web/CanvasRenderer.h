@@ -2,8 +2,10 @@
 // through the canvas with a Chinese font stack, clip rectangles, screenshots as PNG data handed to the page.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/AssetReader.h"
@@ -30,9 +32,13 @@ class CanvasRenderer : public Renderer {
  private:
   // The browser decodes each SVG once, from the text the asset reader gives.
   void DefineSprite(const std::string& sprite);
+  // The raster a box of width × height pixels is drawn from: one of this sprite's rasters that serves the box,
+  // else its first raster at exactly that size, else one at the buckets above (SpriteSizeBucket's rule).
+  std::pair<int, int> RasterSize(const std::string& sprite, int width, int height);
 
   const AssetReader& assets_;
   std::set<std::string> defined_;
+  std::map<std::string, std::vector<std::pair<int, int>>> rasterSizes_;
 };
 
 }  // namespace orb
