@@ -57,6 +57,7 @@ void FirstPlayTeach::ShowStep() {
     }
   }
   if (shown == 1) PointAtSelection();
+  if (shown >= 0) MarkOpen(); else MarkClosed();
   SceneObject* overlay = mask.Get();
   if (!overlay) return;
   overlay->SetActive(shown >= 0);
@@ -87,6 +88,7 @@ void FirstPlayTeach::HideAll() {
   for (const ObjectRef& w : stepWindow)
     if (SceneObject* o = w.Get()) o->SetActive(false);
   if (SceneObject* overlay = mask.Get()) overlay->SetActive(false);
+  MarkClosed();
 }
 
 void FirstPlayTeach::CloseWindow() {

@@ -5,15 +5,19 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "screens/GameWindow.h"
 
 namespace orb {
 
 class World;
 
-class FirstPlayTeach : public Component {
+// While a step window shows, the tutorial is listed as an open window that Esc passes over: the step is
+// answered with its own button.
+class FirstPlayTeach : public GameWindow {
  public:
+  std::string_view WindowName() const override { return "FirstPlayTeach"; }
+  bool ClosesOnBack() const override { return false; }
   std::array<ObjectRef, 5> stepWindow;
   ObjectRef step4Area;   // the highlighted area of step 3's window
   ObjectRef BG1;         // the overlay that follows step4Area
@@ -28,7 +32,7 @@ class FirstPlayTeach : public Component {
   // Shows step index if it comes after the current one; a step never shows twice or out of order.
   void OpenWindow(int index);
   void ShowStep();
-  void CloseWindow();
+  void CloseWindow() override;
   void NextStep();
   float GetStep() const { return step; }
   // Whether a step window that ends with its button (steps 2, 3 and 4) is showing.

@@ -42,6 +42,7 @@ TEST_F(TutorialTest, TheFirstBattleWalksThroughEveryStepOnce) {
   ASSERT_TRUE(RunUntil([&] { return PlayerData.System_Stage == "Game_PlayerRound1"; }));
   EXPECT_FLOAT_EQ(teach().GetStep(), 0);
   EXPECT_TRUE(battle.Shows("StepWindow0"));
+  EXPECT_EQ(battle.OpenWindows(), std::vector<std::string>{"FirstPlayTeach"}) << "a script sees the step it waits on";
 
   TapCell(32);
   EXPECT_FLOAT_EQ(teach().GetStep(), 1);
@@ -53,10 +54,14 @@ TEST_F(TutorialTest, TheFirstBattleWalksThroughEveryStepOnce) {
   TapCell(32);
   EXPECT_NEAR(teach().GetStep(), 1.1f, 1e-4);
   EXPECT_FALSE(battle.Shows("StepWindow1"));
+  EXPECT_TRUE(battle.OpenWindows().empty());
 
   PlayerData.Player_Step = 0;
   ASSERT_TRUE(RunUntil([&] { return battle.Shows("StepWindow2"); }));
   EXPECT_FLOAT_EQ(TimeScale(), 0);
+  battle.t.engine.QueueEvent({InputEvent::Kind::Key, {}, "escape"});
+  battle.t.Frames(2);
+  EXPECT_TRUE(battle.Shows("StepWindow2")) << "Esc passes over a step: its own button answers it";
   battle.TapChild("StepWindow2", "NextButton");
   EXPECT_NEAR(teach().GetStep(), 2.1f, 1e-4);
   EXPECT_FLOAT_EQ(TimeScale(), 1);

@@ -168,7 +168,7 @@ ACHIEVEMENTS = [
     achievement("A006", "水之舞", "在一局中消除水元素球40次。", "LevelUp", "DeleteBall", "1_Up_40", gold(150)),
     achievement("A007", "百人斩", "在一局中击败100名敌人并升级。", "LevelUp", "KillEnemyNum", "Up_100", gold(200)),
     # 金币
-    achievement("A008", "小有积蓄", "持有300金币。", "GetGold", "GoldNum", "Up_300", gold(50), save_check=True),
+    achievement("A008", "小有积蓄", "持有500金币。", "GetGold", "GoldNum", "Up_500", gold(50), save_check=True),
     achievement("A009", "腰缠万贯", "持有1000金币。", "GetGold", "GoldNum", "Up_1000", gold(200), save_check=True),
     achievement("A010", "富甲一方", "持有5000金币。", "GetGold", "GoldNum", "Up_5000", gold(500), save_check=True),
     # 宝箱
