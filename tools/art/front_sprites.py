@@ -10,7 +10,7 @@ import math, random, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from combat_sprites import Doc, INK, EL, star4, poly, write, elem_icon, stud, dark_disc, recoloured, flash_tint  # noqa: E402
-from reward_sprites import rrect, jewel, GOLD_D, GOLD_V, GOLD_DARK, JEWEL, sparkle, coin_flat, inner_shadow  # noqa: E402
+from reward_sprites import rrect, jewel, GOLD_D, GOLD_V, GOLD_DARK, JEWEL, sparkle, coin_flat, inner_shadow, gold_band  # noqa: E402
 
 FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
@@ -55,10 +55,7 @@ def frame(W, H, R=44, fw=20, studs=True, gems=True, stars=True, seed=1):
         for _ in range(int(W * H / 30000)):
             D.circ(rnd.uniform(70, W - 70), rnd.uniform(70, H - 70), rnd.uniform(0.8, 1.8), "#c8d0ff", round(rnd.uniform(0.1, 0.26), 2))
     inner_shadow(D, W, H, ci, R, fw, 8, 0.5)
-    D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
-    D.path(rrect(o - 7, o - 7, W - 2 * o + 14, H - 2 * o + 14, R + 7), "none", "#fff0b8", 2.2, ' stroke-opacity="0.55"')
-    D.path(rrect(o + 6, o + 6, W - 2 * o - 12, H - 2 * o - 12, R - 6), "none", GOLD_DARK, 2.2, ' stroke-opacity="0.6"')
-    D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
+    gold_band(D, W, H, o, R, fw, bevels=True)
     D.path(inner, "none", INK, 3)
     D.path(f"M{o+R} {o-fw/2+4} H{W-o-R}", "none", "#ffffff", 3, ' stroke-opacity="0.35"')
     g = o + 36
@@ -102,8 +99,7 @@ def parchment(W, H, R=40, fw=18):
     for _ in range(int(W * H / 9000)):
         D.circ(rnd.uniform(60, W - 60), rnd.uniform(60, H - 60), rnd.uniform(2, 9), "#b08850", round(rnd.uniform(0.03, 0.08), 2))
     inner_shadow(D, W, H, ci, R, fw, 7, 0.28, step=2.6, ink="#6a4010")
-    D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
-    D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
+    gold_band(D, W, H, o, R, fw)
     D.path(inner, "none", "#5a3a10", 2.5)
     D.path(f"M{o+R} {o-fw/2+4} H{W-o-R}", "none", "#ffffff", 3, ' stroke-opacity="0.35"')
     D.line(f"M{W*0.2:.0f} 108 H{W*0.8:.0f}", "#8a5a1a", 2.5, 0.6)

@@ -7,7 +7,7 @@ import math, random, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from combat_sprites import Doc, INK, star4, poly, stud, write  # noqa: E402
-from reward_sprites import rrect, star5, jewel, GOLD_D, GOLD_V, GOLD_DARK, JEWEL, inner_shadow  # noqa: E402
+from reward_sprites import rrect, star5, jewel, GOLD_D, GOLD_V, GOLD_DARK, JEWEL, inner_shadow, gold_band  # noqa: E402
 from front_sprites import square_button  # noqa: E402
 
 NIGHT = [(0, "#283058", 0.94), (0.5, "#1a1e3e", 0.95), (1, "#0e0c22", 0.96)]
@@ -50,10 +50,7 @@ def window_meta():
     for _ in range(40):
         D.circ(rnd.uniform(80, W - 80), rnd.uniform(120, H - 80), rnd.uniform(0.8, 2.0), "#c8d0ff", round(rnd.uniform(0.1, 0.3), 2))
     inner_shadow(D, W, H, ci, R, fw, 9, 0.5)
-    D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
-    D.path(rrect(o - 7, o - 7, W - 2 * o + 14, H - 2 * o + 14, R + 7), "none", "#fff0b8", 2.2, ' stroke-opacity="0.55"')
-    D.path(rrect(o + 6, o + 6, W - 2 * o - 12, H - 2 * o - 12, R - 6), "none", "#5a3a10", 2.2, ' stroke-opacity="0.6"')
-    D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
+    gold_band(D, W, H, o, R, fw, bevels=True)
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), "none", INK, 3)
     # the title plate: a darker band under the heading with a thin gold rule and a jewel at each end
     D.path(rrect(120, 40, W - 240, 110, 40), D.lin([(0, "#3a2a5a", 0.9), (1, "#1a1232", 0.9)]), GOLD_DARK, 2)

@@ -42,6 +42,18 @@ def inner_shadow(D, W, H, ci, R, fw, rings, peak, step=2.4, ink="#000000"):
                "none", ink, 3, f' stroke-opacity="{a:.3f}"')
 
 
+
+def gold_band(D, W, H, o, R, fw, bevels=False, outline=True):
+    """A window's gold frame band centred on the rounded rectangle at o, with its light outer and dark inner bevels
+    and its ink outline."""
+    D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
+    if bevels:
+        D.path(rrect(o - 7, o - 7, W - 2 * o + 14, H - 2 * o + 14, R + 7), "none", "#fff0b8", 2.2, ' stroke-opacity="0.55"')
+        D.path(rrect(o + 6, o + 6, W - 2 * o - 12, H - 2 * o - 12, R - 6), "none", GOLD_DARK, 2.2, ' stroke-opacity="0.6"')
+    if outline:
+        D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
+
+
 def star5(cx, cy, ro, ri, rot=0.0):
     pts = []
     for i in range(10):
@@ -363,10 +375,7 @@ def window_result():
         D.circ(rnd.uniform(80, W - 80), rnd.uniform(80, H - 80), rnd.uniform(0.8, 1.8), "#c8d0ff", round(rnd.uniform(0.12, 0.3), 2))
     # inner shadow along the inner edge
     inner_shadow(D, W, H, ci, R, fw, 9, 0.5)
-    # the gold frame band and its bevels
-    D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
-    D.path(rrect(o - 7, o - 7, W - 2 * o + 14, H - 2 * o + 14, R + 7), "none", "#fff0b8", 2.2, ' stroke-opacity="0.55"')
-    D.path(rrect(o + 6, o + 6, W - 2 * o - 12, H - 2 * o - 12, R - 6), "none", "#5a3a10", 2.2, ' stroke-opacity="0.6"')
+    gold_band(D, W, H, o, R, fw, bevels=True, outline=False)
     D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", "#8a5a1a", 1.6, ' stroke-opacity="0.5"')
     D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), "none", INK, 3)

@@ -6,7 +6,7 @@ import math, os, random, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from combat_sprites import Doc, INK, star4, poly, write  # noqa: E402
-from reward_sprites import GOLD_D, GOLD_DARK, rrect, stud, sparkle, jewel, inner_shadow  # noqa: E402
+from reward_sprites import GOLD_D, GOLD_DARK, rrect, stud, sparkle, jewel, inner_shadow, gold_band  # noqa: E402
 
 
 def shop_card():
@@ -202,8 +202,7 @@ def window_confirm():
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), D.lin([(0, "#2a3160"), (0.5, "#1a1e42"), (1, "#0f0e26")]), None)
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), D.rad([(0, "#8a5aff", 0.22), (1, "#8a5aff", 0)], 50, 15, 60), None)
     inner_shadow(D, W, H, ci, R, fw, 8, 0.45)
-    D.path(rrect(o, o, W - 2 * o, H - 2 * o, R), "none", D.lin(GOLD_D, 0, 0, 100, 100), fw)
-    D.path(rrect(o - fw / 2, o - fw / 2, W - 2 * o + fw, H - 2 * o + fw, R + fw / 2), "none", INK, 3)
+    gold_band(D, W, H, o, R, fw)
     D.path(rrect(ci, ci, W - 2 * ci, H - 2 * ci, R - fw / 2 + 1), "none", INK, 3)
     D.path(f"M{o+R} {o-fw/2+4} H{W-o-R}", "none", "#ffffff", 3, ' stroke-opacity="0.35"')
     g = 52
