@@ -19,13 +19,6 @@ namespace {
 
 const char* kFirstScene = "TitleScene";
 
-bool ParseInt(const std::string& text, int& out) {
-  int64_t value = 0;
-  if (!ParseInteger(text, INT32_MIN, INT32_MAX, value)) return false;
-  out = static_cast<int>(value);
-  return true;
-}
-
 // The record keeps the profile and the saved run in the engine's store.
 void AttachStateServices(Engine& engine) {
   PlayerData.AttachServices({&engine.GetStore(), &engine.GetClock(), &engine.GetRandom(), IsEnemyTemplate});
@@ -47,7 +40,7 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
   }
   if (const auto chaos = options.find("--chaos"); chaos != options.end()) {
     int level = 0;
-    if (!ParseInt(chaos->second, level) || level < 0 || level > PlayerData.System_FinalDifficulty)
+    if (!ParseInt(chaos->second, 0, PlayerData.System_FinalDifficulty, level))
       return "混沌等级应为 0 到 " + std::to_string(PlayerData.System_FinalDifficulty) + " 的整数: " + chaos->second;
     PlayerData.System_Difficulty = level;
     PlayerData.System_MaxDifficulty = std::max(PlayerData.System_MaxDifficulty, level);
@@ -69,7 +62,7 @@ std::optional<int> AutoplaySession(Engine& engine, const std::map<std::string, s
   const auto read = [&](const char* name, int& out, int low, int high) {
     const auto it = options.find(name);
     if (it == options.end()) return true;
-    return ParseInt(it->second, out) && out >= low && out <= high;
+    return ParseInt(it->second, low, high, out);
   };
   int seed = 1;
   if (!read("--runs", autoplay.runs, 1, 100000) || !read("--seed", seed, 0, 2000000000)) {

@@ -29,6 +29,14 @@ inline bool ParseInteger(std::string_view text, int64_t low, int64_t high, int64
   return true;
 }
 
+// The same into an int, within [low, high].
+inline bool ParseInt(std::string_view text, int low, int high, int& out) {
+  int64_t value = 0;
+  if (!ParseInteger(text, low, high, value)) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 // A decimal number ("12", "-0.5", "2.5e3"): no hexadecimal, no "inf" or "nan", and finite.
 inline bool ParseDecimal(std::string_view text, double& out) {
   if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;

@@ -32,13 +32,6 @@ std::vector<std::string> SplitOn(const std::string& text, const std::string& sep
   return parts;
 }
 
-bool ReadInt(const std::string& text, int low, int high, int& out) {
-  int64_t value = 0;
-  if (!ParseInteger(text, low, high, value)) return false;
-  out = static_cast<int>(value);
-  return true;
-}
-
 std::string SkillName(const std::string& sid) { return JsonData::HasSkill(sid) ? JsonData::GetSkillData(sid).Name : sid; }
 
 }  // namespace
@@ -46,7 +39,7 @@ std::string SkillName(const std::string& sid) { return JsonData::HasSkill(sid) ?
 bool RunHistoryWindow::ParseRecord(const std::string& entry, RunRecord& r) {
   const std::vector<std::string> f = SplitOn(entry, "##");
   if (f.size() != kFields) return false;
-  if (!ReadInt(f[2], 0, 15, r.difficulty) || !ReadInt(f[3], 0, 99, r.level) || !ReadInt(f[5], 0, 1000000, r.kills))
+  if (!ParseInt(f[2], 0, 15, r.difficulty) || !ParseInt(f[3], 0, 99, r.level) || !ParseInt(f[5], 0, 1000000, r.kills))
     return false;
   if (f[4] != "胜利" && f[4] != "失败") return false;
   r.date = f[1];

@@ -196,7 +196,7 @@ void GameControl::HurtPositionEnemy(const std::string& tag, bool otherEnemy, con
 
 void GameControl::HurtBySkill(Enemy& enemy, float damage, bool isKill) {
   // The run summary credits the skill with what the hit could take: no more than the health the enemy had.
-  CountSkillEffect(static_cast<int>(std::clamp(std::min(damage, enemy.enemyHP), 0.0f, 1e9f)));
+  CountSkillEffect(std::max(0, TruncatedInt(std::min(damage, enemy.enemyHP))));
   if (isKill)
     enemy.BeKill();
   else

@@ -14,10 +14,7 @@ namespace orb {
 std::vector<std::string> SplitStored(const std::string& text, char separator) { return SplitText(text, separator); }
 
 bool ParseStoredInt(const std::string& text, int& value) {
-  int64_t parsed = 0;
-  if (!ParseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), parsed)) return false;
-  value = static_cast<int>(parsed);
-  return true;
+  return ParseInt(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
 }
 
 int StoredIntOr(const std::string& text, int fallback) {
