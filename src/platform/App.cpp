@@ -113,7 +113,9 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
                                                     game.icon.empty() ? "" : sprites + "/" + game.icon + ".svg");
   const uint64_t seed =
       cl.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  Engine engine(*backend, OpenStore(cl, game), MakeSystemClock(), {AssetDir(), seed, true});
+  EngineOptions options{AssetDir(), seed, true};
+  options.soundsAfterFirstFrame = true;
+  Engine engine(*backend, OpenStore(cl, game), MakeSystemClock(), options);
   if (!StartGame(engine, game, cl.gameOptions)) return 2;
   std::unique_ptr<SessionRecorder> recorder;
   if (!cl.record.empty()) {
@@ -128,6 +130,8 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
   while (!engine.QuitRequested() && !loop.Presented()) loop.Step(secondsNow());
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started).count();
   Log::Info("first frame presented after " + std::to_string(ms) + " ms");
+  // Probing the sound system and synthesising the clips would only have delayed that frame.
+  engine.StartSounds();
   int status = 0;
   if (!cl.replay.empty()) {
     status = ReplayInWindow(cl.replay, engine, *backend, [&] { loop.Step(secondsNow()); });

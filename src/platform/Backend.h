@@ -75,6 +75,9 @@ class Mixer {
   virtual void Advance(float seconds) = 0;
   // Holds every voice where it is, and lets them go on where they stopped.
   virtual void SetPaused(bool paused) { (void)paused; }
+  // Opens the sound device of a mixer made without one (the window's, once its first frame is shown); until
+  // then such a mixer takes clips and voices, plays nothing and keeps time as a silent one does.
+  virtual void OpenDevice() {}
 };
 
 // A whole back end: screen, events, drawing, text metrics and sound.

@@ -45,18 +45,37 @@ void Engine::LoadAssets() {
   if (!assets_.HasFolder(".")) throw ConfigError("asset folder not found: " + assets_.Root());
   sprites_ = assets_.List("sprites", ".svg");
   clips_ = assets_.List("sounds", ".snd");
+  soundsStarted_ = !options_.soundsAfterFirstFrame;
+  if (soundsStarted_) PreloadSounds({});
+}
+
+void Engine::PreloadSounds(const std::vector<std::string>& first) {
   // A mixer that only keeps time gets each clip's length when the clip is first played: nothing to make ahead.
   if (!options_.preloadSounds || !backend_.Audio().NeedsSamples()) return;
+  std::vector<std::string> order = first;
+  for (const std::string& clip : clips_)
+    if (std::find(first.begin(), first.end(), clip) == first.end()) order.push_back(clip);
   // The window synthesises every sound on worker threads while the first frames draw; each clip reaches the
   // mixer on the main thread, when it is done or when it is first played. Without threads one clip is made a frame.
   if (!options_.soundThreads) {
-    queuedClips_.assign(clips_.rbegin(), clips_.rend());
+    queuedClips_.assign(order.rbegin(), order.rend());
     return;
   }
   workers_ = std::make_unique<WorkerPool>(std::min<unsigned>(WorkerPool::DefaultThreads(),
-                                                              static_cast<unsigned>(std::max<size_t>(clips_.size(), 1))));
-  for (const std::string& clip : clips_)
+                                                              static_cast<unsigned>(std::max<size_t>(order.size(), 1))));
+  for (const std::string& clip : order)
     pendingClips_[clip] = workers_->Submit([this, clip] { return MakeClip(clip); });
+}
+
+void Engine::StartSounds() {
+  if (soundsStarted_) return;
+  soundsStarted_ = true;
+  backend_.Audio().OpenDevice();
+  PreloadSounds(clipsPlayedEarly_);
+  // Clips made ahead reach the mixer as they are done; the rest (a mixer that keeps time) are only lengths.
+  for (const std::string& name : clipsPlayedEarly_)
+    if (pendingClips_.count(name) == 0) LoadClip(name);
+  clipsPlayedEarly_.clear();
 }
 
 PcmClip Engine::MakeClip(const std::string& name) const {
@@ -75,6 +94,11 @@ PcmClip Engine::MakeClip(const std::string& name) const {
 void Engine::LoadClip(const std::string& name) {
   RequireClip(name);
   if (std::find(loadedClips_.begin(), loadedClips_.end(), name) != loadedClips_.end()) return;
+  if (!soundsStarted_) {
+    if (std::find(clipsPlayedEarly_.begin(), clipsPlayedEarly_.end(), name) == clipsPlayedEarly_.end())
+      clipsPlayedEarly_.push_back(name);
+    return;
+  }
   try {
     const auto pending = pendingClips_.find(name);
     PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : MakeClip(name);

@@ -42,6 +42,9 @@ struct EngineOptions {
   // With preloadSounds: synthesise on worker threads (the desktop), or one clip per frame on the main thread
   // (a browser without threads), so no frame waits for all of them.
   bool soundThreads = true;
+  // The window opens its sound device only once its first frame is on screen: until StartSounds, a clip played is
+  // only noted (the mixer holds its voice), and nothing is synthesised.
+  bool soundsAfterFirstFrame = false;
 };
 
 class Engine {
@@ -93,8 +96,10 @@ class Engine {
   void RequireSprite(const std::string& name) const;
   bool HasClip(const std::string& name) const;
   void RequireClip(const std::string& name) const;
-  // Synthesises the clip and hands it to the mixer, once.
+  // Synthesises the clip and hands it to the mixer, once; before StartSounds it is only noted.
   void LoadClip(const std::string& name);
+  // Opens the mixer's device and starts making the clips, those already played first (see soundsAfterFirstFrame).
+  void StartSounds();
 
   // One simulated frame of `seconds` real time: input, interface, updates, physics, routines, end of frame.
   void Simulate(float seconds);
@@ -131,6 +136,8 @@ class Engine {
   PcmClip MakeClip(const std::string& name) const;
   void CollectFinishedClips();
   void SynthesiseNextQueuedClip();
+  // Makes every clip ahead of its first use, `first` before the others.
+  void PreloadSounds(const std::vector<std::string>& first);
 
   Backend& backend_;
   std::unique_ptr<Store> store_;
@@ -155,6 +162,8 @@ class Engine {
   std::map<std::string, std::future<PcmClip>> pendingClips_;
   std::unique_ptr<WorkerPool> workers_;  // after what its jobs read, so it stops before they go
   std::vector<std::string> queuedClips_;
+  bool soundsStarted_ = true;
+  std::vector<std::string> clipsPlayedEarly_;  // played before StartSounds
   std::vector<InputEvent> pendingEvents_;
   DrawList shownFrame_;  // what the screen shows
   DrawList nextFrame_;

@@ -1,4 +1,5 @@
-// The window's own mixer on SDL's audio device (the dummy driver in tests): what it mixes for playing voices.
+// The window's own mixer on SDL's audio device (the dummy driver in tests): what it mixes for playing voices, and
+// what it does before its device is open.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +8,12 @@
 
 namespace orb {
 namespace {
+
+std::shared_ptr<const PcmClip> LengthOnly(double seconds) {
+  auto clip = std::make_shared<PcmClip>();
+  clip->lengthSeconds = seconds;
+  return clip;
+}
 
 std::shared_ptr<const PcmClip> Constant(int16_t value, size_t samples, int rate = 44100) {
   auto clip = std::make_shared<PcmClip>();
@@ -24,8 +31,10 @@ std::vector<int16_t> MixFrames(SdlMixer& mixer, int frames) {
 class SdlMixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    mixer = SdlMixer::Open();
-    ASSERT_NE(mixer, nullptr) << "the dummy audio driver opens a device";
+    mixer = std::make_unique<SdlMixer>();
+    mixer->OpenDevice();
+    ASSERT_TRUE(mixer->DeviceOpen()) << "the dummy audio driver opens a device";
+    EXPECT_TRUE(mixer->NeedsSamples());
     mixer->SetPaused(true);  // the test mixes by hand, with the device's own callback held off
     mixer->AddClip("tone", Constant(1000, 100));
     mixer->AddClip("loud", Constant(30000, 100));
@@ -69,14 +78,57 @@ TEST_F(SdlMixerTest, LoopsWrapClipsAreResampledAndLoudVoicesClip) {
   EXPECT_EQ(MixFrames(*mixer, 1)[0], 3000);
 }
 
-TEST_F(SdlMixerTest, UnknownVoicesAndClipsPlayNothing) {
+TEST_F(SdlMixerTest, UnknownVoicesPlayNothingAndAClipNotYetAddedStartsWhenItComes) {
   const int voice = mixer->CreateVoice();
-  mixer->Play(voice, "no_such_clip", 1.0f, false);
-  EXPECT_FALSE(mixer->IsPlaying(voice));
   mixer->Play(voice + 100, "tone", 1.0f, false);
+  EXPECT_FALSE(mixer->IsPlaying(voice + 100));
+  mixer->Play(voice, "late", 0.5f, false);
+  EXPECT_TRUE(mixer->IsPlaying(voice)) << "it waits for its clip";
+  EXPECT_EQ(MixFrames(*mixer, 4), std::vector<int16_t>(4, 0));
+  mixer->AddClip("late", Constant(1000, 10));
+  std::vector<int16_t> out = MixFrames(*mixer, 12);
+  EXPECT_EQ(out[0], 500) << "from its start, at the volume it was played with";
+  EXPECT_EQ(out[10], 0);
+  EXPECT_FALSE(mixer->IsPlaying(voice));
+
   mixer->DestroyVoice(voice);
   mixer->Play(voice, "tone", 1.0f, false);
   EXPECT_EQ(MixFrames(*mixer, 4), std::vector<int16_t>(4, 0));
+}
+
+// Before its device opens (and for good when none does) the mixer ends clips on time, as the silent one does.
+TEST(SdlMixerWithoutDeviceTest, KeepsTimeTakesLateClipsAndKeepsItsVoicesWhenTheDeviceOpens) {
+  SdlMixer mixer;
+  EXPECT_FALSE(mixer.DeviceOpen());
+  EXPECT_TRUE(mixer.NeedsSamples()) << "a device may still open";
+  mixer.AddClip("half_second", LengthOnly(0.5));
+  mixer.AddClip("tone", Constant(1000, 44100));
+  const int effect = mixer.CreateVoice(), music = mixer.CreateVoice(), late = mixer.CreateVoice();
+  mixer.Play(effect, "half_second", 1.0f, false);
+  mixer.Play(music, "tone", 1.0f, true);
+  mixer.Play(late, "later", 1.0f, false);
+  mixer.Advance(0.4f);
+  EXPECT_TRUE(mixer.IsPlaying(effect));
+  mixer.SetPaused(true);
+  mixer.Advance(5.0f);
+  EXPECT_TRUE(mixer.IsPlaying(effect)) << "no time passes while paused";
+  mixer.SetPaused(false);
+  mixer.Advance(0.2f);
+  EXPECT_FALSE(mixer.IsPlaying(effect));
+  EXPECT_TRUE(mixer.IsPlaying(music)) << "a loop goes on";
+  EXPECT_TRUE(mixer.IsPlaying(late)) << "a voice waiting for its clip is not timed";
+  mixer.AddClip("later", LengthOnly(0.1));
+  mixer.Advance(0.2f);
+  EXPECT_FALSE(mixer.IsPlaying(late));
+
+  mixer.SetPaused(true);  // the device opens held, and the test mixes by hand
+  mixer.OpenDevice();
+  ASSERT_TRUE(mixer.DeviceOpen());
+  mixer.Advance(10.0f);
+  EXPECT_TRUE(mixer.IsPlaying(music)) << "the voices made before the device stay";
+  std::vector<int16_t> out(4);
+  mixer.Mix(out.data(), 4);
+  EXPECT_EQ(out, std::vector<int16_t>(4, 1000));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ struct WindowOptions {
   std::string rasterCacheFolder;  // where big rasters are kept between starts; empty: nowhere
 };
 
-// Opens the resizable window with a vsync renderer and the sound device (silence, with a log line, when no
-// device opens). Throws std::runtime_error with a clear message when the window or the Chinese font is missing.
+// Opens the resizable window with a vsync renderer; its mixer opens the sound device when told (silence, with a
+// log line, when no device opens). Throws std::runtime_error with a clear message when the window or the Chinese font is missing.
 std::unique_ptr<Backend> MakeWindowBackend(const WindowOptions& options);
 
 // Draws into an offscreen surface of the given size, for headless screenshots; needs no video device.
@@ -26,9 +26,5 @@ std::unique_ptr<Renderer> MakeOffscreenRenderer(int width, int height, const std
 
 // Metrics of the game's Chinese font, shared by both faces so text lays out alike in the window and headless.
 std::unique_ptr<FontMetrics> MakeFontMetrics();
-
-// The voices behind the window's sound; null when no audio device opens (the caller falls back to
-// a silent mixer).
-std::unique_ptr<Mixer> MakeDeviceMixer();
 
 }  // namespace orb

@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/sdl/SdlFactory.h"
 
 namespace orb {
 
 namespace {
 
-constexpr int kDeviceRate = 44100;
 constexpr Uint16 kDeviceChunkFrames = 1024;  // about 23 ms: short enough that a tap's sound feels immediate
 
 // With no sound card, ALSA and its plug-ins write a dozen lines of complaints straight to the terminal while SDL
@@ -53,21 +51,22 @@ float SampleAt(const PcmClip& clip, double position, bool loop) {
 
 }  // namespace
 
-std::unique_ptr<SdlMixer> SdlMixer::Open() {
+void SdlMixer::OpenDevice() {
+  if (deviceTried_) return;
+  deviceTried_ = true;
   std::string failure;
-  std::unique_ptr<SdlMixer> mixer = OpenQuietly(failure);
-  if (!mixer) Log::Warning("没有可用的音频设备，游戏将静音运行（" + failure + "）");
-  return mixer;
+  if (OpenQuietly(failure)) return;
+  deviceMissing_ = true;
+  Log::Warning("没有可用的音频设备，游戏将静音运行（" + failure + "）");
 }
 
-std::unique_ptr<SdlMixer> SdlMixer::OpenQuietly(std::string& failure) {
+bool SdlMixer::OpenQuietly(std::string& failure) {
   const QuietStderr quiet;
-  std::unique_ptr<SdlSubsystems> audio;
   try {
-    audio = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
+    audio_ = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
   } catch (const std::runtime_error&) {
     failure = SDL_GetError();
-    return nullptr;
+    return false;
   }
   SDL_AudioSpec wanted{};
   wanted.freq = kDeviceRate;
@@ -75,20 +74,17 @@ std::unique_ptr<SdlMixer> SdlMixer::OpenQuietly(std::string& failure) {
   wanted.channels = 1;
   wanted.samples = kDeviceChunkFrames;
   wanted.callback = Callback;
-  auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer(std::move(audio), 0, kDeviceRate));
-  wanted.userdata = mixer.get();
+  wanted.userdata = this;
   // SDL converts our mono 16-bit stream to whatever the device plays.
-  mixer->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (mixer->device_ == 0) {
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
     failure = SDL_GetError();
-    return nullptr;
+    audio_.reset();
+    return false;
   }
-  SDL_PauseAudioDevice(mixer->device_, 0);
-  return mixer;
+  SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
+  return true;
 }
-
-SdlMixer::SdlMixer(std::unique_ptr<SdlSubsystems> audio, SDL_AudioDeviceID device, int rate)
-    : audio_(std::move(audio)), device_(device), rate_(rate) {}
 
 SdlMixer::~SdlMixer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
@@ -121,7 +117,19 @@ void SdlMixer::Mix(int16_t* out, int frames) {
 
 void SdlMixer::AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) {
   if (!clip || clip->sampleRate <= 0) return;
-  clips_[name] = std::move(clip);
+  clips_[name] = clip;
+  const Lock lock(device_);
+  for (auto& [id, voice] : voices_) {
+    if (voice.waitingFor != name) continue;
+    voice.waitingFor.clear();
+    Start(voice, clip);
+  }
+}
+
+void SdlMixer::Start(Voice& voice, std::shared_ptr<const PcmClip> clip) {
+  voice.step = static_cast<double>(clip->sampleRate) / static_cast<double>(kDeviceRate);
+  voice.clip = std::move(clip);
+  voice.position = 0;
 }
 
 SdlMixer::Voice* SdlMixer::Find(int voice) {
@@ -148,17 +156,16 @@ void SdlMixer::Play(int voice, const std::string& clip, float volume, bool loop)
     Log::Warning("声音：没有编号为 " + std::to_string(voice) + " 的声道，无法播放 " + clip);
     return;
   }
-  if (sound == clips_.end()) {
-    Log::Warning("声音：未知的音效 " + clip);
-    target->playing = false;
-    return;
-  }
-  target->clip = sound->second;
-  target->position = 0;
-  target->step = static_cast<double>(sound->second->sampleRate) / static_cast<double>(rate_);
   target->volume = std::clamp(volume, 0.0f, 1.0f);
   target->loop = loop;
   target->playing = true;
+  if (sound == clips_.end()) {
+    target->clip.reset();
+    target->waitingFor = clip;
+    return;
+  }
+  target->waitingFor.clear();
+  Start(*target, sound->second);
 }
 
 void SdlMixer::SetVolume(int voice, float volume) {
@@ -177,11 +184,25 @@ bool SdlMixer::IsPlaying(int voice) {
   return target != nullptr && target->playing;
 }
 
-// The device plays in real time on its own thread; there is nothing to move on.
-void SdlMixer::Advance(float) {}
+void SdlMixer::Advance(float seconds) {
+  // The device plays in real time on its own thread; without one, clips end when their time is up.
+  if (device_ != 0 || paused_ || seconds <= 0) return;
+  for (auto& [id, voice] : voices_) {
+    if (!voice.playing || !voice.clip) continue;
+    const double length = static_cast<double>(voice.clip->Seconds()) * voice.clip->sampleRate;
+    voice.position += static_cast<double>(seconds) * voice.clip->sampleRate;
+    if (voice.position < length) continue;
+    if (voice.loop && length > 0) {
+      voice.position = std::fmod(voice.position, length);
+    } else {
+      voice.playing = false;
+    }
+  }
+}
 
-void SdlMixer::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
-
-std::unique_ptr<Mixer> MakeDeviceMixer() { return SdlMixer::Open(); }
+void SdlMixer::SetPaused(bool paused) {
+  paused_ = paused;
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
 
 }  // namespace orb

@@ -12,14 +12,23 @@
 
 namespace orb {
 
+// Made without its device, so a window can show its first frame before the sound system has been probed (which
+// can take a tenth of a second): until OpenDevice, and for good when no device opens, it takes clips and voices,
+// plays nothing and ends clips on time as a silent mixer does. A voice told to play a clip not yet added waits for
+// it and starts when it is added (clips are synthesised in the background).
 class SdlMixer : public Mixer {
  public:
-  // Opens the default device; null when there is none (one line in the log, none of the audio library's own
-  // complaints on the terminal). MakeDeviceMixer calls this.
-  static std::unique_ptr<SdlMixer> Open();
+  SdlMixer() = default;
   ~SdlMixer() override;
   SdlMixer(const SdlMixer&) = delete;
   SdlMixer& operator=(const SdlMixer&) = delete;
+
+  // Opens the default device, once; when none opens, one line in the log (none of the audio library's own
+  // complaints on the terminal) and the mixer stays silent.
+  void OpenDevice() override;
+  bool DeviceOpen() const { return device_ != 0; }
+  // Samples are wanted unless it is known that no device will play them.
+  bool NeedsSamples() const override { return !deviceMissing_; }
 
   void AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) override;
   int CreateVoice() override;
@@ -28,18 +37,22 @@ class SdlMixer : public Mixer {
   void SetVolume(int voice, float volume) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) override;
+  // Keeps time while no device plays: clips end when their length has passed.
   void Advance(float seconds) override;
   void SetPaused(bool paused) override;
 
   // Mixes `frames` mono samples of every playing voice into out; the device's callback calls this.
   void Mix(int16_t* out, int frames);
-  int DeviceRate() const { return rate_; }
+  int DeviceRate() const { return kDeviceRate; }
 
  private:
+  static constexpr int kDeviceRate = 44100;
+
   struct Voice {
     std::shared_ptr<const PcmClip> clip;
-    double position = 0;  // in the clip's samples
-    double step = 1;      // clip samples per device sample
+    std::string waitingFor;  // a clip played before it was added
+    double position = 0;     // in the clip's samples
+    double step = 1;         // clip samples per device sample
     float volume = 1;
     bool loop = false;
     bool playing = false;
@@ -56,15 +69,17 @@ class SdlMixer : public Mixer {
     SDL_AudioDeviceID device_;
   };
 
-  SdlMixer(std::unique_ptr<SdlSubsystems> audio, SDL_AudioDeviceID device, int rate);
-  // Opens the device with the terminal kept free of the audio library's noise; null with the reason when none opens.
-  static std::unique_ptr<SdlMixer> OpenQuietly(std::string& failure);
+  // Opens the device with the terminal kept free of the audio library's noise; false with the reason when none opens.
+  bool OpenQuietly(std::string& failure);
   static void Callback(void* mixer, Uint8* stream, int bytes);
+  static void Start(Voice& voice, std::shared_ptr<const PcmClip> clip);
   Voice* Find(int voice);
 
   std::unique_ptr<SdlSubsystems> audio_;
-  SDL_AudioDeviceID device_;
-  int rate_;
+  SDL_AudioDeviceID device_ = 0;
+  bool deviceTried_ = false;
+  bool deviceMissing_ = false;
+  bool paused_ = false;
   std::map<std::string, std::shared_ptr<const PcmClip>> clips_;  // main thread only
   std::map<int, Voice> voices_;                                   // under Lock
   int nextVoice_ = 1;

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "platform/headless/NullMixer.h"
 
 namespace orb {
 
@@ -41,7 +40,6 @@ WindowPtr OpenWindow(const WindowOptions& options) {
   WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) throw std::runtime_error(std::string("无法打开窗口：") + SDL_GetError());
-  SetIcon(window.get(), options.iconFile);
   return window;
 }
 
@@ -55,11 +53,6 @@ RendererPtr OpenRenderer(SDL_Window* window) {
     Log::Info(std::string("绘制器：") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "，垂直同步" : ""));
   }
   return renderer;
-}
-
-std::unique_ptr<Mixer> OpenMixer() {
-  if (std::unique_ptr<Mixer> device = MakeDeviceMixer()) return device;
-  return std::make_unique<NullMixer>();
 }
 
 // Set before the subsystem starts, since SDL reads some of them only then.
@@ -80,7 +73,7 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options)
       renderer_(std::make_unique<SdlRenderer>(OpenRenderer(window_.get()), options.spriteDir, font_,
                                                 options.rasterCacheFolder)),
       metrics_(font_),
-      mixer_(OpenMixer()) {
+      iconFile_(options.iconFile) {
   RefreshSizes();
   // The name field needs typed and composed (IME) text; desktops start it anyway, phones show their keyboard.
   SDL_StartTextInput();
@@ -106,6 +99,14 @@ void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
       translator_.Translate(event, out);
     }
   }
+}
+
+void SdlWindowBackend::Present() {
+  renderer_->Present();
+  // Rasterising the icon is left until the first frame is on screen.
+  if (iconFile_.empty()) return;
+  SetIcon(window_.get(), iconFile_);
+  iconFile_.clear();
 }
 
 void SdlWindowBackend::WaitForEvents(double seconds) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -9,6 +10,7 @@
 #include "platform/sdl/SdlFactory.h"
 #include "platform/sdl/SdlFontMetrics.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlMixer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSubsystems.h"
 
@@ -23,8 +25,8 @@ class SdlWindowBackend : public Backend {
   void PollEvents(std::vector<InputEvent>& out) override;
   Renderer* FrameRenderer() override { return renderer_.get(); }
   FontMetrics& Metrics() override { return metrics_; }
-  Mixer& Audio() override { return *mixer_; }
-  void Present() override { renderer_->Present(); }
+  Mixer& Audio() override { return mixer_; }
+  void Present() override;
   void WaitForEvents(double seconds) override;
   bool IsHeadless() const override { return false; }
   void ToggleFullscreen() override;
@@ -38,7 +40,8 @@ class SdlWindowBackend : public Backend {
   WindowPtr window_;
   std::unique_ptr<SdlRenderer> renderer_;
   SdlFontMetrics metrics_;
-  std::unique_ptr<Mixer> mixer_;
+  SdlMixer mixer_;  // opens its device when the engine starts the sounds
+  std::string iconFile_;  // set once the first frame is presented
   SdlEventTranslator translator_;
   Vec2 screenSize_;
 };

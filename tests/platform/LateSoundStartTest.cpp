@@ -1,0 +1,85 @@
+// The window leaves its sound device and the synthesis of its clips until its first frame is shown: a clip played
+// before that is noted, and sounds once the device is open and the clip is made; with no device it ends on time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BuildInfo.h"
+#include "platform/AudioSource.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/sdl/SdlFactory.h"
+#include "platform/sdl/SdlMixer.h"
+
+namespace orb {
+namespace {
+
+class LateSoundStartTest : public ::testing::Test {
+ protected:
+  LateSoundStartTest() : backend(MakeWindowBackend(SmallWindow())), engine(*backend, MakeMemoryStore(),
+                                                                           std::make_unique<FixedClock>(0), Options()) {}
+
+  static WindowOptions SmallWindow() {
+    WindowOptions options;
+    options.width = 90;
+    options.height = 160;
+    return options;
+  }
+  static EngineOptions Options() {
+    EngineOptions options{build::kAssetDir, 1, true};
+    options.soundsAfterFirstFrame = true;
+    return options;
+  }
+  SdlMixer& mixer() { return static_cast<SdlMixer&>(engine.GetMixer()); }
+  AudioSource& PlayButtonSound() {
+    AudioSource& sound = engine.GetWorld().Create("sound").Add<AudioSource>();
+    sound.clip = "SE_Button";
+    sound.Play();
+    return sound;
+  }
+
+  std::unique_ptr<Backend> backend;
+  Engine engine;
+};
+
+TEST_F(LateSoundStartTest, AClipPlayedBeforeTheDeviceOpensSoundsOnceItIsMade) {
+  AudioSource& sound = PlayButtonSound();
+  EXPECT_FALSE(mixer().DeviceOpen());
+  EXPECT_TRUE(sound.IsPlaying()) << "the voice waits for its clip";
+  mixer().SetPaused(true);  // the test mixes by hand, with the device's own callback held off
+  engine.StartSounds();
+  ASSERT_TRUE(mixer().DeviceOpen());
+  std::vector<int16_t> out(2048);
+  bool heard = false;
+  for (int tries = 0; tries < 500 && !heard; ++tries) {
+    engine.Simulate(1.0f / 60);
+    mixer().Mix(out.data(), static_cast<int>(out.size()));
+    for (int16_t s : out) heard = heard || s != 0;
+    if (!heard) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(heard);
+}
+
+TEST_F(LateSoundStartTest, WithNoDeviceAClipPlayedEarlyEndsOnTime) {
+  AudioSource& sound = PlayButtonSound();
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  engine.StartSounds();
+  setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  EXPECT_FALSE(mixer().DeviceOpen());
+  EXPECT_FALSE(mixer().NeedsSamples());
+  EXPECT_TRUE(sound.IsPlaying());
+  for (int frame = 0; frame < 600 && sound.IsPlaying(); ++frame) engine.Simulate(1.0f / 60);
+  EXPECT_FALSE(sound.IsPlaying()) << "its length came from the score, so it ends";
+}
+
+}  // namespace
+}  // namespace orb
