@@ -4,7 +4,6 @@
 
 #include "data/JsonData.h"
 #include "platform/Animator.h"
-#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -18,6 +17,7 @@
 #include "screens/MusicControl.h"
 #include "screens/NumberText.h"
 #include "screens/RowList.h"
+#include "screens/ScreenLooks.h"
 #include "state/PlayerData.h"
 
 namespace orb {
@@ -95,24 +95,21 @@ void ChangeSkillBookWindow::RefreshBuySection() {
   SceneObject* buy = UnlockBookSkillButton.Get();
   SceneObject* buyText = buy ? buy->FindChild("Caption") : nullptr;
   const bool canBuy = CanBuyPage();
+  const bool affordable = canBuy && PlayerData.Player_Gold >= static_cast<float>(GetUnlockGoldNeed());
   Show(NotAnyUnlockObj, !canBuy);
   Show(needGoldNumObj, canBuy);
   if (canBuy) {
-    const int price = GetUnlockGoldNeed();
     const std::string gold = NumberText(PlayerData.Player_Gold);
-    SetLabelText(needGoldText, PlayerData.Player_Gold >= static_cast<float>(price)
-                                   ? gold + "/" + std::to_string(price)
-                                   : "<color=#f5380a>" + gold + "</color>/" + std::to_string(price));
+    const std::string price = std::to_string(GetUnlockGoldNeed());
+    SetLabelText(needGoldText, affordable ? gold + "/" + price : "<color=#f5380a>" + gold + "</color>/" + price);
   } else {
     // Chapter 0 has nothing for sale: its pages come with the profile or from achievements.
     const bool allOwned = OwnedBookSkillNum >= allBookSkillNum;
     SetLabelText(notAnyUnlockText, allOwned ? "已解锁全部章节" : bookTypeNum == 0 ? "序章书页只能通过成就获得" : "可购买章节已全部解锁");
   }
-  if (buy) {
-    buy->Get<Button>()->interactable = canBuy;
-    buy->Get<Image>()->sprite = buttonImg[canBuy ? 2 : 3];
-  }
-  if (Label* label = buyText ? buyText->Get<Label>() : nullptr) label->color = canBuy ? onColor : offColor;
+  // Too little gold dims the button like one with nothing to sell, but a tap still answers with the flashing price.
+  SetButtonLook(UnlockBookSkillButton, buttonImg[affordable ? 2 : 3], canBuy);
+  if (Label* label = buyText ? buyText->Get<Label>() : nullptr) label->color = affordable ? onColor : offColor;
 }
 
 void ChangeSkillBookWindow::RebuildList() {

@@ -94,7 +94,12 @@ TEST_F(SkillBookTest, TheBuySectionSaysWhetherAPageCanStillBeBought) {
     chapter->OpenWindow(c.chapter);
     EXPECT_EQ(BuyEnabled(), c.buyable) << c.chapter;
     EXPECT_EQ(Text(c.buyable ? chapter->needGoldText : chapter->notAnyUnlockText), c.text) << c.chapter;
-    EXPECT_EQ(chapter->UnlockBookSkillButton->Get<Image>()->sprite, c.buyable ? "btn_buy" : "btn_buy_off");
+    // Too little gold looks like nothing for sale; the button still takes a tap, which flashes the price.
+    const bool bright = c.buyable && c.gold >= 600.0f * static_cast<float>(c.chapter) - 300;
+    EXPECT_EQ(chapter->UnlockBookSkillButton->Get<Image>()->sprite, bright ? "btn_buy" : "btn_buy_off") << c.chapter;
+    EXPECT_EQ(chapter->UnlockBookSkillButton->FindChild("Caption")->Get<Label>()->color,
+              bright ? chapter->onColor : chapter->offColor)
+        << c.chapter;
     if (c.buyable) continue;
     chapter->UnlockThisBookSkill();  // nothing left to buy: no gold taken, no page added
     EXPECT_FLOAT_EQ(PlayerData.Player_Gold, c.gold);
