@@ -168,7 +168,7 @@ bool ResumesExactly(const Options& o, const fs::path& db, const StoreState& save
     return false;
   const std::optional<StoreState> after = ReadStore(db);
   if (!after) return false;
-  for (const char* key : {"GameSaveAllData", "GameSaveAddUpData", "GameSaveRandomState"}) {
+  for (const char* key : {"GameSaveAllData", "GameSaveAddUpData", "GameSaveRandomState", "GameSaveEnemyState"}) {
     if (Text(*after, key) != Text(saved, key)) {
       std::cerr << "trial " << trial << ": \"" << key << "\" was\n  " << Text(saved, key) << "\nand became\n  "
                 << Text(*after, key) << "\n(the store before the restart: " << kept.string() << ")\n";

@@ -109,6 +109,8 @@ void GameInitialize::OnStart() {
   PlayerData.System_IsWindowOpen = false;
   PlayerData.System_IsInfWindowOpen = false;
   PlayerData.ResetPlayerData();
+  // A save of an older build kept no chaos description: the battle's chaos window shows the saved difficulty's.
+  if (RunSave::IsResuming() && RunSave::ChaosTextWasLeftOut(PlayerData)) PlayerData.SetChaosInfText();
   if (!RunSave::IsResuming())
     for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)
       if (book != "Null") PlayerData.OwnedSkillID.push_back(book);

@@ -93,6 +93,7 @@ SavedField GameInitialize::FieldToSave() const {
   for (SceneObject* o : GetWorld().FindAllWithTag("Enemy")) {
     const Enemy* enemy = o->Get<Enemy>();
     field.enemies.push_back(RunSave::EnemyEntry(enemy->enemyIndex, o->Name(), enemy->GetEnemyValue("HP")));
+    field.enemyStates.push_back(enemy->SavedState());
   }
   return field;
 }

@@ -9,6 +9,7 @@
 #include "battle/FallMotion.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "state/SavedEnemyState.h"
 
 namespace orb {
 
@@ -69,6 +70,10 @@ class Enemy : public Component {
   void EnemySpecialAction();
   void ChangeBall(int num);
   void EnemyHPUp(int value);
+  // What the run save keeps beyond the health; restoring it over a resumed unit's placement shows its icons as
+  // the saved unit showed them.
+  SavedEnemyState SavedState() const;
+  void RestoreSavedState(const SavedEnemyState& state);
 
   // The boss (combat/Enemy_boss.cpp).
   void BossLevel(int type);
@@ -84,6 +89,8 @@ class Enemy : public Component {
   void StartFlash();
   void ShowLook(bool flashing);
   void ShowIcon(const ObjectRef& icon, bool shown);
+  // The special-action icon with the special value in its digits.
+  void ShowSpecialValueIcon();
   void SetDigit(const ObjectRef& slot, int pictureIndex, bool shown);
   // value (at least 0) in the digit slots first (units, or tens when two digits) and first + 1.
   void ShowTwoDigits(int value, std::size_t first);

@@ -69,11 +69,57 @@ void Enemy::ShowSpecialAction(int id) {
     default:
       return;
   }
+  ShowSpecialValueIcon();
+}
+
+void Enemy::ShowSpecialValueIcon() {
   if (SceneObject* icon = SpecialActionIcon.Get()) {
     icon->SetActive(true);
     icon->Get<SpriteRenderer>()->sprite = "icon_special";
   }
   SetSpecialNum(TruncatedInt(enemySpecialValue));
+}
+
+SavedEnemyState Enemy::SavedState() const {
+  SavedEnemyState state;
+  state.armed = {IsEnemy1SpecialActionOn, IsEnemy2SpecialActionOn, IsEnemy5SpecialActionOn, IsEnemy6SpecialActionOn,
+                 IsBoss0SpecialActionOn};
+  state.specialValue = enemySpecialValue;
+  state.bossSpecialValue = bossSpecialValue;
+  state.experience = enemyEXP;
+  return state;
+}
+
+void Enemy::RestoreSavedState(const SavedEnemyState& state) {
+  IsEnemy1SpecialActionOn = state.armed[SavedEnemyState::kWisp];
+  IsEnemy2SpecialActionOn = state.armed[SavedEnemyState::kWitch];
+  IsEnemy5SpecialActionOn = state.armed[SavedEnemyState::kSlime];
+  IsEnemy6SpecialActionOn = state.armed[SavedEnemyState::kGhost];
+  IsBoss0SpecialActionOn = state.armed[SavedEnemyState::kBoss];
+  enemySpecialValue = state.specialValue;
+  bossSpecialValue = state.bossSpecialValue;
+  enemyEXP = state.experience;
+  bool armed = false;
+  switch (EnemyID) {
+    case 1: armed = IsEnemy1SpecialActionOn; break;
+    case 2: armed = IsEnemy2SpecialActionOn; break;
+    case 6: armed = IsEnemy6SpecialActionOn; break;
+    case 10: case 11: case 12: case 13: case 14: armed = IsBoss0SpecialActionOn; break;
+    case 4: {
+      // The placement drew an element of its own; the saved one goes on the icon it showed.
+      SceneObject* icon = SpecialActionIcon.Get();
+      const int element = TruncatedInt(enemySpecialValue);
+      if (icon && icon->ActiveSelf() && element >= 0 && element <= 3)
+        icon->Get<SpriteRenderer>()->sprite = numSprite[11 + element];
+      return;
+    }
+    default: return;
+  }
+  if (armed) ShowSpecialValueIcon();
+  else ShowIcon(SpecialActionIcon, false);
+  if (EnemyID == 10) return;
+  ShowIcon(BossSpecialActionIcon, armed);
+  if (armed) SetBossSpecialNum(TruncatedInt(bossSpecialValue));
 }
 
 void Enemy::EnemySpecialAction() {

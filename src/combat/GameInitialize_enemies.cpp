@@ -64,7 +64,8 @@ SceneObject& GameInitialize::PlaceEnemy(const std::string& name, int cell) {
 }
 
 void GameInitialize::LoadAllEnemy() {
-  for (const std::string& entry : PlayerData.GameSave_EnemyData) {
+  for (std::size_t at = 0; at < PlayerData.GameSave_EnemyData.size(); ++at) {
+    const std::string& entry = PlayerData.GameSave_EnemyData[at];
     std::vector<std::string> parts;
     std::stringstream in(entry);
     std::string part;
@@ -75,6 +76,7 @@ void GameInitialize::LoadAllEnemy() {
     Enemy* enemy = unit.Get<Enemy>();
     enemy->SetEnemyIndex(parts[0]);
     enemy->SetHP(std::atoi(parts[2].c_str()));
+    if (const SavedEnemyState* saved = RunSave::ResumedEnemyState(PlayerData, at)) enemy->RestoreSavedState(*saved);
   }
 }
 

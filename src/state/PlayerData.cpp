@@ -44,6 +44,7 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   runningVersion_ = System_ThisVersion;
   services_ = {};
   resumeRandomState_.reset();
+  resumeEnemyStates_.clear();
 }
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
@@ -51,6 +52,7 @@ void PlayerDataRecord::AttachServices(StateServices services) { services_ = std:
 void PlayerDataRecord::SaveGameData(const SavedField& field) {
   if (resumeRandomState_ && services_.random) services_.random->SetState(*resumeRandomState_);
   resumeRandomState_.reset();
+  resumeEnemyStates_.clear();
   RunSave::Write(*this, field);
 }
 
@@ -77,6 +79,7 @@ void PlayerDataRecord::ResetPlayerData() {
   ResetRunStatistics();
   // The chaos modifiers below then follow the loaded difficulty.
   resumeRandomState_.reset();
+  resumeEnemyStates_.clear();
   if (RunSave::IsResuming()) LoadGameData();
   ApplyChaosModifiers();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Random.h"
 #include "state/PlayerDataFields.h"
+#include "state/SavedEnemyState.h"
 
 namespace orb {
 
@@ -134,6 +135,8 @@ class PlayerDataRecord {
   float runningVersion_ = 0;
   // Read with a saved run; handed back to the random source when the resumed run reaches its saved round.
   std::optional<Random::State> resumeRandomState_;
+  // Read with a saved run that kept them: one per entry of GameSave_EnemyData, for the battle's set-up.
+  std::vector<SavedEnemyState> resumeEnemyStates_;
   float AchievementValue(const std::string& theValue) const;
   static bool AchievementCompare(float numA, const std::string& tagCompare, float numB);
   bool AchievementGoalMet(const std::string& tag, const std::string& value) const;

@@ -1,11 +1,13 @@
 #include "state/RunSave.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "data/JsonData.h"
+#include "platform/DecimalText.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "state/PlayerData.h"
@@ -85,7 +87,8 @@ void ReadPlayerValues(PlayerDataRecord& pd, TextArray<kPlayerValues>& values, co
   pd.Game_KillEnemyNum = v(17, 0, kMaxAmount);
   pd.Game_CreateEnemyNum = v(18, 0, kBoardCells);
   pd.Game_SelectCurseID = values[19];
-  // "0" is what an older version wrote before the chaos text was saved; the title rebuilds it from the difficulty.
+  // "0" is what an older version wrote before the chaos text was saved. The text is built by the chaos rules,
+  // above this layer: the battle that resumes the run rebuilds it (RunSave::ChaosTextWasLeftOut).
   if (values[20] != "0") pd.Game_DifficultyInf = values[20];
   pd.SkillResult_AddUpNum = v(21, -kMaxAmount, kMaxAmount);
   pd.Player_ID = v(22, 0, kMaxAmount);
@@ -166,7 +169,6 @@ std::string RandomStateText(const Random::State& state) {
   return fmt::format("{:016x}@{:016x}@{:016x}@{:016x}", state[0], state[1], state[2], state[3]);
 }
 
-// Absent in a save of an older version, which then resumes with the generator as it stands.
 std::string SkillEffectText(const PlayerDataRecord& pd) {
   std::vector<std::string> entries;
   for (std::size_t i = 0; i < pd.GameAddUp_SkillEffectSID.size() && i < pd.GameAddUp_SkillEffectNum.size(); ++i)
@@ -186,6 +188,56 @@ void ReadSkillEffects(PlayerDataRecord& staged, const Store& store) {
   }
 }
 
+std::string EnemyStateText(const SavedEnemyState& state) {
+  std::string flags;
+  for (bool armed : state.armed) flags += armed ? '1' : '0';
+  return flags + "#" + StoredFloatText(state.specialValue) + "#" + StoredFloatText(state.bossSpecialValue) + "#" +
+         StoredFloatText(state.experience);
+}
+
+float ReadEnemyValue(const std::string& text) {
+  float value = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || decimal::Parse(text.data(), end, value) != end || !std::isfinite(value) ||
+      std::fabs(value) > static_cast<float>(kMaxAmount))
+    throw Damaged{fmt::format("数值 \"{}\" 不是合理的数", text)};
+  return value;
+}
+
+SavedEnemyState ReadEnemyState(const std::string& entry) {
+  const std::vector<std::string> fields = SplitStored(entry, '#');
+  SavedEnemyState state;
+  if (fields.size() != 4 || fields[0].size() != state.armed.size())
+    throw Damaged{fmt::format("\"{}\" 应为 标志#特殊值#首领值#经验", entry)};
+  for (std::size_t i = 0; i < state.armed.size(); ++i) {
+    if (fields[0][i] != '0' && fields[0][i] != '1') throw Damaged{fmt::format("标志 \"{}\" 只能由 0 和 1 组成", fields[0])};
+    state.armed[i] = fields[0][i] == '1';
+  }
+  state.specialValue = ReadEnemyValue(fields[1]);
+  state.bossSpecialValue = ReadEnemyValue(fields[2]);
+  state.experience = ReadEnemyValue(fields[3]);
+  if (state.experience < 0) throw Damaged{fmt::format("经验 \"{}\" 不能为负", fields[3])};
+  return state;
+}
+
+// Absent in a save of an older build, and set aside with one log line when it does not fit the enemy entries:
+// the enemies then resume as freshly placed, as they always did before it was kept.
+std::vector<SavedEnemyState> ReadEnemyStates(const Store& store, std::size_t enemyCount) {
+  if (!store.Has(RunSave::kEnemyStateKey)) return {};
+  const std::string text = store.GetString(RunSave::kEnemyStateKey, "");
+  try {
+    std::vector<SavedEnemyState> states;
+    for (const std::string& entry : Entries(text)) states.push_back(ReadEnemyState(entry));
+    if (states.size() != enemyCount)
+      throw Damaged{fmt::format("有 {} 项，敌人却有 {} 个", states.size(), enemyCount)};
+    return states;
+  } catch (const Damaged& damaged) {
+    Log::Warning(fmt::format("对局存档的敌人状态无法读取（{}），继续的对局中敌人按新放置的状态开始", damaged.why));
+    return {};
+  }
+}
+
+// Absent in a save of an older version, which then resumes with the generator as it stands.
 std::optional<Random::State> ReadRandomState(const Store& store) {
   if (!store.Has(RunSave::kRandomStateKey)) return std::nullopt;
   const std::string text = store.GetString(RunSave::kRandomStateKey, "");
@@ -211,6 +263,12 @@ std::string RunSave::EnemyEntry(const std::string& cells, const std::string& obj
   if (const std::size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
   return cells + "#" + name + "#" + StoredFloatText(health);
 }
+
+const SavedEnemyState* RunSave::ResumedEnemyState(const PlayerDataRecord& pd, std::size_t entry) {
+  return entry < pd.resumeEnemyStates_.size() ? &pd.resumeEnemyStates_[entry] : nullptr;
+}
+
+bool RunSave::ChaosTextWasLeftOut(const PlayerDataRecord& pd) { return pd.GameSave_PlayerValue[20] == "0"; }
 
 void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   pd.GameSave_HaveGameSaveData = 1;
@@ -245,6 +303,7 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   store->SetFloat("Gold", pd.Player_Gold);
   store->SetString("GameSaveAddUpData", JoinStored(pd.GameSave_AddUpData, "$"));
   store->SetString(kSkillEffectKey, SkillEffectText(pd));
+  store->SetString(kEnemyStateKey, JoinStored(field.enemyStates, "@", EnemyStateText));
   if (const Random* random = pd.Services().random) store->SetString(kRandomStateKey, RandomStateText(random->GetState()));
   store->Flush();
   pd.StoreSize();
@@ -263,6 +322,7 @@ void RunSave::Parse(PlayerDataRecord& staged, const Store& store) {
   ReadStatistics(staged, statistics);
   ReadSkillEffects(staged, store);
   staged.resumeRandomState_ = ReadRandomState(store);
+  staged.resumeEnemyStates_ = ReadEnemyStates(store, staged.GameSave_EnemyData.size());
 }
 
 bool RunSave::Read(PlayerDataRecord& pd) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/SavedEnemyState.h"
+
 namespace orb {
 
 class PlayerDataRecord;
@@ -18,6 +20,8 @@ struct SavedField {
   std::array<int, 40> ballTypes;
   // One entry per enemy, made by RunSave::EnemyEntry.
   std::vector<std::string> enemies;
+  // What each of those enemies holds beyond its health, in the same order.
+  std::vector<SavedEnemyState> enemyStates;
 };
 
 class RunSave {
@@ -28,12 +32,23 @@ class RunSave {
   // What each skill has dealt or healed in the run ("SID#amount" joined by "@"), for the end-of-run summary; a save
   // without it (an older build) resumes with an empty tally.
   static constexpr const char* kSkillEffectKey = "GameSaveSkillEffect";
+  // The enemies' ability flags and values, one entry per enemy entry of the run text
+  // ("flags#special#boss#experience" joined by "@", the flags five 0/1 digits); a save without it resumes every
+  // unit as freshly placed.
+  static constexpr const char* kEnemyStateKey = "GameSaveEnemyState";
 
   // True while the battle being set up (or played) continues a saved run rather than a fresh one.
   static bool IsResuming();
 
   // "cells#template#health"; the template is the scene object's name without "(Clone)".
   static std::string EnemyEntry(const std::string& cells, const std::string& objectName, float health);
+
+  // The saved state of the resumed run's enemy entry `entry`, or none when the save did not keep one.
+  static const SavedEnemyState* ResumedEnemyState(const PlayerDataRecord& pd, std::size_t entry);
+
+  // True when the resumed run's chaos description was saved as "0" (an older build) and must be rebuilt from the
+  // saved difficulty by whoever resumes it.
+  static bool ChaosTextWasLeftOut(const PlayerDataRecord& pd);
 
   // Fills the record's saved-run buffers and stores them, with the gold, in one flushed transaction.
   static void Write(PlayerDataRecord& pd, const SavedField& field);

@@ -47,6 +47,7 @@ const std::vector<StoredKey>& StoredKeys() {
       {"GameSaveAddUpData", kText},
       {"GameSaveRandomState", kText},
       {"GameSaveSkillEffect", kText},
+      {"GameSaveEnemyState", kText},
   };
   return keys;
 }

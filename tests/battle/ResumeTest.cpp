@@ -1,5 +1,6 @@
 // Leaving a battle and starting the game again: the run continues at the start of the round it was saved in.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/ElementBall.h"
+#include "combat/Enemy.h"
 #include "content/Content.h"
 #include "platform/SceneObject.h"
 #include "platform/Store.h"
@@ -26,7 +28,7 @@ using Json = nlohmann::json;
 
 // One process of the game: its own engine and seed, the store it finds on disk, straight into the battle.
 std::unique_ptr<TestEngine> StartProcess(const std::map<std::string, StoreValue>& disk, uint64_t seed,
-                                         bool tutorialDone) {
+                                         bool tutorialDone, int chaos = -1) {
   auto t = std::make_unique<TestEngine>();
   Store& store = t->engine.GetStore();
   for (const auto& [key, value] : disk) {
@@ -39,6 +41,11 @@ std::unique_ptr<TestEngine> StartProcess(const std::map<std::string, StoreValue>
   RegisterContent(t->engine);
   PlayerData.LoadDataOnce();
   if (tutorialDone) PlayerData.System_IsFirstHowToPlayOpen = false;
+  // The difficulty the title shows, with its description, as the title leaves them when the battle starts.
+  if (chaos >= 0) {
+    PlayerData.System_Difficulty = chaos;
+    PlayerData.SetChaosInfText();
+  }
   t->engine.LoadSceneNow("GameScene");
   t->Frames(1);
   return t;
@@ -71,8 +78,9 @@ void ClearFirstGroup(TestEngine& t) {
   }
 }
 
-// Plays until the player's round `round` has begun and the board has settled, clearing groups on the way.
-bool PlayUntilRound(TestEngine& t, int round) {
+// Plays until a player's round has begun, the board has settled and `reached(rounds begun)` holds, clearing groups
+// on the way.
+bool PlayUntil(TestEngine& t, const std::function<bool(int)>& reached) {
   int rounds = 0;
   std::string last;
   for (int frame = 0; frame < 60 * 600; ++frame) {
@@ -88,18 +96,23 @@ bool PlayUntilRound(TestEngine& t, int round) {
       else shop->BuySkill(static_cast<int>(offer - offers.begin()));
     }
     const bool playing = stage == stages::Game_PlayerRound1 && !PlayerData.System_IsWindowOpen && Settled(t);
-    if (playing && rounds == round) return true;
+    if (playing && reached(rounds)) return true;
     if (playing && PlayerData.Player_Step > 0) ClearFirstGroup(t);
     t.Frames(1);
   }
   return false;
 }
 
+bool PlayUntilRound(TestEngine& t, int round) {
+  return PlayUntil(t, [round](int rounds) { return rounds == round; });
+}
+
 // What the player sees and what the run's rules count, at one moment.
 Json RunState(TestEngine& t) {
   const Json all = Json::parse(t.engine.Dump());
   Json enemies = Json::array();
-  for (const Json& e : all["enemies"]) enemies.push_back({e["enemyIndex"], e["template"], e["enemyHP"]});
+  for (const Json& e : all["enemies"])
+    enemies.push_back({e["enemyIndex"], e["template"], e["enemyHP"], e["enemySpecialValue"]});
   Json state = {{"balls", Json::array()}, {"enemies", enemies}};
   for (const Json& b : all["balls"]) state["balls"].push_back(b["type"]);
   for (const char* field : {"Player_HP", "Player_MaxHP", "Player_EXP", "Player_Level", "Player_Step", "Player_Element",
@@ -126,6 +139,66 @@ TEST(ResumeTest, AResumedRunContinuesAtTheStartOfItsRoundAndDrawsTheSame) {
   ClearFirstGroup(*second);
   second->Frames(240);
   EXPECT_EQ(RunState(*second), afterClear);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+}
+
+// Each enemy's ability flags and values, and the icon that shows them.
+Json Abilities(TestEngine& t) {
+  Json out = Json::array();
+  for (SceneObject* o : t.world().FindAllWithTag("Enemy")) {
+    const Enemy* e = o->Get<Enemy>();
+    const SavedEnemyState s = e->SavedState();
+    const SceneObject* icon = e->SpecialActionIcon.Get();
+    out.push_back({e->enemyIndex, s.armed, s.specialValue, s.bossSpecialValue, s.experience,
+                   icon && icon->ActiveSelf()});
+  }
+  return out;
+}
+
+// A witch or slime that has used its ability and not been armed again, as one in the bottom row.
+bool ASpentWitchOrSlimeStands(TestEngine& t) {
+  for (SceneObject* o : t.world().FindAllWithTag("Enemy")) {
+    const Enemy* e = o->Get<Enemy>();
+    if ((e->EnemyID == 2 && !e->IsEnemy2SpecialActionOn) || (e->EnemyID == 5 && !e->IsEnemy5SpecialActionOn))
+      return true;
+  }
+  return false;
+}
+
+TEST(ResumeTest, ResumedEnemiesKeepTheirAbilitiesSpentOrArmed) {
+  std::unique_ptr<TestEngine> first = StartProcess({}, 3, true, 5);
+  ASSERT_TRUE(PlayUntil(*first, [&](int) { return ASpentWitchOrSlimeStands(*first); }));
+  const Json atRoundStart = {RunState(*first), Abilities(*first)};
+  const std::map<std::string, StoreValue> disk = first->engine.GetStore().Snapshot();
+  // Through the enemies' round, where a spent witch heals no one and a spent slime does not split.
+  ASSERT_TRUE(PlayUntilRound(*first, 1));
+  const Json nextRound = {RunState(*first), Abilities(*first)};
+  first.reset();
+
+  std::unique_ptr<TestEngine> second = StartProcess(disk, 777, false);
+  ASSERT_TRUE(PlayUntilRound(*second, 1));
+  EXPECT_EQ((Json{RunState(*second), Abilities(*second)}), atRoundStart);
+  ASSERT_TRUE(PlayUntilRound(*second, 1));
+  EXPECT_EQ((Json{RunState(*second), Abilities(*second)}), nextRound);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+}
+
+TEST(ResumeTest, AnOlderSaveWithoutTheChaosDescriptionShowsTheSavedDifficultys) {
+  std::unique_ptr<TestEngine> first = StartProcess({}, 11, true, 3);
+  ASSERT_TRUE(PlayUntilRound(*first, 1));
+  const std::string saved = PlayerData.Game_DifficultyInf;
+  std::map<std::string, StoreValue> disk = first->engine.GetStore().Snapshot();
+  first.reset();
+  // Value 20 of the run's first section, as a build from before the description was saved wrote it.
+  std::string& run = std::get<std::string>(disk.at("GameSaveAllData"));
+  std::size_t at = 0;
+  for (int i = 0; i < 20; ++i) at = run.find('@', at) + 1;
+  run.replace(at, run.find('@', at) - at, "0");
+
+  std::unique_ptr<TestEngine> second = StartProcess(disk, 12, false, 0);
+  ASSERT_TRUE(PlayUntilRound(*second, 1));
+  EXPECT_EQ(PlayerData.System_Difficulty, 3);
+  EXPECT_EQ(PlayerData.Game_DifficultyInf, saved);
   PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,10 @@ class RunSaveTest : public ::testing::Test {
     SavedField field;
     for (int i = 0; i < 40; ++i) field.ballTypes[i] = i % 5;
     field.enemies = std::move(enemies);
+    // A spent witch worth 2 experience, and an armed boss whose form value has grown.
+    for (std::size_t i = 0; i < field.enemies.size(); ++i)
+      field.enemyStates.push_back(i % 2 == 0 ? SavedEnemyState{{true, false, true, true, false}, 2, 0, 2}
+                                             : SavedEnemyState{{true, true, true, true, true}, 23, 6.5f, 0});
     return field;
   }
 
@@ -119,6 +124,46 @@ TEST_F(RunSaveTest, TheStoredTextKeepsItsFormat) {
                 "@-2@1@0$S000@Null@Null@Null@Null$S000@S011@S010@C004$S011_0@S010_1$2@-1$S010$" + board +
                 "$19#Enemy2#7@2,3,4,5,10,11,12,13#Boss0#250");
   EXPECT_EQ(store->GetString("GameSaveAddUpData"), "1@2@3@4@5$10@20@30@40@50$6@7@8@9$3$1$2$11$0");
+  EXPECT_EQ(store->GetString(RunSave::kEnemyStateKey), "10110#2#0#2@11111#23#6.5#0");
+}
+
+TEST_F(RunSaveTest, TheEnemiesStateComesBackBesideTheirEntries) {
+  PlayARun();
+  const SavedField field = Field();
+  PlayerData.SaveGameData(field);
+  Resume();
+  ASSERT_EQ(PlayerData.GameSave_HaveGameSaveData, 1);
+  for (std::size_t i = 0; i < field.enemyStates.size(); ++i) {
+    const SavedEnemyState* state = RunSave::ResumedEnemyState(PlayerData, i);
+    ASSERT_NE(state, nullptr) << i;
+    EXPECT_EQ(*state, field.enemyStates[i]) << i;
+  }
+  EXPECT_EQ(RunSave::ResumedEnemyState(PlayerData, 2), nullptr);
+
+  // A save of an older build has no state, and one that does not fit its enemies is set aside: either way the run
+  // resumes, its enemies as freshly placed.
+  const std::pair<const char*, const char*> unusable[] = {
+      {"one entry for two enemies", "10110#2#0#2"},  {"six flags", "101101#2#0#2@11111#23#6.5#0"},
+      {"a flag of 2", "10210#2#0#2@11111#23#6.5#0"}, {"a value that is no number", "10110#x#0#2@11111#23#6.5#0"},
+      {"negative experience", "10110#2#0#-1@11111#23#6.5#0"}, {"three fields", "10110#2#0@11111#23#6.5#0"},
+  };
+  for (const auto& [what, text] : unusable) {
+    PlayerData.SaveGameData(field);
+    store->SetString(RunSave::kEnemyStateKey, text);
+    Log::ClearRecent();
+    Resume();
+    EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 1) << what;
+    EXPECT_EQ(RunSave::ResumedEnemyState(PlayerData, 0), nullptr) << what;
+    EXPECT_TRUE(Log::Contains("敌人状态无法读取")) << what;
+  }
+  PlayerData.SaveGameData(field);
+  store->DeleteKey(RunSave::kEnemyStateKey);
+  Log::ClearRecent();
+  Resume();
+  EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 1);
+  EXPECT_EQ(PlayerData.GameSave_EnemyData, field.enemies);
+  EXPECT_EQ(RunSave::ResumedEnemyState(PlayerData, 0), nullptr);
+  EXPECT_FALSE(Log::Contains("敌人状态"));
 }
 
 TEST_F(RunSaveTest, EveryFieldComesBackExactly) {
@@ -138,6 +183,7 @@ TEST_F(RunSaveTest, EveryFieldComesBackExactly) {
         "GameAddUp_GiveUpSkillNum", "GameAddUp_CleanUpBoxNum", "GameAddUp_HPMin", "GameAddUp_KillBossRoundNum",
         "Player_Gold"})
     EXPECT_EQ(resumed[field], saved[field]) << field;
+  EXPECT_FALSE(RunSave::ChaosTextWasLeftOut(PlayerData));
   EXPECT_EQ(PlayerData.Game_EnemyWave, -1);
   // The final level's wave count goes on below zero while enemies stay on the field.
   PlayerData.Game_EnemyWave = -3;
@@ -186,6 +232,7 @@ TEST_F(RunSaveTest, AnOlderSaveWithFewerValuesReadsTheRestAsZero) {
   EXPECT_EQ(PlayerData.Game_CreateEnemyNum, 0);
   EXPECT_EQ(PlayerData.Game_SelectCurseID, "0");
   EXPECT_NE(PlayerData.Game_DifficultyInf, "0");
+  EXPECT_TRUE(RunSave::ChaosTextWasLeftOut(PlayerData));
   EXPECT_EQ(PlayerData.Player_ID, 0);
 }
 
