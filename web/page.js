@@ -9,7 +9,8 @@
   const status = document.getElementById("status");
   const loading = document.getElementById("loading");
   const output = document.getElementById("script-output");
-  const report = { dumps: [], shots: {}, refused: [], frameMs: [], firstFrameMs: null, log: [], marks: {} };
+  const report = { dumps: [], shots: {}, refused: [], frameMs: [], firstFrameMs: null, log: [], marks: {},
+                   notices: [] };
   function mark(name) { report.marks[name] = Math.round(performance.now()); }
 
   function showMessage(text) {
@@ -43,6 +44,8 @@
   let noticeShown = false;
   window.Module = {
     canvas: canvas,
+    // A played page keeps its sprite rasters for the next visit; a scripted one always draws from the SVG files.
+    orbRasterStore: scripted || !window.OrbRasterStore ? null : new window.OrbRasterStore("orbsiege-rasters"),
     orbFontStack: fontStack,
     orbDeviceSize: deviceSize,
     orbAscent: function (size) {
@@ -54,6 +57,7 @@
       return ascents.get(size);
     },
     orbNotice: function (text) {
+      report.notices.push(text);
       if (noticeShown) return;
       noticeShown = true;
       const notice = document.getElementById("notice");
@@ -87,9 +91,10 @@
     then();
   }
 
+  // Module.orbFrameComplete: when the game first drew a frame with every sprite it asked for.
   function whenFrameComplete(then) {
-    if (!report.marks.decoded && Module.orbSpritesPending === 0) mark("decoded");
     if (!Module.orbFrameComplete) { requestAnimationFrame(function () { whenFrameComplete(then); }); return; }
+    report.marks.whole = Math.round(Module.orbFrameComplete);
     then();
   }
 
@@ -214,6 +219,7 @@
   // The report goes to this page's own host; "then" (same host only) is the page to load next, as a reload would.
   function sendReport() {
     if (!scripted) report.shots.played = canvas.toDataURL("image/png");
+    if (Module.orbRasterStore) report.rasters = Module.orbRasterStore.figures;
     if (Module._orb_web_frame_percentile) {
       report.frameP50 = Module._orb_web_frame_percentile(0.5);
       report.frameP99 = Module._orb_web_frame_percentile(0.99);

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The browser face against the native headless face: a battle with a fixed seed, played up to its first skill shop by
 taps chosen from the native face's dumps, gives the same dumps in the page (every other tap given to it as a real
-touch event), the page draws the battle, a profile value saved before a
-reload is there after it. Prints the page's figures (transfer size, first frame, per-frame cost) for the
-performance notes. Serves build-web/site on 127.0.0.1 itself and starts and stops headless Chromium."""
+touch event), the page draws the battle, a profile value saved before a reload is there after it, a storage the
+browser refuses is reported once while the game goes on, and a later visit draws with the sprite rasters the first
+one kept. Prints the page's figures (transfer size, first frame on a first and a later visit beside the native
+window's first and later start, per-frame cost) for the performance notes. Serves build-web/site on 127.0.0.1 itself and starts and stops headless Chromium."""
 import argparse
 import base64
 import gzip
@@ -197,9 +198,10 @@ def png_colours(data_url):
     return png, width, height, len(colours)
 
 
-def native_first_frame_ms(native):
-    """The window's own log line after its first frame, with SDL's dummy video driver."""
-    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+def native_first_frame_ms(native, cache_home):
+    """The window's own log line after its first frame, with SDL's dummy video driver and its disk raster cache
+    in cache_home (empty on a first start, filled by the start before on a later one)."""
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", XDG_CACHE_HOME=cache_home)
     started = time.time()
     window = subprocess.Popen([native, "--scene", "GameScene", "--tutorial", "done", "--store", ":memory:"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
@@ -213,6 +215,42 @@ def native_first_frame_ms(native):
         window.terminate()
         window.wait(10)
     return None
+
+
+def played_visits(port, profile):
+    """A first visit of the played page in a fresh browser profile, then a later one in the same browser (the
+    page loads itself again once it has reported, as a player's reload does), when the browser keeps the first
+    visit's sprite rasters. Returns both reports."""
+    later = "index.html?report=4000&" + PAGE_OPTIONS
+    page_report(port, "", profile, window="412,915", scale="2.625", reports=2,
+                page="index.html?report=4000&%s&then=%s" % (PAGE_OPTIONS, urllib.parse.quote(later)))
+    return Site.reports[-2], Site.reports[-1]
+
+
+def refused_storage_page(site, scripts):
+    """The page as a browser that refuses all storage (private mode, a full quota) shows it: localStorage and the
+    Cache API throw and reject. Served from the test's scripts folder, so it names the site's root as its base."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    refusal = ('<base href="/">\n<script>\n'
+               '  const refused = function () { return new DOMException("storage refused", "SecurityError"); };\n'
+               '  Storage.prototype.getItem = Storage.prototype.setItem = function () { throw refused(); };\n'
+               '  CacheStorage.prototype.open = CacheStorage.prototype.match = function () {\n'
+               '    return Promise.reject(refused());\n  };\n</script>\n')
+    with open(os.path.join(scripts, "refused-storage.html"), "w", encoding="utf-8") as f:
+        f.write(page.replace("<head>\n", "<head>\n" + refusal, 1))
+
+
+def played_picture(report, path, name, failures):
+    """Saves a played page's picture of its canvas and checks it is not empty."""
+    if "played" not in report["shots"]:
+        failures.append("the %s sent no picture of its canvas" % name)
+        return
+    png, width, height, colours = png_colours(report["shots"]["played"])
+    with open(path, "wb") as f:
+        f.write(png)
+    if colours < 40:
+        failures.append("the %s shows an empty canvas (%dx%d, %d colours)" % (name, width, height, colours))
 
 
 def icon_faults(site):
@@ -240,7 +278,8 @@ def icon_faults(site):
 
 def transfer_bytes(site):
     total = 0
-    for name in ("orbsiege.wasm", "orbsiege.data", "orbsiege.js", "index.html", "page.js"):
+    for name in ("orbsiege.wasm", "orbsiege.data", "orbsiege.js", "index.html", "page.js", "raster-store.js",
+                 "raster-worker.js"):
         with open(os.path.join(site, name), "rb") as f:
             total += len(gzip.compress(f.read(), 9))
     return total
@@ -254,6 +293,9 @@ def main():
     args = parser.parse_args()
     scripts = tempfile.mkdtemp(prefix="orbsiege-web-")
     profile = tempfile.mkdtemp(prefix="orbsiege-chromium-")
+    fresh_profile = tempfile.mkdtemp(prefix="orbsiege-chromium-")
+    fresh_profile2 = tempfile.mkdtemp(prefix="orbsiege-chromium-")
+    native_cache = tempfile.mkdtemp(prefix="orbsiege-cache-")
     shots = os.path.join(args.out, "screenshots")
     os.makedirs(shots, exist_ok=True)
     battle, expected = battle_script(args.native, shots)
@@ -338,28 +380,39 @@ def main():
             failures.append("an unreadable profile in the browser was not set aside with a message: %s"
                             % damaged["log"])
 
-        played = page_report(port, "report=4000&" + PAGE_OPTIONS, profile, window="412,915", scale="2.625")
-        if "played" in played["shots"]:
-            png, width, height, colours = png_colours(played["shots"]["played"])
-            with open(os.path.join(shots, "web-played.png"), "wb") as f:
-                f.write(png)
-            if colours < 40:
-                failures.append("the played page shows an empty canvas (%dx%d, %d colours)" % (width, height, colours))
-        else:
-            failures.append("the played page sent no picture of its canvas")
-        native_ms = native_first_frame_ms(args.native)
+        # A storage the browser refuses: reported on screen once, the game goes on in memory and draws from SVG.
+        refused_storage_page(args.site, scripts)
+        refused = page_report(port, "", fresh_profile, window="412,915", scale="2.625",
+                              page="scripts/refused-storage.html?report=1000&" + PAGE_OPTIONS)
+        played_picture(refused, os.path.join(shots, "web-refused-storage.png"), "refused-storage page", failures)
+        if len(refused["notices"]) != 1 or not (refused.get("rasters") or {}).get("refused"):
+            failures.append("a refused storage was not reported once with the game going on: notices %s, rasters %s"
+                            % (refused["notices"], refused.get("rasters")))
+
+        # The first frame of a played page: a first visit in a fresh profile, and a later one with its rasters.
+        first, again = played_visits(port, fresh_profile2)
+        played_picture(first, os.path.join(shots, "web-played.png"), "played page", failures)
+        played_picture(again, os.path.join(shots, "web-played-again.png"), "played page's later visit", failures)
+        if not (again.get("rasters") or {}).get("loaded"):
+            failures.append("the later visit drew no sprite raster kept by the first one: %s (first visit: %s)"
+                            % (again.get("rasters"), first.get("rasters")))
+        native_ms = [native_first_frame_ms(args.native, native_cache) for _ in range(2)]
         frame_ms = sorted(web["frameMs"])
         p99 = frame_ms[int(0.99 * (len(frame_ms) - 1))] if frame_ms else 0
-        print("web figures: transfer %.2f MB gzip; first battle frame %.0f ms (native window %s ms); "
-              "script work per frame p50 %.2f ms p99 %.2f ms over %d frames; played frame p50 %.2f ms p99 %.2f ms"
-              % (transfer_bytes(args.site) / 1e6, played["firstFrameMs"] or -1,
-                 "%.0f" % native_ms if native_ms is not None else "?", frame_ms[len(frame_ms) // 2] if frame_ms else 0,
-                 p99, len(frame_ms), played.get("frameP50", 0), played.get("frameP99", 0)))
-        print("web page marks (ms after navigation): %s" % played.get("marks"))
+        shown = ["%.0f" % ms if ms is not None else "?" for ms in native_ms]
+        print("web figures: transfer %.2f MB gzip; first battle frame: first visit %.0f ms, later visit %.0f ms "
+              "(native window: first start %s ms, later start %s ms); script work per frame p50 %.2f ms p99 %.2f ms "
+              "over %d frames; played frame p50 %.2f ms p99 %.2f ms"
+              % (transfer_bytes(args.site) / 1e6, first["firstFrameMs"] or -1, again["firstFrameMs"] or -1,
+                 shown[0], shown[1], frame_ms[len(frame_ms) // 2] if frame_ms else 0, p99, len(frame_ms),
+                 again.get("frameP50", 0), again.get("frameP99", 0)))
+        print("web page marks (ms after navigation): first visit %s, later visit %s; rasters kept: %s, then %s"
+              % (first.get("marks"), again.get("marks"), first.get("rasters"), again.get("rasters")))
     finally:
         server.shutdown()
         shutil.rmtree(scripts, ignore_errors=True)
-        shutil.rmtree(profile, ignore_errors=True)
+        for folder in (profile, fresh_profile, fresh_profile2, native_cache):
+            shutil.rmtree(folder, ignore_errors=True)
     for failure in failures:
         print("FAIL: " + failure)
     if not failures:

@@ -1,37 +1,93 @@
 #include "platform/web/CanvasRenderer.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <emscripten.h>
 
 #include "platform/Log.h"
 #include "platform/SpriteSizeBucket.h"
+#include "platform/TextHash.h"
 
 namespace orb {
 
 namespace {
 
 // Sprites are rasterised at the size CanvasRenderer::RasterSize picks and the raster is scaled to the box: sharp
-// at any size without one raster per size. A tint other than white is made once per raster size and colour. The
-// SVG text goes to the image as a data URL: a blob URL's round trip through the browser made the first battle
-// frame's sprites arrive ~50 ms later.
-EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg), {
-  const key = UTF8ToString(name);
-  const image = new Image();
-  const sprite = {image : image, ready : false, rasters : new Map()};
-  Module.orbSprites = Module.orbSprites || new Map();
-  Module.orbSprites.set(key, sprite);
-  Module.orbSpritesPending = (Module.orbSpritesPending || 0) + 1;
-  image.onload = function() {
-    sprite.ready = true;
-    Module.orbDirty = true;
-    Module.orbSpritesPending--;
+// at any size without one raster per size. A tint other than white is made once per raster size and colour from
+// the untinted raster. The SVG text goes to the image as a data URL: a blob URL's round trip through the browser
+// made the first battle frame's sprites arrive ~50 ms later. A played page has the page's raster store
+// (web/raster-store.js): a raster kept from an earlier visit is decoded from its PNG instead of parsing the SVG,
+// so the SVG image is only made when a raster is missing; a scripted page decodes every SVG at once.
+
+// The page's sprites by name, how many are still decoding, the store keys the frames drew until one was complete,
+// and the two ways a sprite gets its pixels.
+EM_JS(void, orb_canvas_install, (), {
+  Module.orbSprites = new Map();
+  Module.orbSpritesPending = 0;
+  Module.orbFrameRasters = new Set();
+  Module.orbDecodeSvg = function(sprite) {
+    const image = new Image();
+    sprite.image = image;
+    Module.orbSpritesPending++;
+    image.onload = function() {
+      sprite.ready = true;
+      Module.orbDirty = true;
+      Module.orbSpritesPending--;
+    };
+    image.onerror = function() {
+      console.log("sprite " + sprite.name + " could not be decoded");
+      Module.orbSpritesPending--;
+    };
+    image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(sprite.svg);
+    sprite.svg = null;
   };
-  image.onerror = function() {
-    console.log("sprite " + key + " could not be decoded");
-    Module.orbSpritesPending--;
+  // The sprite's untinted raster at bw × bh: made before, kept by the store from an earlier visit, or rasterised
+  // from the decoded SVG now. While that raster is on its way a raster of the sprite at another size stands in;
+  // without one the sprite is missing from the frame, which is then not complete.
+  Module.orbBaseRaster = function(sprite, bw, bh) {
+    const size = bw + "x" + bh;
+    const made = sprite.rasters.get(size);
+    const store = Module.orbRasterStore;
+    const key = store && (!made || !Module.orbFrameComplete) ? store.key(sprite.name, sprite.hash, bw, bh) : null;
+    if (key && !Module.orbFrameComplete) Module.orbFrameRasters.add(key);
+    if (made) return made;
+    let raster = store && store.bitmap(key);
+    if (!raster && sprite.ready) {
+      raster = document.createElement("canvas");
+      raster.width = bw;
+      raster.height = bh;
+      raster.getContext("2d").drawImage(sprite.image, 0, 0, bw, bh);
+      store && store.save(key, raster);
+    }
+    if (raster) {
+      sprite.rasters.set(size, raster);
+      sprite.sizes.push(size);
+      return raster;
+    }
+    if (store && store.has(key)) {
+      if (!sprite.waiting.has(key)) {
+        sprite.waiting.add(key);
+        Module.orbSpritesPending++;
+        store.load(key, function() {
+          Module.orbSpritesPending--;
+          Module.orbDirty = true;
+        });
+      }
+    } else if (!sprite.image) {
+      Module.orbDecodeSvg(sprite);
+    }
+    if (sprite.sizes.length) return sprite.rasters.get(sprite.sizes[sprite.sizes.length - 1]);
+    Module.orbFrameMissing = true;
+    return null;
   };
-  image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(UTF8ToString(svg));
+});
+
+EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg, const char* hash), {
+  const sprite = {name : UTF8ToString(name), hash : UTF8ToString(hash), svg : UTF8ToString(svg), image : null,
+                  ready : false, rasters : new Map(), sizes : [], waiting : new Set()};
+  Module.orbSprites.set(sprite.name, sprite);
+  if (!Module.orbRasterStore) Module.orbDecodeSvg(sprite);
 });
 
 EM_JS(void, orb_canvas_begin, (float r, float g, float b), {
@@ -43,29 +99,32 @@ EM_JS(void, orb_canvas_begin, (float r, float g, float b), {
   ctx.globalCompositeOperation = "source-over";
   ctx.fillStyle = "rgb(" + r * 255 + "," + g * 255 + "," + b * 255 + ")";
   ctx.fillRect(0, 0, canvas.width, canvas.height);
+  Module.orbFrameMissing = false;
 });
 
 EM_JS(void, orb_canvas_sprite, (const char* name, float x, float y, float w, float h, int bw, int bh, float degrees,
                                  float r, float g, float b, float a), {
   const sprite = Module.orbSprites && Module.orbSprites.get(UTF8ToString(name));
-  if (!sprite || !sprite.ready) return;
-  const tinted = r < 1 || g < 1 || b < 1;
-  const key = bw + "x" + bh + (tinted ? ":" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) : "");
-  let raster = sprite.rasters.get(key);
-  if (!raster) {
-    raster = document.createElement("canvas");
-    raster.width = bw;
-    raster.height = bh;
-    const rc = raster.getContext("2d");
-    rc.drawImage(sprite.image, 0, 0, bw, bh);
-    if (tinted) {
+  if (!sprite) return;
+  const base = Module.orbBaseRaster(sprite, bw, bh);
+  if (!base) return;
+  let raster = base;
+  if (r < 1 || g < 1 || b < 1) {
+    const key = bw + "x" + bh + ":" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255);
+    raster = sprite.rasters.get(key);
+    if (!raster) {
+      raster = document.createElement("canvas");
+      raster.width = bw;
+      raster.height = bh;
+      const rc = raster.getContext("2d");
+      rc.drawImage(base, 0, 0);
       rc.globalCompositeOperation = "multiply";
       rc.fillStyle = "rgb(" + r * 255 + "," + g * 255 + "," + b * 255 + ")";
       rc.fillRect(0, 0, bw, bh);
       rc.globalCompositeOperation = "destination-in";
-      rc.drawImage(sprite.image, 0, 0, bw, bh);
+      rc.drawImage(base, 0, 0);
+      sprite.rasters.set(key, raster);
     }
-    sprite.rasters.set(key, raster);
   }
   const ctx = Module.orbCtx;
   ctx.globalAlpha = Math.max(0, Math.min(1, a));
@@ -105,9 +164,12 @@ EM_JS(void, orb_canvas_push_clip, (float x, float y, float w, float h), {
 
 EM_JS(void, orb_canvas_pop_clip, (), { Module.orbCtx.restore(); });
 
-// A frame is complete when no sprite it asked for was still decoding: the page shows the game from the first one.
+// A frame is complete when it drew every sprite it asked for: the page shows the game from the first one, and the
+// raster store keeps the rasters the frames drew until then for the next visit.
 EM_JS(void, orb_canvas_end, (), {
-  if ((Module.orbSpritesPending || 0) === 0) Module.orbFrameComplete = true;
+  if (Module.orbFrameMissing || Module.orbFrameComplete) return;
+  Module.orbFrameComplete = performance.now();
+  if (Module.orbRasterStore) Module.orbRasterStore.firstFrameShown(Array.from(Module.orbFrameRasters));
 });
 
 EM_JS(int, orb_canvas_shot, (const char* name), {
@@ -130,14 +192,17 @@ int SaturatingPixels(float side) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(const AssetReader& assets) : assets_(assets) {}
+CanvasRenderer::CanvasRenderer(const AssetReader& assets) : assets_(assets) { orb_canvas_install(); }
 
 void CanvasRenderer::BeginFrame(Color clear) { orb_canvas_begin(clear.r, clear.g, clear.b); }
 
 void CanvasRenderer::DefineSprite(const std::string& sprite) {
   defined_.insert(sprite);
   try {
-    orb_canvas_define_sprite(sprite.c_str(), assets_.Read("sprites/" + sprite + ".svg").c_str());
+    const std::string svg = assets_.Read("sprites/" + sprite + ".svg");
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(svg)));
+    orb_canvas_define_sprite(sprite.c_str(), svg.c_str(), hash);
   } catch (const AssetReadError& e) {
     Log::Error(e.what());
   }
