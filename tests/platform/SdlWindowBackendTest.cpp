@@ -150,5 +150,27 @@ TEST(SdlWindowBackendTest, OpensDrawsAndReportsQuitOnTheDummyDriver) {
   EXPECT_EQ(events.back().kind, Kind::Quit);
 }
 
+// The sizes are read again right after each toggle: the dummy display never confirms a change, as an X server
+// without a window manager does not, and leaving full screen must bring the window's own size back.
+TEST(SdlWindowBackendTest, FullScreenAndBackReportTheNewSizeAtOnce) {
+  WindowOptions options;
+  options.width = 90;
+  options.height = 160;
+  std::unique_ptr<Backend> backend = MakeWindowBackend(options);
+  SDL_Rect display{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+  const Vec2 screen{static_cast<float>(display.w), static_cast<float>(display.h)};
+  std::vector<InputEvent> events;
+  for (const Vec2 want : {screen, Vec2{90, 160}, screen, Vec2{90, 160}}) {
+    backend->ToggleFullscreen();
+    EXPECT_EQ(backend->ScreenSize(), want);
+    events.clear();
+    backend->PollEvents(events);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().kind, Kind::Resize);
+    EXPECT_EQ(events.front().position, want);
+  }
+}
+
 }  // namespace
 }  // namespace orb

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlWindowManager.h"
 
 namespace orb {
 
@@ -80,6 +81,10 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options)
 }
 
 void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
+  if (resized_) {
+    resized_ = false;
+    out.push_back(InputEvent{InputEvent::Kind::Resize, screenSize_, {}});
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -116,9 +121,48 @@ void SdlWindowBackend::WaitForEvents(double seconds) {
 }
 
 void SdlWindowBackend::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    Log::Warning(std::string("无法切换全屏：") + SDL_GetError());
+  if (fullscreen_) {
+    LeaveFullscreen();
+  } else {
+    EnterFullscreen();
+  }
+  // The sizes change now, whether or not the window system reports it later: the next frame is laid out for them.
+  RefreshSizes();
+  resized_ = true;
+}
+
+void SdlWindowBackend::EnterFullscreen() {
+  SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+  fillsScreen_ = !WindowManagerRunning(window_.get());
+  if (!fillsScreen_) {
+    if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      Log::Warning(std::string("无法切换全屏：") + SDL_GetError());
+      return;
+    }
+  } else {
+    // Nobody would carry out the full-screen request, so the window itself covers the screen.
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &screen) != 0) {
+      Log::Warning(std::string("无法切换全屏：") + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), screen.x, screen.y);
+    SDL_SetWindowSize(window_.get(), screen.w, screen.h);
+  }
+  fullscreen_ = true;
+}
+
+void SdlWindowBackend::LeaveFullscreen() {
+  if (!fillsScreen_ && SDL_SetWindowFullscreen(window_.get(), 0) != 0)
+    Log::Warning(std::string("无法退出全屏：") + SDL_GetError());
+  if (fillsScreen_) SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+  // Back to the size it had, also where the window system never confirms the change.
+  SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+  fullscreen_ = false;
+  fillsScreen_ = false;
 }
 
 void SdlWindowBackend::RefreshSizes() {

@@ -33,6 +33,8 @@ class SdlWindowBackend : public Backend {
 
  private:
   void RefreshSizes();
+  void EnterFullscreen();
+  void LeaveFullscreen();
 
   // Members go bottom-up: sound and drawing before the window, the window before SDL's video subsystem.
   SdlSubsystems video_;
@@ -44,6 +46,10 @@ class SdlWindowBackend : public Backend {
   std::string iconFile_;  // set once the first frame is presented
   SdlEventTranslator translator_;
   Vec2 screenSize_;
+  bool fullscreen_ = false;
+  bool fillsScreen_ = false;  // "full screen" as a borderless window the screen's size (no window manager)
+  SDL_Rect windowed_{};       // where the window was before it went full screen
+  bool resized_ = false;      // a Resize is due at the next PollEvents
 };
 
 }  // namespace orb
