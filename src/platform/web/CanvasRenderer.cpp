@@ -20,12 +20,13 @@ namespace {
 // (web/raster-store.js): a raster kept from an earlier visit is decoded from its PNG instead of parsing the SVG,
 // so the SVG image is only made when a raster is missing; a scripted page decodes every SVG at once.
 
-// The page's sprites by name, how many are still decoding, the store keys the frames drew until one was complete,
-// and the two ways a sprite gets its pixels.
+// The page's sprites by name, how many are still decoding, the store key of the size each sprite was last drawn at
+// until a frame was complete (one raster a sprite is enough for the next visit's first frame: any size stands in
+// for the others), and the two ways a sprite gets its pixels.
 EM_JS(void, orb_canvas_install, (), {
   Module.orbSprites = new Map();
   Module.orbSpritesPending = 0;
-  Module.orbFrameRasters = new Set();
+  Module.orbFrameRasters = new Map();
   Module.orbDecodeSvg = function(sprite) {
     const image = new Image();
     sprite.image = image;
@@ -50,7 +51,7 @@ EM_JS(void, orb_canvas_install, (), {
     const made = sprite.rasters.get(size);
     const store = Module.orbRasterStore;
     const key = store && (!made || !Module.orbFrameComplete) ? store.key(sprite.name, sprite.hash, bw, bh) : null;
-    if (key && !Module.orbFrameComplete) Module.orbFrameRasters.add(key);
+    if (key && !Module.orbFrameComplete) Module.orbFrameRasters.set(sprite.name, key);
     if (made) return made;
     let raster = store && store.bitmap(key);
     if (!raster && sprite.ready) {
@@ -169,7 +170,7 @@ EM_JS(void, orb_canvas_pop_clip, (), { Module.orbCtx.restore(); });
 EM_JS(void, orb_canvas_end, (), {
   if (Module.orbFrameMissing || Module.orbFrameComplete) return;
   Module.orbFrameComplete = performance.now();
-  if (Module.orbRasterStore) Module.orbRasterStore.firstFrameShown(Array.from(Module.orbFrameRasters));
+  if (Module.orbRasterStore) Module.orbRasterStore.firstFrameShown(Array.from(Module.orbFrameRasters.values()));
 });
 
 EM_JS(int, orb_canvas_shot, (const char* name), {
