@@ -8,6 +8,10 @@
 #include <iostream>
 #include <new>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/AssetLocation.h"
 #include "platform/CommandLine.h"
 #include "platform/Engine.h"
@@ -107,7 +111,17 @@ int ReplayInWindow(const std::string& path, Engine& engine, Backend& backend, co
   return runner.Run(file) > 0 ? 1 : 0;
 }
 
+// The window's threads (the renderer's, the sound's) would each get a malloc arena of its own, and big blocks freed
+// after the start (sound synthesis, rasters) would stay in the heap: both only add to the resident set.
+void KeepFreedMemoryReturnable() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point started) {
+  KeepFreedMemoryReturnable();
   const std::string sprites = AssetDir() + "/sprites";
   std::unique_ptr<Backend> backend = MakeWindowFace({game.title, cl.screen.value_or(Vec2{540, 960}), sprites},
                                                     game.icon.empty() ? "" : sprites + "/" + game.icon + ".svg");

@@ -61,8 +61,9 @@ void Engine::PreloadSounds(const std::vector<std::string>& first) {
     queuedClips_.assign(order.rbegin(), order.rend());
     return;
   }
-  workers_ = std::make_unique<WorkerPool>(std::min<unsigned>(WorkerPool::DefaultThreads(),
-                                                              static_cast<unsigned>(std::max<size_t>(order.size(), 1))));
+  // One thread: every clip together takes about a quarter of a second, and one at a time keeps the memory the
+  // synthesis needs meanwhile (megabytes per music track) and its competition with the first frames small.
+  workers_ = std::make_unique<WorkerPool>(1);
   for (const std::string& clip : order)
     pendingClips_[clip] = workers_->Submit([this, clip] { return MakeClip(clip); });
 }

@@ -91,16 +91,18 @@ void RenderTrack(const SoundScore& score, size_t trackIndex, int sampleRate, flo
   }
 }
 
-// Repeats fading by `amount` each time, all read from the dry signal.
+// Repeats fading by `amount` each time, all read from the dry signal. Going from the end backwards, what a sample
+// reads lies before it and is still dry, so no copy of the signal is needed (a music track's is megabytes).
 void AddEcho(std::vector<float>& samples, int64_t delay, float amount) {
   if (delay <= 0) return;
-  const std::vector<float> dry = samples;
-  float gain = 1;
-  for (int tap = 1; tap <= kEchoRepeats; ++tap) {
-    gain *= amount;
-    const auto offset = static_cast<size_t>(tap * delay);
-    if (offset >= samples.size()) return;
-    AddScaled(samples.data() + offset, dry.data(), samples.size() - offset, gain);
+  float gains[kEchoRepeats + 1] = {1};
+  for (int tap = 1; tap <= kEchoRepeats; ++tap) gains[tap] = gains[tap - 1] * amount;
+  const auto step = static_cast<size_t>(delay);
+  for (size_t i = samples.size(); i-- > step;) {
+    float sum = samples[i];
+    for (int tap = 1; tap <= kEchoRepeats && static_cast<size_t>(tap) * step <= i; ++tap)
+      sum += samples[i - static_cast<size_t>(tap) * step] * gains[tap];
+    samples[i] = sum;
   }
 }
 
