@@ -8,7 +8,8 @@ It measures, for the battle scene and for the floor:
   - first frame: launch to the first presented frame (the programs' own log line, read as it arrives): the game's
     first start with an empty image cache, then the median of later starts; the floor's median;
   - idle CPU: share of one core over 10 s, once settled, nothing touched;
-  - peak RSS while idle (VmHWM);
+  - peak RSS while idle (VmHWM), also with a sound device (SDL's dummy audio driver: the clips are synthesised and
+    held as on a machine with a sound card, which Xvfb machines often lack);
   - a replayed battle (bench/window/battle_script.py) at 1080 x 1920: main-thread work per shown frame (p50/p99),
     the intervals between shown frames and the steps that ran late, on every core and again on two;
 and, when they are installed, the idle CPU and peak RSS of three small desktop games for comparison.
@@ -78,14 +79,17 @@ def idle(cmd, settle=4.0, seconds=10.0, wait_for_frame=True):
     return 100.0 * (t1 - t0) / TICKS / seconds, rss
 
 
-def median_first_frame(cmd, runs):
-    times = []
+def median_first_frames(cmds, runs):
+    """The median start of each program, their starts taken in turn so that a change in the machine's load falls
+    on all of them alike."""
+    times = [[] for _ in cmds]
     for _ in range(runs):
-        proc, ms = first_frame_ms(cmd)
-        stop(proc)
-        if ms is not None:
-            times.append(ms)
-    return statistics.median(times) if times else float("nan")
+        for cmd, seen in zip(cmds, times):
+            proc, ms = first_frame_ms(cmd)
+            stop(proc)
+            if ms is not None:
+                seen.append(ms)
+    return [statistics.median(seen) if seen else float("nan") for seen in times]
 
 
 def frame_stats(cmd, out):
@@ -98,11 +102,18 @@ def ratio(a, b):
     return a / b if b else float("inf")
 
 
+def print_rows(rows):
+    print(f"{'measure':34} {'game':>10} {'floor':>10} {'ratio':>8}  goal")
+    for label, g, f, goal in rows:
+        print(f"{label:34} {g:10.1f} {f:10.1f} {ratio(g, f):8.2f}  {'<= %.1f x' % goal if goal else ''}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", help="the build folder holding orbsiege and empty_window")
     parser.add_argument("--minutes", type=float, default=10, help="length of the replayed battle")
     parser.add_argument("--runs", type=int, default=5, help="starts for the first-frame median")
+    parser.add_argument("--no-replay", action="store_true", help="only the starts and the idle figures")
     args = parser.parse_args()
     game = [os.path.join(args.build, "orbsiege")]
     floor = [os.path.join(args.build, "empty_window")]
@@ -115,15 +126,21 @@ def main():
 
     # The game's own image cache starts empty: the first start fills it, the later ones read it.
     os.environ["XDG_CACHE_HOME"] = os.path.join(tmp, "cache")
-    ff_cold = median_first_frame(game + GAME_ARGS, 1)
-    ff_game = median_first_frame(game + GAME_ARGS, args.runs)
-    ff_floor = median_first_frame(floor, args.runs)
+    ff_cold, = median_first_frames([game + GAME_ARGS], 1)
+    ff_game, ff_floor = median_first_frames([game + GAME_ARGS, floor], args.runs)
     rows.append(("first frame, first start (ms)", ff_cold, ff_floor, None))
     rows.append(("first frame, later starts (ms)", ff_game, ff_floor, 1.5))
     cpu_game, rss_game = idle(game + GAME_ARGS)
     cpu_floor, rss_floor = idle(floor)
     rows.append(("idle CPU (% of a core)", cpu_game, cpu_floor, None))
     rows.append(("peak RSS idle (MB)", rss_game / 1024, rss_floor / 1024, 1.2))
+    _, rss_sound = idle(["env", "SDL_AUDIODRIVER=dummy"] + game + GAME_ARGS)
+    rows.append(("peak RSS idle, sound device (MB)", rss_sound / 1024, rss_floor / 1024, 1.2))
+    if args.no_replay:
+        print_rows(rows)
+        print(f"load average {os.getloadavg()[0]:.1f}")
+        shutil.rmtree(tmp)
+        return
 
     big = ["--screen", "1080x1920"]
     played = frame_stats(game + GAME_ARGS + big + ["--replay", script], os.path.join(tmp, "game.json"))
@@ -136,9 +153,7 @@ def main():
         rows.append((label, played[key], empty[key], None))
     rows.append(("peak RSS in battle (MB)", played["peakRssKb"] / 1024, empty["peakRssKb"] / 1024, 1.2))
 
-    print(f"{'measure':34} {'game':>10} {'floor':>10} {'ratio':>8}  goal")
-    for label, g, f, goal in rows:
-        print(f"{label:34} {g:10.1f} {f:10.1f} {ratio(g, f):8.2f}  {'<= %.1f x' % goal if goal else ''}")
+    print_rows(rows)
     for name, stats in [("all cores", played), ("two cores", two)]:
         steps, late, shown = stats["steps"], stats["lateSteps"], stats["shown"]
         print(f"replay on {name}: {steps} steps, {shown} frames shown, {late} steps late "
@@ -154,6 +169,7 @@ def main():
                   f"({ratio(rss, rss_floor):.2f} x the floor)")
         else:
             print(f"peer {peer:12} not installed")
+    print(f"load average {os.getloadavg()[0]:.1f}")
     shutil.rmtree(tmp)
 
 
