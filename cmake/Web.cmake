@@ -25,7 +25,7 @@ target_compile_options(orbsiege PRIVATE -fexceptions)
 set(WEB_EXPORTS _main,_malloc,_free,_orb_web_input,_orb_web_key,_orb_web_script,_orb_web_hidden,_orb_web_visible,_orb_web_frame_percentile)
 target_link_options(orbsiege PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=${WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
-  --preload-file ${ORBSIEGE_ASSET_DIR}@/assets)
+  -sENVIRONMENT=web --preload-file ${ORBSIEGE_ASSET_DIR}@/assets)
 set_target_properties(orbsiege PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js"
   LINK_DEPENDS "${ORBSIEGE_ASSET_DIR}")
 
