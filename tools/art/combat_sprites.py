@@ -1071,7 +1071,8 @@ def bar(kind):
         return D
     cols = {"hp": ["#ffd0d8", "#ff5a78", "#d81e44", "#7a0820"],
             "trail": ["#fff4e0", "#ffd2a0", "#f0a86a", "#a0603a"],
-            "exp": ["#fffbc0", "#f0e050", "#a8c030", "#4a6a10"]}[kind]
+            # Deep enough that the light count on it reads (about 4:1 at the middle of the bar).
+            "exp": ["#e8f7a8", "#8cc43a", "#4a7c18", "#263f08"]}[kind]
     D.add(f'  <rect x="3" y="3" width="{W-6}" height="{H-6}" rx="17" fill="{D.lin([(0, cols[1]), (0.55, cols[2]), (1, cols[3])])}"/>\n')
     D.add(f'  <rect x="3" y="3" width="{W-6}" height="{H-6}" rx="17" fill="none" stroke="{cols[3]}" stroke-width="2"/>\n')
     D.add(f'  <rect x="12" y="6" width="{W-24}" height="11" rx="5.5" fill="{D.lin([(0, "#ffffff", 0.75), (1, cols[0], 0.15)])}"/>\n')
