@@ -2,8 +2,8 @@
 // the help window it opens.
 #include <array>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "content/FrontScreens.h"
 #include "content/UiKit.h"
@@ -67,12 +67,17 @@ void BuildHelpPage(Engine& engine, SceneObject& page, int index) {
   if (index == 0) {
     ui::Picture(engine, page, "Art", {120, 240, 720, 420}, "help_art");
   } else {
-    const std::array<const char*, 4> art =
-        index == 1 ? std::array<const char*, 4>{"enemy_0", "enemy_2", "enemy_1", "boss_0"}
-                   : std::array<const char*, 4>{"effect_levelup", "icon_cat_atk", "icon_cat_def", "chaos_skull"};
-    for (size_t i = 0; i < art.size(); ++i)
-      ui::Picture(engine, page, std::string("Art") + std::to_string(i), {130 + 180 * static_cast<float>(i), 300, 160, 160},
-                  art[i]);
+    // Each picture is named under it, so the row reads as the cast and the tools the rules below speak of.
+    using Row = std::array<std::pair<const char*, const char*>, 4>;
+    const Row art = index == 1 ? Row{{{"enemy_0", "蝙蝠"}, {"enemy_2", "怪巫"}, {"enemy_1", "鬼火"}, {"boss_0", "蝙蝠王"}}}
+                               : Row{{{"effect_levelup", "升级"}, {"icon_cat_atk", "攻击技能"},
+                                      {"icon_cat_def", "防御技能"}, {"chaos_skull", "混沌"}}};
+    for (size_t i = 0; i < art.size(); ++i) {
+      const float x = 130 + 180 * static_cast<float>(i);
+      ui::Picture(engine, page, std::string("Art") + std::to_string(i), {x, 345, 160, 160}, art[i].first);
+      ui::Text(world, page, std::string("ArtName") + std::to_string(i), {x - 10, 515, 180, 60}, art[i].second, 34,
+               ui::kGold);
+    }
   }
   Label& text = ui::Text(world, page, "Rules", {90, 690, 780, 520}, kHelpPages[static_cast<size_t>(index)].text, 38,
                          ui::kTextLight, TextAlign::Left);
