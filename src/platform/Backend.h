@@ -45,6 +45,12 @@ class Renderer {
   virtual void EndFrame() = 0;
   // Writes the last finished frame as a PNG; false (with a log line) when it cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // A sprite about to be drawn into dst (a scene just built, an object not yet shown): a renderer that rasterises
+  // in the background may start on it now.
+  virtual void PrepareSprite(const std::string& sprite, const Rect& dst) { (void)sprite, (void)dst; }
+  // True once after a frame was drawn with a stand-in for a raster that has since arrived: that frame must be drawn
+  // again even though nothing in it changed.
+  virtual bool TakeLateArrivals() { return false; }
 };
 
 // Plays PCM clips on voices. A voice plays one clip at a time; starting a clip replaces what it was playing.

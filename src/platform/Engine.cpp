@@ -150,6 +150,7 @@ void Engine::LoadSceneNow(const std::string& name) {
   activeScene_ = name;
   camera_ = Camera{};
   it->second(*this);
+  PrepareSceneSprites();
 }
 
 bool Engine::HasSprite(const std::string& name) const {
@@ -256,7 +257,8 @@ bool Engine::RenderIfChanged() {
   Renderer* renderer = backend_.FrameRenderer();
   if (renderer == nullptr) return false;
   Render(nextFrame_);
-  if (!redrawRequested_ && nextFrame_ == shownFrame_) return false;
+  const bool lateArrivals = renderer->TakeLateArrivals();
+  if (!redrawRequested_ && !lateArrivals && nextFrame_ == shownFrame_) return false;
   nextFrame_.ReplayOn(*renderer);
   std::swap(nextFrame_, shownFrame_);
   redrawRequested_ = false;
@@ -273,18 +275,59 @@ void Engine::Render(Renderer& renderer) {
   }
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-  const Vec2 screen = ScreenSize();
-  const float ppu = camera_.PixelsPerUnit(screen);
   for (const SpriteRenderer* s : sprites) {
-    const SceneObject& o = s->Owner();
-    const Vec2 centre = camera_.WorldToScreen(o.Position().xy(), screen);
-    const Vec2 scale = o.Scale();
-    const float w = std::fabs(s->size.x * scale.x) * ppu, h = std::fabs(s->size.y * scale.y) * ppu;
-    if (s->color.a <= 0 || w <= 0 || h <= 0) continue;
-    renderer.DrawSprite(s->sprite, {centre.x - w / 2, centre.y - h / 2, w, h}, o.Rotation(), s->color);
+    const Rect box = ScreenBox(*s);
+    if (s->color.a <= 0 || box.w <= 0 || box.h <= 0) continue;
+    renderer.DrawSprite(s->sprite, box, s->Owner().Rotation(), s->color);
   }
   ui_->Draw(renderer);
   renderer.EndFrame();
+}
+
+Rect Engine::ScreenBox(const SpriteRenderer& sprite) const {
+  const Vec2 screen = ScreenSize();
+  const float ppu = camera_.PixelsPerUnit(screen);
+  const SceneObject& o = sprite.Owner();
+  const Vec2 centre = camera_.WorldToScreen(o.Position().xy(), screen);
+  const Vec2 scale = o.Scale();
+  const float w = std::fabs(sprite.size.x * scale.x) * ppu, h = std::fabs(sprite.size.y * scale.y) * ppu;
+  return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+namespace {
+
+// Draws nothing: every sprite a frame would draw is handed to the real renderer to prepare.
+class SpritePreparer : public Renderer {
+ public:
+  explicit SpritePreparer(Renderer& target) : target_(target) {}
+  void BeginFrame(Color) override {}
+  void DrawSprite(const std::string& sprite, const Rect& dst, float, Color) override {
+    target_.PrepareSprite(sprite, dst);
+  }
+  void FillRect(const Rect&, Color) override {}
+  void DrawText(const std::string&, Vec2, int, Color) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void EndFrame() override {}
+  bool SaveScreenshot(const std::string&) override { return false; }
+
+ private:
+  Renderer& target_;
+};
+
+}  // namespace
+
+// A scene's first frames and its opening fade find their rasters made: what the first frame draws, and the sprites
+// of objects that show later (hidden, inactive or transparent now) at their present sizes.
+void Engine::PrepareSceneSprites() {
+  Renderer* renderer = backend_.FrameRenderer();
+  if (renderer == nullptr) return;
+  SpritePreparer preparer(*renderer);
+  Render(preparer);
+  for (SceneObject* o : world_->Objects())
+    for (const auto& c : o->Components())
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && !s->sprite.empty())
+        renderer->PrepareSprite(s->sprite, ScreenBox(*s));
 }
 
 void Engine::AddDumpProvider(const std::string& key, DumpProvider provider) {

@@ -23,6 +23,7 @@ namespace orb {
 
 class Physics;
 class SceneObject;
+class SpriteRenderer;
 class UiSystem;
 class WorkerPool;
 class World;
@@ -132,6 +133,9 @@ class Engine {
   void SetFocusPaused(bool paused);
   void LoadAssets();
   void FinishFrame();
+  // The sprite's unrotated box on screen, in pixels.
+  Rect ScreenBox(const SpriteRenderer& sprite) const;
+  void PrepareSceneSprites();
   // The clip the mixer wants: synthesised, or only its length for a mixer that keeps time.
   PcmClip MakeClip(const std::string& name) const;
   void CollectFinishedClips();

@@ -10,14 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/SpriteSizeBucket.h"
+#include "platform/WorkerPool.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlFactory.h"
 #include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlGlyphAtlas.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSpriteCache.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -338,6 +343,147 @@ TEST_F(SdlRasterCacheTest, WithoutAFolderNothingIsWritten) {
   SdlSpriteCache cache(renderer.get(), sprites.string());
   cache.Get("white", 400, 400);
   EXPECT_FALSE(fs::exists(root / "cache"));
+}
+
+}  // namespace
+}  // namespace orb
+
+namespace orb {
+namespace {
+
+// A window's cache makes new sizes on a worker; the test holds the one worker until it says so, so what is pending
+// stays pending.
+class SdlSpriteCacheWorkersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir);
+    std::ofstream(dir / "white.svg") << kWhiteSvg;
+    std::ofstream(dir / "halves.svg") << kHalvesSvg;
+    auto workers = std::make_unique<WorkerPool>(1);
+    workers->Submit([held = release.get_future().share()] { held.wait(); });
+    cache = std::make_unique<SdlSpriteCache>(renderer.get(), dir.string(), "", std::move(workers));
+  }
+  void TearDown() override {
+    Release();
+    cache.reset();
+    fs::remove_all(dir);
+  }
+  void Release() {
+    if (!released) release.set_value();
+    released = true;
+  }
+  void WaitForArrivals() {
+    Release();
+    while (cache->PendingRasters() > 0) {
+      std::this_thread::yield();
+      cache->BeginFrame(kPlenty);
+    }
+  }
+  static int WidthOf(SDL_Texture* texture) {
+    int width = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    return width;
+  }
+  static constexpr long long kPlenty = 1LL << 40;
+
+  const fs::path dir = fs::temp_directory_path() / ("orbsiege_async_" + std::to_string(getpid()));
+  SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(target.get())};
+  std::promise<void> release;
+  bool released = false;
+  std::unique_ptr<SdlSpriteCache> cache;
+};
+
+TEST_F(SdlSpriteCacheWorkersTest, APendingSizeDrawsTheNearestRasterAndItsArrivalAsksForARedraw) {
+  SDL_Texture* first = cache->Get("white", 100, 100);
+  EXPECT_EQ(WidthOf(first), 100) << "a sprite's first raster is made at once: nothing pops in";
+  ASSERT_EQ(cache->Get("halves", 40, 40) != nullptr, true);
+  EXPECT_EQ(cache->Get("white", 300, 300), first) << "the nearest size stands in";
+  EXPECT_EQ(cache->Get("white", 290, 290), first) << "the same pending raster serves, and is not asked for twice";
+  cache->Prepare("halves", 200, 200);  // made ahead, drawn by nothing yet
+  EXPECT_EQ(cache->PendingRasters(), 2u);
+  EXPECT_FALSE(cache->TakeLateArrivals());
+
+  WaitForArrivals();
+  EXPECT_TRUE(cache->TakeLateArrivals()) << "a frame drew a stand-in";
+  EXPECT_FALSE(cache->TakeLateArrivals()) << "once";
+  EXPECT_GE(WidthOf(cache->Get("white", 300, 300)), 300);
+  EXPECT_GE(WidthOf(cache->Get("halves", 200, 200)), 200);
+  EXPECT_EQ(cache->PendingRasters(), 0u);
+  EXPECT_EQ(cache->Rasterisations(), 4u);
+}
+
+TEST_F(SdlSpriteCacheWorkersTest, APreparedRasterArrivingAsksForNoRedrawAndABrokenSpriteLogsOnce) {
+  cache->Prepare("white", 64, 64);
+  Log::ClearRecent();
+  cache->Prepare("missing", 64, 64);
+  EXPECT_EQ(cache->Get("missing", 64, 64), nullptr);
+  EXPECT_EQ(cache->Get("missing", 80, 80), nullptr);
+  EXPECT_EQ(std::count_if(Log::Recent().begin(), Log::Recent().end(),
+                          [](const std::string& line) { return line.find("missing.svg") != std::string::npos; }),
+            1);
+  WaitForArrivals();
+  EXPECT_FALSE(cache->TakeLateArrivals());
+  EXPECT_EQ(WidthOf(cache->Get("white", 64, 64)), 64) << "the first raster was the prepared one";
+  EXPECT_EQ(cache->Rasterisations(), 1u);
+}
+
+TEST_F(SdlSpriteCacheWorkersTest, TheBudgetDropsTheLeastRecentlyDrawnButNeverWhatTheLastFrameDrew) {
+  constexpr long long kOne = 100 * 100 * 4;
+  const auto frame = [&](std::initializer_list<const char*> names, long long budget) {
+    for (const char* name : names) cache->Get(name, 100, 100);
+    cache->BeginFrame(budget);
+  };
+  frame({"white"}, kPlenty);
+  frame({"halves"}, kPlenty);
+  EXPECT_EQ(cache->HeldBytes(), 2 * kOne);
+  frame({}, kOne);  // neither was drawn in the frame just ended: white, drawn longest ago, goes first
+  EXPECT_EQ(cache->HeldBytes(), kOne);
+  EXPECT_EQ(cache->Rasterisations(), 2u);
+  frame({"halves"}, kPlenty);
+  EXPECT_EQ(cache->Rasterisations(), 2u) << "halves stayed";
+  frame({"white", "halves"}, 0);
+  EXPECT_EQ(cache->Rasterisations(), 3u) << "white was made again";
+  frame({"white", "halves"}, 0);
+  EXPECT_EQ(cache->Rasterisations(), 3u) << "what the last frame drew stays, whatever the budget";
+  frame({}, 0);
+  EXPECT_EQ(cache->HeldBytes(), 0);
+}
+
+TEST(SdlGlyphAtlasTest, TextDrawnFromGlyphsHasTheLinesPixels) {
+  std::shared_ptr<SdlFont> font = SdlFont::OpenChinese();
+  const auto draw = [&](const std::function<void(SDL_Renderer*)>& text) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 260, 60, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    text(renderer.get());
+    SDL_RenderPresent(renderer.get());
+    return std::vector<Uint32>(static_cast<Uint32*>(target->pixels),
+                               static_cast<Uint32*>(target->pixels) + 260 * 60);
+  };
+  const std::string line = std::string(kGreeting) + "\uE000 12";
+  const std::vector<Uint32> fromLine = draw([&](SDL_Renderer* renderer) {
+    SdlTextCache texts(renderer, font);
+    const SdlTextCache::Line* drawn = texts.Get(line, 24);
+    SDL_SetTextureColorMod(drawn->texture.get(), 255, 220, 0);
+    const SDL_Rect box{5, 7, drawn->width, drawn->height};
+    SDL_RenderCopy(renderer, drawn->texture.get(), nullptr, &box);
+  });
+  for (int frame = 0; frame < 2; ++frame) {  // new glyphs, then the same from their page
+    SCOPED_TRACE(frame);
+    std::vector<Uint32> fromGlyphs = draw([&](SDL_Renderer* renderer) {
+      SdlGlyphAtlas glyphs(renderer, font);
+      for (int i = 0; i < frame; ++i) {
+        glyphs.Draw(line, 5, 7, 24, SDL_Color{255, 220, 0, 255});
+        glyphs.BeginFrame();
+        SDL_RenderClear(renderer);
+      }
+      glyphs.Draw(line, 5, 7, 24, SDL_Color{255, 220, 0, 255});
+    });
+    EXPECT_EQ(std::mismatch(fromLine.begin(), fromLine.end(), fromGlyphs.begin()).first - fromLine.begin(),
+              260 * 60);
+  }
 }
 
 }  // namespace

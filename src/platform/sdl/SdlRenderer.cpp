@@ -29,18 +29,28 @@ void Modulate(SDL_Texture* texture, Color color) {
 
 bool HasArea(const Rect& r) { return r.w > 0 && r.h > 0; }  // false for NaN too
 
+// The rasters and glyphs a window keeps add up to at most this many screens of pixels, least recently drawn dropped
+// first: a battle's backdrop, grids, panels and effects fit with room for the next scene's.
+constexpr long long kScreensOfRasters = 3;
+
+// Enough threads that a scene's backdrops are made together, few enough to leave the main thread its core.
+constexpr unsigned kMaxRasterThreads = 3;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
                          const std::string& rasterCacheFolder)
-    : SdlRenderer(nullptr, std::move(renderer), spriteDir, std::move(font), rasterCacheFolder) {}
+    : SdlRenderer(nullptr, std::move(renderer), spriteDir, std::move(font), rasterCacheFolder,
+                  std::make_unique<WorkerPool>(std::min(WorkerPool::DefaultThreads(), kMaxRasterThreads))) {}
 
 SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir,
-                         std::shared_ptr<SdlFont> font, const std::string& rasterCacheFolder)
+                         std::shared_ptr<SdlFont> font, const std::string& rasterCacheFolder,
+                         std::unique_ptr<WorkerPool> workers)
     : target_(std::move(target)),
       renderer_(std::move(renderer)),
-      sprites_(renderer_.get(), spriteDir, rasterCacheFolder),
-      texts_(renderer_.get(), std::move(font)) {}
+      sprites_(renderer_.get(), spriteDir, rasterCacheFolder, std::move(workers)),
+      texts_(renderer_.get(), font),
+      glyphs_(target_ ? nullptr : std::make_unique<SdlGlyphAtlas>(renderer_.get(), font)) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::string& spriteDir,
                                                     std::shared_ptr<SdlFont> font) {
@@ -54,10 +64,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
                              SDL_GetError());
   }
   return std::unique_ptr<SdlRenderer>(
-      new SdlRenderer(std::move(target), std::move(renderer), spriteDir, std::move(font), ""));
+      new SdlRenderer(std::move(target), std::move(renderer), spriteDir, std::move(font), "", nullptr));
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+  const Vec2 size = OutputSize();
+  const long long screenBytes = static_cast<long long>(size.x) * static_cast<long long>(size.y) * 4;
+  if (glyphs_) glyphs_->BeginFrame();
+  sprites_.BeginFrame(kScreensOfRasters * screenBytes - (glyphs_ ? glyphs_->HeldBytes() : 0));
   clips_.clear();
   ApplyClip();
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
@@ -84,8 +98,17 @@ void SdlRenderer::FillRect(const Rect& dst, Color color) {
   SDL_RenderFillRectF(renderer_.get(), &box);
 }
 
+void SdlRenderer::PrepareSprite(const std::string& sprite, const Rect& dst) {
+  if (HasArea(dst)) sprites_.Prepare(sprite, SpritePixels(dst.w), SpritePixels(dst.h));
+}
+
 void SdlRenderer::DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) {
   if (clippedAway_ || !(color.a > 0)) return;
+  if (glyphs_) {
+    glyphs_->Draw(utf8, RoundPixel(topLeft.x), RoundPixel(topLeft.y), pixelSize,
+                  SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+    return;
+  }
   const SdlTextCache::Line* line = texts_.Get(utf8, pixelSize);
   if (line == nullptr) return;
   Modulate(line->texture.get(), color);

@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlGlyphAtlas.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSpriteCache.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -15,11 +16,13 @@ namespace orb {
 
 class SdlRenderer : public Renderer {
  public:
-  // Draws on the window's renderer; Present shows each frame. Big rasters are kept in rasterCacheFolder between
-  // starts (none when it is empty).
+  // Draws on the window's renderer; Present shows each frame. Sprites are rasterised on worker threads and text is
+  // drawn from a glyph atlas, so no frame waits for a new size or a new line. Big rasters are kept in
+  // rasterCacheFolder between starts (none when it is empty).
   SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
               const std::string& rasterCacheFolder = "");
-  // Draws into a surface of its own with SDL's software renderer; needs no video device.
+  // Draws into a surface of its own with SDL's software renderer; needs no video device. Every raster and line of
+  // text is made when first drawn, so each frame has its final pixels.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const std::string& spriteDir,
                                                 std::shared_ptr<SdlFont> font);
 
@@ -27,6 +30,8 @@ class SdlRenderer : public Renderer {
   void DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) override;
   void FillRect(const Rect& dst, Color color) override;
   void DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) override;
+  void PrepareSprite(const std::string& sprite, const Rect& dst) override;
+  bool TakeLateArrivals() override { return sprites_.TakeLateArrivals(); }
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   // Finishes the frame but does not present it: a window's back buffer is undefined once presented, and
@@ -41,7 +46,7 @@ class SdlRenderer : public Renderer {
 
  private:
   SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
-              const std::string& rasterCacheFolder);
+              const std::string& rasterCacheFolder, std::unique_ptr<WorkerPool> workers);
   void ApplyClip();
 
   // Members go bottom-up: the cached textures before their renderer, the renderer before the surface it draws on.
@@ -49,6 +54,7 @@ class SdlRenderer : public Renderer {
   RendererPtr renderer_;
   SdlSpriteCache sprites_;
   SdlTextCache texts_;
+  std::unique_ptr<SdlGlyphAtlas> glyphs_;  // a window's only; offscreen text is drawn line by line
   std::vector<Rect> clips_;  // each already intersected with the one below
   bool clippedAway_ = false;
 };

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/SpriteSizeBucket.h"
@@ -34,6 +38,14 @@ SurfacePtr RasteriseSvg(const std::string& svg, int width, int height) {
 // Beyond this, a box is too far from the sprite's shape to be worth covering; it is stretched from the fitted raster.
 constexpr long long kMaxCoverOverBox = 4;
 
+long long Area(int width, int height) { return static_cast<long long>(width) * height; }
+
+// How far a raster is from the box it would stand in for: the factor it must be scaled by, either way.
+double ScaleDistance(int rasterW, int rasterH, int width, int height) {
+  const double ratio = static_cast<double>(Area(rasterW, rasterH)) / static_cast<double>(Area(width, height));
+  return std::fabs(std::log(ratio));
+}
+
 }  // namespace
 
 SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height) {
@@ -42,15 +54,32 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height)
   const auto serves = [&](const Raster& r) { return SpriteSizeBucket::Serves(r.width, r.height, width, height); };
   auto best = sprite.rasters.end();
   for (auto it = sprite.rasters.begin(); it != sprite.rasters.end(); ++it)
-    if (serves(*it) && (best == sprite.rasters.end() || it->width * it->height < best->width * best->height)) best = it;
-  if (best == sprite.rasters.end()) {
-    // A sprite seen at another size before is changing size: its new raster is a bucket, to serve what comes next.
-    const bool seenBefore = sprite.drawn;
-    return Rasterise(name, sprite, seenBefore ? SpriteSizeBucket::For(width) : width,
-                     seenBefore ? SpriteSizeBucket::For(height) : height);
+    if (serves(*it) && (best == sprite.rasters.end() || Area(it->width, it->height) < Area(best->width, best->height)))
+      best = it;
+  if (best != sprite.rasters.end()) {
+    std::rotate(sprite.rasters.begin(), best, best + 1);
+    sprite.rasters.front().drawnInFrame = frame_;
+    return sprite.rasters.front().texture.get();
   }
-  std::rotate(sprite.rasters.begin(), best, best + 1);
-  return sprite.rasters.front().texture.get();
+  if (workers_ == nullptr || sprite.rasters.empty()) return MakeNow(name, sprite, width, height);
+  if (Pending* pending = FindPending(name, width, height)) {
+    pending->stoodIn = true;
+  } else {
+    SizeToMake(sprite, width, height);
+    Submit(name, sprite, width, height);
+    pending_.back().stoodIn = true;
+  }
+  return Nearest(sprite, width, height);
+}
+
+void SdlSpriteCache::Prepare(const std::string& name, int width, int height) {
+  if (workers_ == nullptr) return;
+  Sprite& sprite = Load(name);
+  if (sprite.broken || FindPending(name, width, height) != nullptr) return;
+  for (const Raster& r : sprite.rasters)
+    if (SpriteSizeBucket::Serves(r.width, r.height, width, height)) return;
+  SizeToMake(sprite, width, height);
+  Submit(name, sprite, width, height);
 }
 
 SdlSpriteCache::Sprite& SdlSpriteCache::Load(const std::string& name) {
@@ -58,10 +87,12 @@ SdlSpriteCache::Sprite& SdlSpriteCache::Load(const std::string& name) {
   Sprite& sprite = entry->second;
   if (inserted) {
     const std::string path = spriteDir_ + "/" + name + ".svg";
-    sprite.broken = !ReadWholeFile(path, sprite.svg);
+    auto svg = std::make_shared<std::string>();
+    sprite.broken = !ReadWholeFile(path, *svg);
+    sprite.svg = std::move(svg);
     if (sprite.broken) {
       Log::Error("找不到精灵图文件：" + path);
-    } else if (sprite.svg.find("<svg") == std::string::npos) {
+    } else if (sprite.svg->find("<svg") == std::string::npos) {
       // Text that is no SVG never reaches the image library, whose SVG reader leaks what it parsed on failure.
       sprite.broken = true;
       Log::Error("精灵图文件不是 SVG 图片：" + path);
@@ -70,60 +101,165 @@ SdlSpriteCache::Sprite& SdlSpriteCache::Load(const std::string& name) {
   return sprite;
 }
 
-SDL_Texture* SdlSpriteCache::Rasterise(const std::string& name, Sprite& sprite, int width, int height) {
-  const bool kept = disk_.Enabled() && static_cast<long long>(width) * height >= SdlRasterCache::kMinPixels;
-  SurfacePtr surface = kept ? disk_.Load(name, sprite.svg, width, height) : nullptr;
-  if (!surface) {
-    ++rasterisations_;
-    surface = RasteriseCovering(sprite, width, height);
-    if (surface && kept) disk_.Store(name, sprite.svg, width, height, *surface);
+void SdlSpriteCache::SizeToMake(const Sprite& sprite, int& width, int& height) {
+  // A sprite seen at another size before is changing size: its new raster is a bucket, to serve what comes next.
+  if (!sprite.drawn) return;
+  width = SpriteSizeBucket::For(width);
+  height = SpriteSizeBucket::For(height);
+}
+
+// Runs on a worker as well as on the main thread: it reads only what it is handed and the disk cache.
+SdlSpriteCache::Made SdlSpriteCache::Make(const std::string& name, const std::string& svg, float aspect, int width,
+                                          int height) const {
+  Made made;
+  made.aspect = aspect;
+  const bool kept = disk_.Enabled() && Area(width, height) >= SdlRasterCache::kMinPixels;
+  if (kept) made.surface = disk_.Load(name, svg, width, height);
+  if (!made.surface) {
+    made.rasterised = true;
+    made.surface = RasteriseCovering(svg, made.aspect, width, height);
+    if (made.surface && kept) disk_.Store(name, svg, width, height, *made.surface);
   }
+  return made;
+}
+
+SdlSpriteCache::Pending* SdlSpriteCache::FindPending(const std::string& name, int width, int height) {
+  for (Pending& p : pending_)
+    if (p.name == name && SpriteSizeBucket::Serves(p.width, p.height, width, height)) return &p;
+  return nullptr;
+}
+
+void SdlSpriteCache::Submit(const std::string& name, const Sprite& sprite, int width, int height) {
+  auto job = std::make_shared<Job>();
+  std::future<Made> made = workers_->Submit(
+      [this, job, name, svg = sprite.svg, aspect = sprite.aspect, width, height]() -> Made {
+        if (job->claimed.exchange(true)) return {};
+        return Make(name, *svg, aspect, width, height);
+      });
+  pending_.push_back(Pending{name, width, height, std::move(job), std::move(made), false});
+}
+
+// The raster closest in scale stands in, stretched or shrunk by the renderer for the frame or two until the right
+// one arrives.
+SDL_Texture* SdlSpriteCache::Nearest(Sprite& sprite, int width, int height) {
+  Raster* nearest = nullptr;
+  double distance = std::numeric_limits<double>::infinity();
+  for (Raster& r : sprite.rasters) {
+    const double d = ScaleDistance(r.width, r.height, width, height);
+    if (d < distance) distance = d, nearest = &r;
+  }
+  nearest->drawnInFrame = frame_;
+  return nearest->texture.get();
+}
+
+// The main thread makes the raster itself, unless a worker has already started on it: then it waits for that one.
+SDL_Texture* SdlSpriteCache::MakeNow(const std::string& name, Sprite& sprite, int width, int height) {
+  if (Pending* pending = FindPending(name, width, height)) {
+    Pending taken = std::move(*pending);
+    pending_.erase(pending_.begin() + (pending - pending_.data()));
+    Made made = taken.job->claimed.exchange(true) ? taken.made.get()
+                                                  : Make(name, *sprite.svg, sprite.aspect, taken.width, taken.height);
+    return Finish(name, sprite, std::move(made), taken.width, taken.height);
+  }
+  SizeToMake(sprite, width, height);
+  return Finish(name, sprite, Make(name, *sprite.svg, sprite.aspect, width, height), width, height);
+}
+
+SDL_Texture* SdlSpriteCache::Finish(const std::string& name, Sprite& sprite, Made made, int width, int height) {
+  if (made.rasterised) ++rasterisations_;
+  if (sprite.aspect <= 0) sprite.aspect = made.aspect;
   sprite.drawn = true;
-  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+  TexturePtr texture(made.surface ? SDL_CreateTextureFromSurface(renderer_, made.surface.get()) : nullptr);
   if (!texture) {
-    Log::Error("无法绘制精灵图 " + name + ".svg：" + SDL_GetError());
+    if (!sprite.broken) Log::Error("无法绘制精灵图 " + name + ".svg：" + SDL_GetError());
     sprite.broken = true;
+    for (const Raster& r : sprite.rasters) heldBytes_ -= r.bytes;
     sprite.rasters.clear();
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  sprite.rasters.insert(sprite.rasters.begin(), Raster{width, height, std::move(texture)});
+  const long long bytes = Area(made.surface->w, made.surface->h) * 4;
+  heldBytes_ += bytes;
+  sprite.rasters.insert(sprite.rasters.begin(), Raster{width, height, std::move(texture), bytes, frame_});
   DropLeastRecentBeyondBudget(sprite);
   return sprite.rasters.front().texture.get();
 }
 
+void SdlSpriteCache::BeginFrame(long long budgetBytes) {
+  FinishArrived();
+  DropLeastRecentlyDrawnBeyond(budgetBytes);
+  ++frame_;
+}
+
+bool SdlSpriteCache::TakeLateArrivals() {
+  FinishArrived();
+  return std::exchange(lateArrivals_, false);
+}
+
+void SdlSpriteCache::FinishArrived() {
+  for (size_t i = 0; i < pending_.size();) {
+    Pending& p = pending_[i];
+    if (p.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++i;
+      continue;
+    }
+    Pending arrived = std::move(p);
+    pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(i));
+    Sprite& sprite = sprites_.at(arrived.name);
+    if (sprite.broken) continue;
+    Finish(arrived.name, sprite, arrived.made.get(), arrived.width, arrived.height);
+    lateArrivals_ = lateArrivals_ || arrived.stoodIn;
+  }
+}
+
 void SdlSpriteCache::DropLeastRecentBeyondBudget(Sprite& sprite) {
-  const auto area = [](const Raster& r) { return static_cast<long long>(r.width) * r.height; };
   long long largest = 0, total = 0;
   for (const Raster& r : sprite.rasters) {
-    largest = std::max(largest, area(r));
-    total += area(r);
+    largest = std::max(largest, Area(r.width, r.height));
+    total += Area(r.width, r.height);
   }
   // The newest raster (at the front) always stays.
   while (sprite.rasters.size() > 1 &&
          (sprite.rasters.size() > kSizesPerSprite || total > kAreaPerSprite * largest)) {
-    total -= area(sprite.rasters.back());
+    total -= Area(sprite.rasters.back().width, sprite.rasters.back().height);
+    heldBytes_ -= sprite.rasters.back().bytes;
     sprite.rasters.pop_back();
+  }
+}
+
+// Drops the rasters drawn longest ago until the rest fit; what the frame just drawn used always stays, so the
+// budget may be exceeded by a frame that needs more.
+void SdlSpriteCache::DropLeastRecentlyDrawnBeyond(long long budgetBytes) {
+  while (heldBytes_ > budgetBytes) {
+    Sprite* owner = nullptr;
+    size_t index = 0;
+    uint64_t oldest = frame_;
+    for (auto& [name, sprite] : sprites_)
+      for (size_t i = 0; i < sprite.rasters.size(); ++i)
+        if (sprite.rasters[i].drawnInFrame < oldest) oldest = sprite.rasters[i].drawnInFrame, owner = &sprite, index = i;
+    if (owner == nullptr) return;
+    heldBytes_ -= owner->rasters[index].bytes;
+    owner->rasters.erase(owner->rasters.begin() + static_cast<ptrdiff_t>(index));
   }
 }
 
 // The rasteriser keeps the image's shape and fits it inside the box, so a panel drawn wider than its art would be
 // stretched up and blur. Covering the box instead means the stretch only ever shrinks pixels.
-SurfacePtr SdlSpriteCache::RasteriseCovering(Sprite& sprite, int width, int height) {
-  if (sprite.aspect <= 0) {
-    SurfacePtr fitted = RasteriseSvg(sprite.svg, width, height);
+SurfacePtr SdlSpriteCache::RasteriseCovering(const std::string& svg, float& aspect, int width, int height) {
+  if (aspect <= 0) {
+    SurfacePtr fitted = RasteriseSvg(svg, width, height);
     if (!fitted || fitted->h <= 0) return nullptr;
-    sprite.aspect = static_cast<float>(fitted->w) / static_cast<float>(fitted->h);
+    aspect = static_cast<float>(fitted->w) / static_cast<float>(fitted->h);
     if (fitted->w >= width && fitted->h >= height) return fitted;
   }
-  const bool boxIsWider = static_cast<float>(width) >= static_cast<float>(height) * sprite.aspect;
-  const float coverW = boxIsWider ? static_cast<float>(width) : static_cast<float>(height) * sprite.aspect;
-  const float coverH = boxIsWider ? static_cast<float>(width) / sprite.aspect : static_cast<float>(height);
+  const bool boxIsWider = static_cast<float>(width) >= static_cast<float>(height) * aspect;
+  const float coverW = boxIsWider ? static_cast<float>(width) : static_cast<float>(height) * aspect;
+  const float coverH = boxIsWider ? static_cast<float>(width) / aspect : static_cast<float>(height);
   const bool tooFar = coverW * coverH > static_cast<float>(kMaxCoverOverBox * width * height) ||
                       std::max(coverW, coverH) > static_cast<float>(SpriteSizeBucket::kMaxPixels);
-  if (tooFar) return RasteriseSvg(sprite.svg, width, height);
-  return boxIsWider ? RasteriseSvg(sprite.svg, width, 0) : RasteriseSvg(sprite.svg, 0, height);
+  if (tooFar) return RasteriseSvg(svg, width, height);
+  return boxIsWider ? RasteriseSvg(svg, width, 0) : RasteriseSvg(svg, 0, height);
 }
 
 }  // namespace orb
