@@ -257,8 +257,8 @@ bool Engine::RenderIfChanged() {
   Renderer* renderer = backend_.FrameRenderer();
   if (renderer == nullptr) return false;
   Render(nextFrame_);
-  const bool lateArrivals = renderer->TakeLateArrivals();
-  if (!redrawRequested_ && !lateArrivals && nextFrame_ == shownFrame_) return false;
+  const bool arrived = renderer->TakeLateArrivals();
+  if (!redrawRequested_ && !arrived && nextFrame_ == shownFrame_) return false;
   nextFrame_.ReplayOn(*renderer);
   std::swap(nextFrame_, shownFrame_);
   redrawRequested_ = false;
