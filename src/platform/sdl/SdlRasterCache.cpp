@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/TextHash.h"
 
 namespace orb {
 
@@ -24,12 +25,6 @@ struct Header {
   int32_t width = 0;
   int32_t height = 0;
 };
-
-uint64_t Fnv1a(const std::string& text) {
-  uint64_t hash = 14695981039346656037ull;
-  for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
-}
 
 }  // namespace
 
