@@ -283,6 +283,14 @@ TEST(SdlSpriteCacheTest, AGrowingSpriteIsRasterisedOncePerBucketAndAStillOneExac
   EXPECT_LE(cache.Rasterisations(), 8u);
   for (int side = 400; side >= 100; --side) cache.Get("white", side, side);  // and back: the buckets kept serve it
   EXPECT_LE(cache.Rasterisations(), 12u);
+
+  // A banner four times wider than tall, squashed and swelling back to its shape, is drawn from the one raster
+  // covering its width.
+  std::ofstream(dir / "banner.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 16" width="64" )"
+                                       R"(height="16"><rect width="64" height="16" fill="#ffffff"/></svg>)";
+  const size_t before = cache.Rasterisations();
+  for (int tall = 30; tall <= 100; ++tall) cache.Get("banner", 400, tall);
+  EXPECT_EQ(cache.Rasterisations(), before + 1);
   fs::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/Log.h"
@@ -40,6 +41,24 @@ constexpr long long kMaxCoverOverBox = 4;
 
 long long Area(int width, int height) { return static_cast<long long>(width) * height; }
 
+struct Cover {
+  int width = 0;  // at least, in whole pixels
+  int height = 0;
+  bool byWidth = false;  // the box is wider than the sprite: its width sets the scale
+};
+
+// The smallest box of the sprite's shape that covers width × height; none when that is too far from the box.
+std::optional<Cover> CoverFor(float aspect, int width, int height) {
+  if (!(aspect > 0)) return std::nullopt;
+  const bool byWidth = static_cast<float>(width) >= static_cast<float>(height) * aspect;
+  const float coverW = byWidth ? static_cast<float>(width) : static_cast<float>(height) * aspect;
+  const float coverH = byWidth ? static_cast<float>(width) / aspect : static_cast<float>(height);
+  const bool tooFar = coverW * coverH > static_cast<float>(kMaxCoverOverBox * width * height) ||
+                      std::max(coverW, coverH) > static_cast<float>(SpriteSizeBucket::kMaxPixels);
+  if (tooFar) return std::nullopt;
+  return Cover{static_cast<int>(coverW), static_cast<int>(coverH), byWidth};
+}
+
 // How far a raster is from the box it would stand in for: the factor it must be scaled by, either way.
 double ScaleDistance(int rasterW, int rasterH, int width, int height) {
   const double ratio = static_cast<double>(Area(rasterW, rasterH)) / static_cast<double>(Area(width, height));
@@ -51,18 +70,14 @@ double ScaleDistance(int rasterW, int rasterH, int width, int height) {
 SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height) {
   Sprite& sprite = Load(name);
   if (sprite.broken) return nullptr;
-  const auto serves = [&](const Raster& r) { return SpriteSizeBucket::Serves(r.width, r.height, width, height); };
-  auto best = sprite.rasters.end();
-  for (auto it = sprite.rasters.begin(); it != sprite.rasters.end(); ++it)
-    if (serves(*it) && (best == sprite.rasters.end() || Area(it->width, it->height) < Area(best->width, best->height)))
-      best = it;
-  if (best != sprite.rasters.end()) {
-    std::rotate(sprite.rasters.begin(), best, best + 1);
-    sprite.rasters.front().drawnInFrame = frame_;
+  if (Raster* serving = Serving(sprite, width, height)) {
+    serving->drawnInFrame = frame_;
+    std::rotate(sprite.rasters.begin(), sprite.rasters.begin() + (serving - sprite.rasters.data()),
+                sprite.rasters.begin() + (serving - sprite.rasters.data()) + 1);
     return sprite.rasters.front().texture.get();
   }
   if (workers_ == nullptr || sprite.rasters.empty()) return MakeNow(name, sprite, width, height);
-  if (Pending* pending = FindPending(name, width, height)) {
+  if (Pending* pending = FindPending(name, sprite, width, height)) {
     pending->stoodIn = true;
   } else {
     SizeToMake(sprite, width, height);
@@ -75,11 +90,23 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height)
 void SdlSpriteCache::Prepare(const std::string& name, int width, int height) {
   if (workers_ == nullptr) return;
   Sprite& sprite = Load(name);
-  if (sprite.broken || FindPending(name, width, height) != nullptr) return;
-  for (const Raster& r : sprite.rasters)
-    if (SpriteSizeBucket::Serves(r.width, r.height, width, height)) return;
+  if (sprite.broken || Serving(sprite, width, height) || FindPending(name, sprite, width, height)) return;
   SizeToMake(sprite, width, height);
   Submit(name, sprite, width, height);
+}
+
+// The smallest raster that may be drawn into the box. A box squashed or stretched away from the sprite's shape is
+// drawn from a raster covering it, which may be the one another box of the same width (or height) already has: a
+// banner swelling in height needs one raster, not one per size it passes.
+SdlSpriteCache::Raster* SdlSpriteCache::Serving(Sprite& sprite, int width, int height) {
+  const std::optional<Cover> cover = CoverFor(sprite.aspect, width, height);
+  Raster* best = nullptr;
+  for (Raster& r : sprite.rasters) {
+    const bool serves = SpriteSizeBucket::Serves(r.width, r.height, width, height) ||
+                        (cover && SpriteSizeBucket::Serves(r.textureWidth, r.textureHeight, cover->width, cover->height));
+    if (serves && (best == nullptr || r.bytes < best->bytes)) best = &r;
+  }
+  return best;
 }
 
 SdlSpriteCache::Sprite& SdlSpriteCache::Load(const std::string& name) {
@@ -120,12 +147,22 @@ SdlSpriteCache::Made SdlSpriteCache::Make(const std::string& name, const std::st
     made.surface = RasteriseCovering(svg, made.aspect, width, height);
     if (made.surface && kept) disk_.Store(name, svg, width, height, *made.surface);
   }
+  // Every raster keeps the sprite's shape, one read from the disk cache too.
+  if (made.aspect <= 0 && made.surface && made.surface->h > 0)
+    made.aspect = static_cast<float>(made.surface->w) / static_cast<float>(made.surface->h);
   return made;
 }
 
-SdlSpriteCache::Pending* SdlSpriteCache::FindPending(const std::string& name, int width, int height) {
-  for (Pending& p : pending_)
-    if (p.name == name && SpriteSizeBucket::Serves(p.width, p.height, width, height)) return &p;
+SdlSpriteCache::Pending* SdlSpriteCache::FindPending(const std::string& name, const Sprite& sprite, int width,
+                                                     int height) {
+  const std::optional<Cover> cover = CoverFor(sprite.aspect, width, height);
+  for (Pending& p : pending_) {
+    if (p.name != name) continue;
+    if (SpriteSizeBucket::Serves(p.width, p.height, width, height)) return &p;
+    const std::optional<Cover> coming = CoverFor(sprite.aspect, p.width, p.height);
+    if (cover && coming && SpriteSizeBucket::Serves(coming->width, coming->height, cover->width, cover->height))
+      return &p;
+  }
   return nullptr;
 }
 
@@ -154,7 +191,7 @@ SDL_Texture* SdlSpriteCache::Nearest(Sprite& sprite, int width, int height) {
 
 // The main thread makes the raster itself, unless a worker has already started on it: then it waits for that one.
 SDL_Texture* SdlSpriteCache::MakeNow(const std::string& name, Sprite& sprite, int width, int height) {
-  if (Pending* pending = FindPending(name, width, height)) {
+  if (Pending* pending = FindPending(name, sprite, width, height)) {
     Pending taken = std::move(*pending);
     pending_.erase(pending_.begin() + (pending - pending_.data()));
     Made made = taken.job->claimed.exchange(true) ? taken.made.get()
@@ -181,7 +218,8 @@ SDL_Texture* SdlSpriteCache::Finish(const std::string& name, Sprite& sprite, Mad
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   const long long bytes = Area(made.surface->w, made.surface->h) * 4;
   heldBytes_ += bytes;
-  sprite.rasters.insert(sprite.rasters.begin(), Raster{width, height, std::move(texture), bytes, frame_});
+  sprite.rasters.insert(sprite.rasters.begin(),
+                        Raster{width, height, made.surface->w, made.surface->h, std::move(texture), bytes, frame_});
   DropLeastRecentBeyondBudget(sprite);
   return sprite.rasters.front().texture.get();
 }
@@ -253,13 +291,9 @@ SurfacePtr SdlSpriteCache::RasteriseCovering(const std::string& svg, float& aspe
     aspect = static_cast<float>(fitted->w) / static_cast<float>(fitted->h);
     if (fitted->w >= width && fitted->h >= height) return fitted;
   }
-  const bool boxIsWider = static_cast<float>(width) >= static_cast<float>(height) * aspect;
-  const float coverW = boxIsWider ? static_cast<float>(width) : static_cast<float>(height) * aspect;
-  const float coverH = boxIsWider ? static_cast<float>(width) / aspect : static_cast<float>(height);
-  const bool tooFar = coverW * coverH > static_cast<float>(kMaxCoverOverBox * width * height) ||
-                      std::max(coverW, coverH) > static_cast<float>(SpriteSizeBucket::kMaxPixels);
-  if (tooFar) return RasteriseSvg(svg, width, height);
-  return boxIsWider ? RasteriseSvg(svg, width, 0) : RasteriseSvg(svg, 0, height);
+  const std::optional<Cover> cover = CoverFor(aspect, width, height);
+  if (!cover) return RasteriseSvg(svg, width, height);
+  return cover->byWidth ? RasteriseSvg(svg, width, 0) : RasteriseSvg(svg, 0, height);
 }
 
 }  // namespace orb

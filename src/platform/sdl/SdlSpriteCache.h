@@ -57,10 +57,12 @@ class SdlSpriteCache {
 
  private:
   struct Raster {
-    int width = 0;
+    int width = 0;  // the box it was made for
     int height = 0;
+    int textureWidth = 0;  // what was made: it may cover more than the box
+    int textureHeight = 0;
     TexturePtr texture;
-    long long bytes = 0;  // the texture's, which may cover more than width × height
+    long long bytes = 0;
     uint64_t drawnInFrame = 0;
   };
   struct Sprite {
@@ -90,10 +92,11 @@ class SdlSpriteCache {
   };
 
   Sprite& Load(const std::string& name);
+  Raster* Serving(Sprite& sprite, int width, int height);
   // The size Get makes for this box: exact on a sprite's first draw, a bucket once it changes size.
   static void SizeToMake(const Sprite& sprite, int& width, int& height);
   Made Make(const std::string& name, const std::string& svg, float aspect, int width, int height) const;
-  Pending* FindPending(const std::string& name, int width, int height);
+  Pending* FindPending(const std::string& name, const Sprite& sprite, int width, int height);
   void Submit(const std::string& name, const Sprite& sprite, int width, int height);
   SDL_Texture* Nearest(Sprite& sprite, int width, int height);
   SDL_Texture* MakeNow(const std::string& name, Sprite& sprite, int width, int height);
