@@ -84,6 +84,8 @@ class Mixer {
   // Opens the sound device of a mixer made without one (the window's, once its first frame is shown); until
   // then such a mixer takes clips and voices, plays nothing and keeps time as a silent one does.
   virtual void OpenDevice() {}
+  // False while the device OpenDevice asked for is still being opened; whether samples are needed is known after.
+  virtual bool DeviceSettled() { return true; }
 };
 
 // A whole back end: screen, events, drawing, text metrics and sound.

@@ -69,9 +69,16 @@ void Engine::PreloadSounds(const std::vector<std::string>& first) {
 }
 
 void Engine::StartSounds() {
-  if (soundsStarted_) return;
-  soundsStarted_ = true;
+  if (soundsStarted_ || soundsOpening_) return;
+  soundsOpening_ = true;
   backend_.Audio().OpenDevice();
+  FinishStartingSounds();
+}
+
+void Engine::FinishStartingSounds() {
+  if (!backend_.Audio().DeviceSettled()) return;
+  soundsOpening_ = false;
+  soundsStarted_ = true;
   PreloadSounds(clipsPlayedEarly_);
   // Clips made ahead reach the mixer as they are done; the rest (a mixer that keeps time) are only lengths.
   for (const std::string& name : clipsPlayedEarly_)
@@ -201,6 +208,7 @@ void Engine::Simulate(float seconds) {
   physics_->Step(time_.deltaTime);
   world_->RunDueRoutines(time_.time, time_.frame);
   FinishFrame();
+  if (soundsOpening_) FinishStartingSounds();
   if (!pendingClips_.empty()) CollectFinishedClips();
   if (!queuedClips_.empty()) SynthesiseNextQueuedClip();
   backend_.Audio().Advance(seconds);

@@ -99,7 +99,8 @@ class Engine {
   void RequireClip(const std::string& name) const;
   // Synthesises the clip and hands it to the mixer, once; before StartSounds it is only noted.
   void LoadClip(const std::string& name);
-  // Opens the mixer's device and starts making the clips, those already played first (see soundsAfterFirstFrame).
+  // Opens the mixer's device and, once it is open (or known missing), starts making the clips, those already played
+  // first (see soundsAfterFirstFrame).
   void StartSounds();
 
   // One simulated frame of `seconds` real time: input, interface, updates, physics, routines, end of frame.
@@ -142,6 +143,7 @@ class Engine {
   void SynthesiseNextQueuedClip();
   // Makes every clip ahead of its first use, `first` before the others.
   void PreloadSounds(const std::vector<std::string>& first);
+  void FinishStartingSounds();
 
   Backend& backend_;
   std::unique_ptr<Store> store_;
@@ -167,6 +169,7 @@ class Engine {
   std::unique_ptr<WorkerPool> workers_;  // after what its jobs read, so it stops before they go
   std::vector<std::string> queuedClips_;
   bool soundsStarted_ = true;
+  bool soundsOpening_ = false;  // between StartSounds and the device being open
   std::vector<std::string> clipsPlayedEarly_;  // played before StartSounds
   std::vector<InputEvent> pendingEvents_;
   DrawList shownFrame_;  // what the screen shows

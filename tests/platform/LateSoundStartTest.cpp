@@ -55,7 +55,6 @@ TEST_F(LateSoundStartTest, AClipPlayedBeforeTheDeviceOpensSoundsOnceItIsMade) {
   EXPECT_TRUE(sound.IsPlaying()) << "the voice waits for its clip";
   mixer().SetPaused(true);  // the test mixes by hand, with the device's own callback held off
   engine.StartSounds();
-  ASSERT_TRUE(mixer().DeviceOpen());
   std::vector<int16_t> out(2048);
   bool heard = false;
   for (int tries = 0; tries < 500 && !heard; ++tries) {
@@ -64,6 +63,7 @@ TEST_F(LateSoundStartTest, AClipPlayedBeforeTheDeviceOpensSoundsOnceItIsMade) {
     for (int16_t s : out) heard = heard || s != 0;
     if (!heard) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  EXPECT_TRUE(mixer().DeviceOpen());
   EXPECT_TRUE(heard);
 }
 
@@ -73,7 +73,9 @@ TEST_F(LateSoundStartTest, WithNoDeviceAClipPlayedEarlyEndsOnTime) {
   const std::string saved = driver ? driver : "";
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   engine.StartSounds();
+  while (!mixer().DeviceSettled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  engine.Simulate(1.0f / 60);
   EXPECT_FALSE(mixer().DeviceOpen());
   EXPECT_FALSE(mixer().NeedsSamples());
   EXPECT_TRUE(sound.IsPlaying());

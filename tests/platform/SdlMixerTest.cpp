@@ -2,6 +2,8 @@
 // what it does before its device is open.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/SdlMixer.h"
@@ -22,6 +24,12 @@ std::shared_ptr<const PcmClip> Constant(int16_t value, size_t samples, int rate 
   return clip;
 }
 
+// The device opens on a thread of its own; tests wait for it.
+void OpenAndWait(SdlMixer& mixer) {
+  mixer.OpenDevice();
+  while (!mixer.DeviceSettled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 std::vector<int16_t> MixFrames(SdlMixer& mixer, int frames) {
   std::vector<int16_t> out(static_cast<size_t>(frames));
   mixer.Mix(out.data(), frames);
@@ -32,7 +40,7 @@ class SdlMixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mixer = std::make_unique<SdlMixer>();
-    mixer->OpenDevice();
+    OpenAndWait(*mixer);
     ASSERT_TRUE(mixer->DeviceOpen()) << "the dummy audio driver opens a device";
     EXPECT_TRUE(mixer->NeedsSamples());
     mixer->SetPaused(true);  // the test mixes by hand, with the device's own callback held off
@@ -122,7 +130,7 @@ TEST(SdlMixerWithoutDeviceTest, KeepsTimeTakesLateClipsAndKeepsItsVoicesWhenTheD
   EXPECT_FALSE(mixer.IsPlaying(late));
 
   mixer.SetPaused(true);  // the device opens held, and the test mixes by hand
-  mixer.OpenDevice();
+  OpenAndWait(mixer);
   ASSERT_TRUE(mixer.DeviceOpen());
   mixer.Advance(10.0f);
   EXPECT_TRUE(mixer.IsPlaying(music)) << "the voices made before the device stay";

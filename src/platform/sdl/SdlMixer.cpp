@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -54,19 +55,29 @@ float SampleAt(const PcmClip& clip, double position, bool loop) {
 void SdlMixer::OpenDevice() {
   if (deviceTried_) return;
   deviceTried_ = true;
-  std::string failure;
-  if (OpenQuietly(failure)) return;
-  deviceMissing_ = true;
-  Log::Warning("没有可用的音频设备，游戏将静音运行（" + failure + "）");
+  opening_ = std::async(std::launch::async, [this] {
+    Opened opened = OpenQuietly(this);
+    // SDL keeps per-thread data (its error text) that only its own threads free when they end.
+    SDL_TLSCleanup();
+    return opened;
+  });
 }
 
-bool SdlMixer::OpenQuietly(std::string& failure) {
+bool SdlMixer::DeviceSettled() {
+  if (!opening_.valid()) return true;
+  if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  TakeOn(opening_.get());
+  return true;
+}
+
+SdlMixer::Opened SdlMixer::OpenQuietly(SdlMixer* mixer) {
   const QuietStderr quiet;
+  Opened opened;
   try {
-    audio_ = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
+    opened.audio = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
   } catch (const std::runtime_error&) {
-    failure = SDL_GetError();
-    return false;
+    opened.failure = SDL_GetError();
+    return opened;
   }
   SDL_AudioSpec wanted{};
   wanted.freq = kDeviceRate;
@@ -74,19 +85,33 @@ bool SdlMixer::OpenQuietly(std::string& failure) {
   wanted.channels = 1;
   wanted.samples = kDeviceChunkFrames;
   wanted.callback = Callback;
-  wanted.userdata = this;
-  // SDL converts our mono 16-bit stream to whatever the device plays.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device_ == 0) {
-    failure = SDL_GetError();
-    audio_.reset();
-    return false;
+  wanted.userdata = mixer;
+  // SDL converts our mono 16-bit stream to whatever the device plays; the device opens paused, so the callback
+  // waits until the main thread has taken it on.
+  opened.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (opened.device == 0) {
+    opened.failure = SDL_GetError();
+    opened.audio.reset();
   }
+  return opened;
+}
+
+void SdlMixer::TakeOn(Opened opened) {
+  if (opened.device == 0) {
+    deviceMissing_ = true;
+    Log::Warning("没有可用的音频设备，游戏将静音运行（" + opened.failure + "）");
+    return;
+  }
+  audio_ = std::move(opened.audio);
+  device_ = opened.device;
   SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
-  return true;
 }
 
 SdlMixer::~SdlMixer() {
+  if (opening_.valid()) {
+    const Opened late = opening_.get();
+    if (late.device != 0) SDL_CloseAudioDevice(late.device);
+  }
   if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
@@ -185,6 +210,7 @@ bool SdlMixer::IsPlaying(int voice) {
 }
 
 void SdlMixer::Advance(float seconds) {
+  DeviceSettled();
   // The device plays in real time on its own thread; without one, clips end when their time is up.
   if (device_ != 0 || paused_ || seconds <= 0) return;
   for (auto& [id, voice] : voices_) {

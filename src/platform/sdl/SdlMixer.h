@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +14,9 @@
 namespace orb {
 
 // Made without its device, so a window can show its first frame before the sound system has been probed (which
-// can take a tenth of a second): until OpenDevice, and for good when no device opens, it takes clips and voices,
-// plays nothing and ends clips on time as a silent mixer does. A voice told to play a clip not yet added waits for
+// can take a tenth of a second, more with no card): until the device is open, and for good when none opens, it
+// takes clips and voices, plays nothing and ends clips on time as a silent mixer does. The device is opened on a
+// thread of its own, so no frame waits for the probing either. A voice told to play a clip not yet added waits for
 // it and starts when it is added (clips are synthesised in the background).
 class SdlMixer : public Mixer {
  public:
@@ -23,9 +25,11 @@ class SdlMixer : public Mixer {
   SdlMixer(const SdlMixer&) = delete;
   SdlMixer& operator=(const SdlMixer&) = delete;
 
-  // Opens the default device, once; when none opens, one line in the log (none of the audio library's own
-  // complaints on the terminal) and the mixer stays silent.
+  // Starts opening the default device, once; when none opens, one line in the log (none of the audio library's own
+  // complaints on the terminal) and the mixer stays silent. While it opens, the terminal hears nothing at all.
   void OpenDevice() override;
+  // Takes the device on once it is open; false while it is still being opened.
+  bool DeviceSettled() override;
   bool DeviceOpen() const { return device_ != 0; }
   // Samples are wanted unless it is known that no device will play them.
   bool NeedsSamples() const override { return !deviceMissing_; }
@@ -69,8 +73,14 @@ class SdlMixer : public Mixer {
     SDL_AudioDeviceID device_;
   };
 
-  // Opens the device with the terminal kept free of the audio library's noise; false with the reason when none opens.
-  bool OpenQuietly(std::string& failure);
+  struct Opened {
+    std::unique_ptr<SdlSubsystems> audio;
+    SDL_AudioDeviceID device = 0;  // held paused; none when it did not open
+    std::string failure;
+  };
+  // Opens the device with the terminal kept free of the audio library's noise; runs on the opening thread.
+  static Opened OpenQuietly(SdlMixer* mixer);
+  void TakeOn(Opened opened);
   static void Callback(void* mixer, Uint8* stream, int bytes);
   static void Start(Voice& voice, std::shared_ptr<const PcmClip> clip);
   Voice* Find(int voice);
@@ -78,6 +88,7 @@ class SdlMixer : public Mixer {
   std::unique_ptr<SdlSubsystems> audio_;
   SDL_AudioDeviceID device_ = 0;
   bool deviceTried_ = false;
+  std::future<Opened> opening_;
   bool deviceMissing_ = false;
   bool paused_ = false;
   std::map<std::string, std::shared_ptr<const PcmClip>> clips_;  // main thread only
