@@ -59,7 +59,19 @@ window.OrbRasterStore = (function () {
   // Whether the raster can come from the store (bitmap() has it once load's `done` is called) rather than the SVG.
   RasterStore.prototype.has = function (key) { return this.open && (this.known.has(key) || this.waiting.has(key)); };
 
+  // A kept raster of the same sprite at another size, decoded or on its way (null when there is none).
+  RasterStore.prototype.otherSize = function (name, hash) {
+    const prefix = encodeURIComponent(name) + "/" + hash + "/";
+    for (const key of this.bitmaps.keys()) if (key.startsWith(prefix)) return key;
+    for (const key of this.waiting.keys()) if (key.startsWith(prefix)) return key;
+    return null;
+  };
+
   RasterStore.prototype.load = function (key, done) {
+    if (this.bitmaps.has(key)) {
+      if (done) done();
+      return;
+    }
     if (this.waiting.has(key)) {
       if (done) this.waiting.get(key).push(done);
       return;

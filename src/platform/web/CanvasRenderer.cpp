@@ -66,13 +66,23 @@ EM_JS(void, orb_canvas_install, (), {
       sprite.sizes.push(size);
       return raster;
     }
-    if (store && store.has(key)) {
-      if (!sprite.waiting.has(key)) {
-        sprite.waiting.add(key);
+    // Until the first frame is whole, a kept raster at another size is worth waiting for: parsing the SVG would
+    // hold the page's thread, and the exact size follows from the SVG once the frame is on screen.
+    let wanted = store && store.has(key) ? key : null;
+    if (store && !wanted && !Module.orbFrameComplete) wanted = store.otherSize(sprite.name, sprite.hash);
+    if (wanted) {
+      if (!sprite.waiting.has(wanted)) {
+        sprite.waiting.add(wanted);
         Module.orbSpritesPending++;
-        store.load(key, function() {
+        store.load(wanted, function() {
           Module.orbSpritesPending--;
           Module.orbDirty = true;
+          const kept = store.bitmap(wanted);
+          const keptSize = wanted.slice(wanted.lastIndexOf("/") + 1);
+          if (kept && !sprite.rasters.has(keptSize)) {
+            sprite.rasters.set(keptSize, kept);
+            sprite.sizes.push(keptSize);
+          }
         });
       }
     } else if (!sprite.image) {
