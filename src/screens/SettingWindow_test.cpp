@@ -82,6 +82,9 @@ void SettingWindow::ToVictory() {
   PlayerDataRecord& pd = PlayerData;
   const int gold = VictoryGold(pd.System_Difficulty, pd.Game_KillEnemyNum);
   pd.AddGold(static_cast<float>(gold));
+  // The command is given from the test window over the settings: both make way for the victory window.
+  CloseTestWindow();
+  if (Owner().ActiveSelf()) CloseWindow();
   if (GameControl* gc = GameControl::Find(GetWorld()))
     if (auto* victory = gc->victoryWindow ? gc->victoryWindow->Get<VictoryWindow>() : nullptr) victory->OpenWindow(gold);
   auto& done = pd.PlayerSystem_FinishCurseID;

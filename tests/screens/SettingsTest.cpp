@@ -98,6 +98,24 @@ TEST(SettingsTest, ClosingOnTheTitleKeepsTheGameStillAndInABattleResumesIt) {
   EXPECT_FLOAT_EQ(battle.t.engine.GetTime().timeScale, 1);
 }
 
+// The developers' test window wins the run at once: the victory window is what then shows, not the two windows
+// the command was given from.
+TEST(SettingsTest, TheTestWindowsInstantVictoryLeavesTheVictoryWindowOnTop) {
+  SettingWindow::developerTools = true;
+  FrontScene battle("GameScene", [] { PlayerData.System_IsFirstHowToPlayOpen = false; });
+  SettingWindow::developerTools = false;
+  battle.TapObject("SettingButton");
+  battle.TapObject("TestWindowButton");
+  ASSERT_TRUE(battle.Shows("TestWindow"));
+  battle.TapChild("TestWindow", "TestButton3");
+  battle.t.Frames(30);
+  EXPECT_FALSE(battle.Shows("TestWindow"));
+  EXPECT_FALSE(battle.Shows("SettingWindow"));
+  ASSERT_FALSE(battle.OpenWindows().empty());
+  EXPECT_EQ(battle.OpenWindows().back(), "VictoryWindow");
+  EXPECT_TRUE(PlayerData.System_IsWindowOpen);
+}
+
 TEST(SettingsTest, TheAnimationSpeedStepsThroughItsChoicesAndOutlivesEveryPause) {
   FrontScene battle("GameScene", [] { PlayerData.System_IsFirstHowToPlayOpen = false; });
   battle.TapObject("SettingButton");
