@@ -168,6 +168,8 @@ void ChangeSkillBookWindow::UnlockThisBookSkill() {
   const std::string& page = candidates[static_cast<std::size_t>(pick)];
   PlayerData.PlayerSystem_OwnedBookSkillID.push_back(page);
   PlayerData.SaveData();
+  // The price and the page count around the reveal show the gold and pages as they now are.
+  RefreshInf();
   Show(unlockPageWindowObj, true);
   SetLabelText(unlockSkillPageInfText, PageText(page));
   Show(yesButtonObj, false);

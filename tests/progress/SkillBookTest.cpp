@@ -125,6 +125,8 @@ TEST_F(SkillBookTest, BuyingTakesTheGoldAndAddsAMissingBuyablePage) {
   EXPECT_TRUE(bought == "S021" || bought == "S023") << bought;
   EXPECT_TRUE(chapter->unlockPageWindowObj->ActiveSelf());
   EXPECT_FALSE(chapter->yesButtonObj->ActiveSelf());
+  EXPECT_EQ(Text(chapter->needGoldText), "<color=#f5380a>100</color>/900") << "the price under the reveal is current";
+  EXPECT_EQ(Text(chapter->thisBookNumText), "已拥有:3/6");
   battle.t.Frames(60);
   EXPECT_TRUE(chapter->yesButtonObj->ActiveSelf()) << "the confirm button waits for the reveal";
   chapter->CloseUnlockPageWindow();
