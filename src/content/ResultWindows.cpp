@@ -101,6 +101,7 @@ void BuildResultWindows(Engine& engine, GameControl& gc, GameInitialize& gi) {
   victory.blackIn = gi.blackIn;
   SceneObject& victoryFrame = *victory.Owner().FindChild("Frame");
   victory.resultText = Text(world, victoryFrame, "", {150, 600, 780, 250}, 50, kTextColour).Ref();
+  defeat.resultText = Text(world, *defeat.Owner().FindChild("Frame"), "", {150, 600, 780, 250}, 50, kTextColour).Ref();
   WideButton(world, victoryFrame, "已有技能", {330, 1360, 420, 130}, "btn_wide_alt",
              [&victory] { victory.OpenOwnedSkillWindow(); });
   gc.gameOverWindow = defeat.Owner().Ref();

@@ -166,6 +166,8 @@ TEST(EndOfRunGoldTest, GoldByResult) {
   EXPECT_EQ(VictoryWindow::ResultText(3, 3, 15), "恭喜通关【混沌 3】难度\n【混沌 4】难度已解锁");
   EXPECT_EQ(VictoryWindow::ResultText(2, 5, 15), "恭喜通关【混沌 2】难度");
   EXPECT_EQ(VictoryWindow::ResultText(15, 15, 15), "恭喜通关最高的\n【混沌 15】难度\n感谢您的游玩");
+  EXPECT_EQ(GameOverWindow::ResultText(7, 10), "在【混沌 7】止步于等级 10");
+  EXPECT_EQ(GameOverWindow::ResultText(7, 11), "在【混沌 7】倒在了蝙蝠王面前");
 }
 
 TEST_F(EndOfRunTest, TheBossDeathWinsTheRun) {
@@ -211,6 +213,7 @@ TEST_F(EndOfRunTest, DefeatOpensTheGameOverWindowAndPlayAgainStartsAFreshRun) {
   SceneObject* window = world().Find("GameOverWindow");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Get<GameOverWindow>()->getGoldText->Get<Label>()->text, "x13");
+  EXPECT_EQ(window->Get<GameOverWindow>()->resultText->Get<Label>()->text, "在【混沌 0】止步于等级 4");
   window->Get<GameOverWindow>()->PlayAgain();
   battle.t.Frames(90);
   EXPECT_EQ(world().Find("GameOverWindow"), nullptr);  // the scene was loaded again
