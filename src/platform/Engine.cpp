@@ -261,12 +261,38 @@ void Engine::FinishFrame() {
   if (!pendingScene_.empty()) LoadSceneNow(std::string(pendingScene_));
 }
 
+namespace {
+
+// Draws nothing: every sprite a frame would draw is handed to the real renderer to prepare.
+class SpritePreparer : public Renderer {
+ public:
+  explicit SpritePreparer(Renderer& target) : target_(target) {}
+  void BeginFrame(Color) override {}
+  void DrawSprite(const std::string& sprite, const Rect& dst, float, Color) override {
+    target_.PrepareSprite(sprite, dst);
+  }
+  void FillRect(const Rect&, Color) override {}
+  void DrawText(const std::string&, Vec2, int, Color) override {}
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void EndFrame() override {}
+  bool SaveScreenshot(const std::string&) override { return false; }
+
+ private:
+  Renderer& target_;
+};
+
+}  // namespace
+
 bool Engine::RenderIfChanged() {
   Renderer* renderer = backend_.FrameRenderer();
   if (renderer == nullptr) return false;
   Render(nextFrame_);
   const bool arrived = renderer->TakeLateArrivals();
   if (!redrawRequested_ && !arrived && nextFrame_ == shownFrame_) return false;
+  // Sprites new to this frame are all started together, so the renderer makes them side by side.
+  SpritePreparer preparer(*renderer);
+  nextFrame_.ReplayOn(preparer);
   nextFrame_.ReplayOn(*renderer);
   std::swap(nextFrame_, shownFrame_);
   redrawRequested_ = false;
@@ -302,28 +328,6 @@ Rect Engine::ScreenBox(const SpriteRenderer& sprite) const {
   return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
-namespace {
-
-// Draws nothing: every sprite a frame would draw is handed to the real renderer to prepare.
-class SpritePreparer : public Renderer {
- public:
-  explicit SpritePreparer(Renderer& target) : target_(target) {}
-  void BeginFrame(Color) override {}
-  void DrawSprite(const std::string& sprite, const Rect& dst, float, Color) override {
-    target_.PrepareSprite(sprite, dst);
-  }
-  void FillRect(const Rect&, Color) override {}
-  void DrawText(const std::string&, Vec2, int, Color) override {}
-  void PushClip(const Rect&) override {}
-  void PopClip() override {}
-  void EndFrame() override {}
-  bool SaveScreenshot(const std::string&) override { return false; }
-
- private:
-  Renderer& target_;
-};
-
-}  // namespace
 
 // A scene's first frames and its opening fade find their rasters made: what the first frame draws, and the sprites
 // of objects that show later (hidden, inactive or transparent now) at their present sizes.

@@ -21,21 +21,20 @@ void SdlGlyphAtlas::Draw(std::string_view utf8, int x, int y, int pixelSize, SDL
   int pen = x;
   for (const char32_t c : DecodeUtf8(utf8)) {
     const Glyph& glyph = Find(c, pixelSize);
-    Draw(glyph, pen + glyph.offsetX, y, tint);
+    Draw(glyph, pen + glyph.ink.x, y + glyph.ink.y, tint);
     pen += glyph.advance;
   }
 }
 
 void SdlGlyphAtlas::Draw(const Glyph& glyph, int x, int y, SDL_Color tint) {
-  SDL_Texture* texture = glyph.fresh ? glyph.fresh.get()
+  SDL_Texture* texture = glyph.own ? glyph.own.get()
                          : glyph.page >= 0 ? pages_[static_cast<size_t>(glyph.page)].get()
                                            : nullptr;
   if (texture == nullptr) return;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  const SDL_Rect whole{0, 0, glyph.source.w, glyph.source.h};
-  const SDL_Rect box{x, y, glyph.source.w, glyph.source.h};
-  SDL_RenderCopy(renderer_, texture, glyph.fresh ? &whole : &glyph.source, &box);
+  const SDL_Rect box{x, y, glyph.ink.w, glyph.ink.h};
+  SDL_RenderCopy(renderer_, texture, glyph.own ? &glyph.ownSource : &glyph.source, &box);
 }
 
 void SdlGlyphAtlas::BeginFrame() {
@@ -45,10 +44,12 @@ void SdlGlyphAtlas::BeginFrame() {
   }
   for (const uint64_t key : fresh_) {
     Glyph& glyph = glyphs_.at(key);
-    SDL_UpdateTexture(pages_[static_cast<size_t>(glyph.page)].get(), &glyph.source, glyph.pixels->pixels,
-                      glyph.pixels->pitch);
+    const SDL_Surface& pixels = *glyph.pixels;
+    const auto* inkPixels = static_cast<const Uint8*>(pixels.pixels) +
+                            static_cast<ptrdiff_t>(glyph.ownSource.y) * pixels.pitch + glyph.ownSource.x * 4;
+    SDL_UpdateTexture(pages_[static_cast<size_t>(glyph.page)].get(), &glyph.source, inkPixels, pixels.pitch);
     glyph.pixels.reset();
-    glyph.fresh.reset();
+    glyph.own.reset();
   }
   fresh_.clear();
 }
@@ -57,9 +58,29 @@ const SdlGlyphAtlas::Glyph& SdlGlyphAtlas::Find(char32_t codepoint, int pixelSiz
   const uint64_t key = Key(codepoint, pixelSize);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
   Glyph& glyph = glyphs_.emplace(key, Render(codepoint, pixelSize)).first->second;
-  if (glyph.fresh) fresh_.push_back(key);
+  if (glyph.pixels) fresh_.push_back(key);
   return glyph;
 }
+
+namespace {
+
+// The smallest box holding every pixel of the glyph that is not fully transparent; empty for a space.
+SDL_Rect InkOf(const SDL_Surface& glyph) {
+  int left = glyph.w, right = -1, top = glyph.h, bottom = -1;
+  for (int y = 0; y < glyph.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyph.pixels) +
+                                                      static_cast<ptrdiff_t>(y) * glyph.pitch);
+    for (int x = 0; x < glyph.w; ++x) {
+      if ((row[x] & glyph.format->Amask) == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
 
 SdlGlyphAtlas::Glyph SdlGlyphAtlas::Render(char32_t codepoint, int pixelSize) {
   TTF_Font* font = font_->AtSize(pixelSize);
@@ -69,22 +90,25 @@ SdlGlyphAtlas::Glyph SdlGlyphAtlas::Render(char32_t codepoint, int pixelSize) {
   int minX = 0;
   if (TTF_GlyphMetrics32(font, shown, &minX, nullptr, nullptr, nullptr, &glyph.advance) != 0) return glyph;
   SurfacePtr surface(TTF_RenderGlyph32_Blended(font, shown, SDL_Color{255, 255, 255, 255}));
-  if (!surface || surface->w <= 0 || surface->h <= 0) return glyph;
-  // The renderer widens the box leftwards for a glyph that reaches behind its pen.
-  glyph.offsetX = std::min(0, minX);
-  glyph.fresh.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!glyph.fresh) return glyph;
-  SDL_SetTextureBlendMode(glyph.fresh.get(), SDL_BLENDMODE_BLEND);
-  glyph.source = {0, 0, surface->w, surface->h};
-  // A glyph with no room is drawn from its own texture until the pages start over.
-  full_ = full_ || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || !Place(surface->w, surface->h, glyph);
-  glyph.pixels = std::move(surface);
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return glyph;
+  glyph.ownSource = InkOf(*surface);
+  if (glyph.ownSource.w <= 0) return glyph;
+  // Drawn where the line renderer puts it: a glyph reaching behind its pen widens the line's box leftwards.
+  glyph.ink = {glyph.ownSource.x + std::min(0, minX), glyph.ownSource.y, glyph.ownSource.w, glyph.ownSource.h};
+  glyph.own.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!glyph.own) return glyph;
+  SDL_SetTextureBlendMode(glyph.own.get(), SDL_BLENDMODE_BLEND);
+  // A glyph too big for any page keeps its own texture; one with no room left waits until the pages start over.
+  if (!FitsAPage(glyph.ink.w, glyph.ink.h)) return glyph;
+  full_ = full_ || !Place(glyph.ink.w, glyph.ink.h, glyph);
+  if (!full_) glyph.pixels = std::move(surface);
   return glyph;
 }
 
 // Shelf packing: rows of similar height filled left to right, a new row below the last when none has room.
+bool SdlGlyphAtlas::FitsAPage(int width, int height) { return width + kGap <= kPageSide && height + kGap <= kPageSide; }
+
 bool SdlGlyphAtlas::Place(int width, int height, Glyph& glyph) {
-  if (width + kGap > kPageSide || height + kGap > kPageSide) return false;
   for (Shelf& shelf : shelves_) {
     if (FitsShelf(shelf.height, height) && shelf.usedWidth + width + kGap <= kPageSide) {
       glyph.page = shelf.page;

@@ -29,18 +29,20 @@ class SdlGlyphAtlas {
   long long HeldBytes() const { return static_cast<long long>(pages_.size()) * kPageSide * kPageSide * 4; }
   size_t Glyphs() const { return glyphs_.size(); }
 
-  static constexpr int kPageSide = 1024;
-  // When every page is full, all glyphs are rendered afresh as they are next drawn.
-  static constexpr size_t kMaxPages = 2;
+  // Pages are made as glyphs need room, a megabyte at a time; when all are full, every glyph is rendered afresh as
+  // it is next drawn.
+  static constexpr int kPageSide = 512;
+  static constexpr size_t kMaxPages = 8;
 
  private:
   struct Glyph {
-    int page = -1;  // -1: nothing to draw (a space, or a glyph that did not render)
-    SDL_Rect source{};
-    int offsetX = 0;  // from the pen to the rendered box's left edge
     int advance = 0;
-    SurfacePtr pixels;  // new this frame: not in its page yet,
-    TexturePtr fresh;   // and drawn from this meanwhile
+    SDL_Rect ink{};  // the glyph's visible pixels, from the pen and the line's top
+    int page = -1;   // -1: in no page
+    SDL_Rect source{};
+    TexturePtr own;  // the glyph as rendered: drawn from until it is in its page, or always if no page fits it
+    SDL_Rect ownSource{};
+    SurfacePtr pixels;  // new this frame, to be copied into its page
   };
   struct Shelf {
     int page = 0;
@@ -54,6 +56,7 @@ class SdlGlyphAtlas {
   const Glyph& Find(char32_t codepoint, int pixelSize);
   Glyph Render(char32_t codepoint, int pixelSize);
   void Draw(const Glyph& glyph, int x, int y, SDL_Color tint);
+  static bool FitsAPage(int width, int height);
   bool Place(int width, int height, Glyph& glyph);
   bool AddPage();
   void Clear();

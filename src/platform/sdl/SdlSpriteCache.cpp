@@ -235,8 +235,13 @@ bool SdlSpriteCache::TakeLateArrivals() {
   return std::exchange(lateArrivals_, false);
 }
 
+// Making a texture is the main thread's share of a raster, about a millisecond a megabyte under a software GL: a
+// pass takes the arrivals up to this much (and at least one), the rest the next pass.
+constexpr long long kArrivalBytesPerPass = 1536 * 1024;
+
 void SdlSpriteCache::FinishArrived() {
-  for (size_t i = 0; i < pending_.size();) {
+  long long uploaded = 0;
+  for (size_t i = 0; i < pending_.size() && uploaded < kArrivalBytesPerPass;) {
     Pending& p = pending_[i];
     if (p.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++i;
@@ -246,7 +251,9 @@ void SdlSpriteCache::FinishArrived() {
     pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(i));
     Sprite& sprite = sprites_.at(arrived.name);
     if (sprite.broken) continue;
-    Finish(arrived.name, sprite, arrived.made.get(), arrived.width, arrived.height);
+    Made made = arrived.made.get();
+    if (made.surface) uploaded += Area(made.surface->w, made.surface->h) * 4;
+    Finish(arrived.name, sprite, std::move(made), arrived.width, arrived.height);
     lateArrivals_ = lateArrivals_ || arrived.stoodIn;
   }
 }
