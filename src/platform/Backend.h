@@ -51,6 +51,14 @@ class Renderer {
   // True once after a frame was drawn with a stand-in for a raster that has since arrived: that frame must be drawn
   // again even though nothing in it changed.
   virtual bool TakeLateArrivals() { return false; }
+  // A layer: a picture of a frame's first calls (what stays the same from frame to frame), drawn once and copied
+  // at the start of later frames so they draw only the rest. After BeginLayer the calls up to EndLayer, a
+  // BeginFrame first, draw into the layer instead of the screen; false for a renderer that keeps no layer.
+  virtual bool BeginLayer() { return false; }
+  virtual void EndLayer() {}
+  // Begins a frame by copying the layer over the whole screen instead of clearing it; false (nothing drawn) when
+  // there is no layer to copy: none drawn yet, its pixels lost with the renderer's targets, or the screen resized.
+  virtual bool BeginFrameFromLayer() { return false; }
 };
 
 // Plays PCM clips on voices. A voice plays one clip at a time; starting a clip replaces what it was playing.

@@ -52,9 +52,28 @@ bool DrawList::operator==(const DrawList& other) const {
          std::equal(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(used_), other.calls_.begin());
 }
 
+size_t DrawList::SharedPrefix(const DrawList& other) const {
+  if (!(clear_ == other.clear_)) return 0;
+  const size_t common = std::min(used_, other.used_);
+  size_t shared = 0;
+  int depth = 0;
+  for (size_t i = 0; i < common && calls_[i] == other.calls_[i]; ++i) {
+    // A pop with no clip open is ignored by the renderers, so it opens no negative depth here either.
+    if (calls_[i].op == Op::PushClip) ++depth;
+    if (calls_[i].op == Op::PopClip) depth = std::max(0, depth - 1);
+    if (depth == 0) shared = i + 1;
+  }
+  return shared;
+}
+
 void DrawList::ReplayOn(Renderer& target) const {
   target.BeginFrame(clear_);
-  for (size_t i = 0; i < used_; ++i) {
+  ReplayCalls(target, 0, used_);
+  target.EndFrame();
+}
+
+void DrawList::ReplayCalls(Renderer& target, size_t from, size_t to) const {
+  for (size_t i = from; i < std::min(to, used_); ++i) {
     const Call& call = calls_[i];
     switch (call.op) {
       case Op::Sprite: target.DrawSprite(call.name, call.box, call.rotation, call.color); break;
@@ -64,7 +83,6 @@ void DrawList::ReplayOn(Renderer& target) const {
       case Op::PopClip: target.PopClip(); break;
     }
   }
-  target.EndFrame();
 }
 
 }  // namespace orb

@@ -23,6 +23,12 @@ class DrawList : public Renderer {
 
   // Draws the recorded frame on a real renderer, BeginFrame to EndFrame.
   void ReplayOn(Renderer& target) const;
+  // Draws calls [from, to) only, with no BeginFrame or EndFrame around them.
+  void ReplayCalls(Renderer& target, size_t from, size_t to) const;
+  // How many leading calls this frame and `other` have in common, cut back to where no clip is open; 0 when the
+  // frames clear to different colours.
+  size_t SharedPrefix(const DrawList& other) const;
+  Color Clear() const { return clear_; }
   size_t Size() const { return used_; }
   bool operator==(const DrawList& other) const;
 

@@ -288,12 +288,16 @@ bool Engine::RenderIfChanged() {
   Renderer* renderer = backend_.FrameRenderer();
   if (renderer == nullptr) return false;
   Render(nextFrame_);
-  const bool arrived = renderer->TakeLateArrivals();
-  if (!redrawRequested_ && !arrived && nextFrame_ == shownFrame_) return false;
+  if (renderer->TakeLateArrivals()) {
+    // A raster drawn as a stand-in has arrived: the frame is drawn again, its layer too.
+    layer_.Forget();
+    redrawRequested_ = true;
+  }
+  if (!redrawRequested_ && nextFrame_ == shownFrame_) return false;
   // Sprites new to this frame are all started together, so the renderer makes them side by side.
   SpritePreparer preparer(*renderer);
   nextFrame_.ReplayOn(preparer);
-  nextFrame_.ReplayOn(*renderer);
+  layer_.Draw(nextFrame_, shownFrame_, *renderer);
   std::swap(nextFrame_, shownFrame_);
   redrawRequested_ = false;
   return true;

@@ -14,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/DrawList.h"
+#include "platform/FrameLayer.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Store.h"
@@ -174,6 +175,7 @@ class Engine {
   std::vector<InputEvent> pendingEvents_;
   DrawList shownFrame_;  // what the screen shows
   DrawList nextFrame_;
+  FrameLayer layer_;  // the part of the frame that stayed the same, drawn once
   bool redrawRequested_ = true;
   std::string activeScene_;
   std::string pendingScene_;

@@ -53,7 +53,9 @@ int FrameLoop::Step(double nowSeconds) {
   if (steps > 0) stillPasses_ = presented_ ? 0 : stillPasses_ + 1;
   const double worked = stats_ ? SteadySeconds() - began : 0;
   if (presented_) {
+    const double presenting = stats_ ? SteadySeconds() : 0;
     backend_.Present();
+    if (stats_) stats_->Presented(SteadySeconds() - presenting);
   } else {
     // A screen that has stayed still wakes for a few steps at once, unless input comes first.
     const bool resting = stillPasses_ >= kStillPassesBeforeRest && events_.empty();

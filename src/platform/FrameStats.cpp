@@ -51,7 +51,9 @@ std::string FrameStats::Summary() const {
       << ", \"workP99Us\": " << Percentile(workPerShown_, 0.99) * 1e6 << ", \"workMaxUs\": " << Largest(workPerShown_) * 1e6
       << ", \"intervalP50Ms\": " << Percentile(intervals_, 0.5) * 1e3
       << ", \"intervalP99Ms\": " << Percentile(intervals_, 0.99) * 1e3
-      << ", \"intervalMaxMs\": " << Largest(intervals_) * 1e3 << ", \"peakRssKb\": " << PeakResidentKilobytes() << "}";
+      << ", \"intervalMaxMs\": " << Largest(intervals_) * 1e3
+      << ", \"presentP50Us\": " << Percentile(presents_, 0.5) * 1e6
+      << ", \"presentP99Us\": " << Percentile(presents_, 0.99) * 1e6 << ", \"peakRssKb\": " << PeakResidentKilobytes() << "}";
   return out.str();
 }
 

@@ -16,9 +16,13 @@ class FrameStats {
   // present returned), how many fixed steps it simulated and how many of them were late (steps beyond the first
   // while frames were being shown: frames the player never saw).
   void Pass(double workSeconds, bool shown, double shownAt, int steps, int lateSteps);
-  // One JSON object: shown frames, simulated steps, late steps, the work per shown frame (p50, p99, max, in microseconds), the intervals between shown
-  // frames (p50, p99, max, in milliseconds; only between frames shown one pass after the other, so a still screen
-// that is rightly not redrawn does not count as a long frame) and the peak resident memory in kilobytes.
+  // How long handing a shown frame to the screen took: on a software GL driver that is where the pixels are filled,
+  // so it is kept apart from the main thread's work.
+  void Presented(double seconds) { presents_.push_back(seconds); }
+  // One JSON object: shown frames, simulated steps, late steps, the work per shown frame (p50, p99, max, in
+  // microseconds), the intervals between shown frames (p50, p99, max, in milliseconds; only between frames shown one
+  // pass after the other, so a still screen that is rightly not redrawn does not count as a long frame), the time
+  // each present took (p50, p99, in microseconds) and the peak resident memory in kilobytes.
   std::string Summary() const;
   // Writes the summary to the file; false when it cannot.
   bool Write(const std::string& path) const;
@@ -26,6 +30,7 @@ class FrameStats {
  private:
   std::vector<double> workPerShown_;
   std::vector<double> intervals_;
+  std::vector<double> presents_;
   double pendingWork_ = 0;
   double lastShownAt_ = -1;  // -1 when the last pass showed nothing
   int64_t steps_ = 0;

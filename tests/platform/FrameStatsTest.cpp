@@ -14,6 +14,8 @@ TEST(FrameStatsTest, WorkAddsUpPerShownFrameAndStillScreensAreNotLongFrames) {
   stats.Pass(0.001, false, 0, 1, 0);                                              // a still screen: nothing shown
   stats.Pass(0.001, false, 0, 1, 0);
   stats.Pass(0.002, true, t += 10, 3, 2);  // shown ten seconds later, two steps late
+  stats.Presented(0.003);
+  stats.Presented(0.009);
   const auto summary = nlohmann::json::parse(stats.Summary());
   EXPECT_EQ(summary["shown"], 101);
   EXPECT_EQ(summary["steps"], 105);
@@ -22,6 +24,7 @@ TEST(FrameStatsTest, WorkAddsUpPerShownFrameAndStillScreensAreNotLongFrames) {
   EXPECT_NEAR(summary["workP99Us"].get<double>(), 100, 0.01);
   EXPECT_NEAR(summary["workMaxUs"].get<double>(), 4000, 0.01) << "the unshown passes' work counts with the next frame";
   EXPECT_NEAR(summary["intervalMaxMs"].get<double>(), 1000.0 / 60, 0.01);
+  EXPECT_NEAR(summary["presentP99Us"].get<double>(), 9000, 0.01) << "presents are kept apart from the work";
   EXPECT_GT(summary["peakRssKb"].get<double>(), 0);
 }
 

@@ -50,7 +50,17 @@ SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::str
       renderer_(std::move(renderer)),
       sprites_(renderer_.get(), spriteDir, rasterCacheFolder, std::move(workers)),
       texts_(renderer_.get(), font),
-      glyphs_(target_ ? nullptr : std::make_unique<SdlGlyphAtlas>(renderer_.get(), font)) {}
+      glyphs_(target_ ? nullptr : std::make_unique<SdlGlyphAtlas>(renderer_.get(), font)) {
+  SDL_AddEventWatch(&SdlRenderer::WatchForLostTargets, this);
+}
+
+SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(&SdlRenderer::WatchForLostTargets, this); }
+
+int SDLCALL SdlRenderer::WatchForLostTargets(void* self, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<SdlRenderer*>(self)->targetsLost_ = true;
+  return 1;
+}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::string& spriteDir,
                                                     std::shared_ptr<SdlFont> font) {
@@ -144,6 +154,52 @@ void SdlRenderer::ApplyClip() {
   // SDL reads an empty clip rectangle differently per renderer, so an empty clip draws nothing here instead.
   clippedAway_ = pixels.w <= 0 || pixels.h <= 0;
   if (!clippedAway_) SDL_RenderSetClipRect(renderer_.get(), &pixels);
+}
+
+bool SdlRenderer::LayerFitsOutput() const {
+  int width = 0, height = 0, layerWidth = 0, layerHeight = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return layer_ && SDL_QueryTexture(layer_.get(), nullptr, nullptr, &layerWidth, &layerHeight) == 0 &&
+         layerWidth == width && layerHeight == height;
+}
+
+void SdlRenderer::DropLostLayer() {
+  // A lost device takes every texture with it, so the layer is made anew rather than only drawn again.
+  if (!targetsLost_.exchange(false)) return;
+  layer_.reset();
+  layerDrawn_ = false;
+}
+
+bool SdlRenderer::BeginLayer() {
+  DropLostLayer();
+  if (!LayerFitsOutput()) layer_.reset();
+  layerDrawn_ = false;
+  if (!layer_) {
+    const Vec2 size = OutputSize();
+    layer_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   static_cast<int>(size.x), static_cast<int>(size.y)));
+    if (!layer_) return false;
+    // Copied pixel for pixel, so neither filtering nor blending may touch it.
+    SDL_SetTextureScaleMode(layer_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_.get(), layer_.get()) == 0) return true;
+  Log::Warning(std::string("无法绘制到画面图层：") + SDL_GetError());
+  layer_.reset();
+  return false;
+}
+
+void SdlRenderer::EndLayer() {
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  layerDrawn_ = true;
+}
+
+bool SdlRenderer::BeginFrameFromLayer() {
+  DropLostLayer();
+  if (!layerDrawn_ || !LayerFitsOutput()) return false;
+  clips_.clear();
+  ApplyClip();
+  return SDL_RenderCopy(renderer_.get(), layer_.get(), nullptr, nullptr) == 0;
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -1,6 +1,7 @@
 // The renderer on an SDL_Renderer: the window's (accelerated, vsync) or an offscreen one on a software surface.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class SdlRenderer : public Renderer {
   // text is made when first drawn, so each frame has its final pixels.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const std::string& spriteDir,
                                                 std::shared_ptr<SdlFont> font);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+  ~SdlRenderer() override;
 
   void BeginFrame(Color clear) override;
   void DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) override;
@@ -38,6 +42,10 @@ class SdlRenderer : public Renderer {
   // SaveScreenshot reads it between EndFrame and Present.
   void EndFrame() override {}
   bool SaveScreenshot(const std::string& path) override;
+  // The layer is a target texture of the output's size, copied 1:1 with no blending.
+  bool BeginLayer() override;
+  void EndLayer() override;
+  bool BeginFrameFromLayer() override;
 
   // Shows the frame on the window, waiting for vsync; nothing for an offscreen surface.
   void Present();
@@ -48,6 +56,10 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
               const std::string& rasterCacheFolder, std::unique_ptr<WorkerPool> workers);
   void ApplyClip();
+  // Sees, from SDL's event queue, that the renderer lost its target textures (or the device).
+  static int SDLCALL WatchForLostTargets(void* self, SDL_Event* event);
+  void DropLostLayer();
+  bool LayerFitsOutput() const;
 
   // Members go bottom-up: the cached textures before their renderer, the renderer before the surface it draws on.
   SurfacePtr target_;
@@ -55,6 +67,9 @@ class SdlRenderer : public Renderer {
   SdlSpriteCache sprites_;
   SdlTextCache texts_;
   std::unique_ptr<SdlGlyphAtlas> glyphs_;  // a window's only; offscreen text is drawn line by line
+  TexturePtr layer_;
+  bool layerDrawn_ = false;
+  std::atomic<bool> targetsLost_{false};  // the event watch may run on the thread that pushed the event
   std::vector<Rect> clips_;  // each already intersected with the one below
   bool clippedAway_ = false;
 };
