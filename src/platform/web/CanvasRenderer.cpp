@@ -128,13 +128,14 @@ EM_JS(void, orb_canvas_sprite, (const char* name, float x, float y, float w, flo
       raster.width = bw;
       raster.height = bh;
       const rc = raster.getContext("2d");
-      rc.drawImage(base, 0, 0);
+      rc.drawImage(base, 0, 0, bw, bh);
       rc.globalCompositeOperation = "multiply";
       rc.fillStyle = "rgb(" + r * 255 + "," + g * 255 + "," + b * 255 + ")";
       rc.fillRect(0, 0, bw, bh);
       rc.globalCompositeOperation = "destination-in";
-      rc.drawImage(base, 0, 0);
-      sprite.rasters.set(key, raster);
+      rc.drawImage(base, 0, 0, bw, bh);
+      // A tint of a stand-in (another size's raster) is made again once the exact raster is there.
+      if (base.width === bw && base.height === bh) sprite.rasters.set(key, raster);
     }
   }
   const ctx = Module.orbCtx;
