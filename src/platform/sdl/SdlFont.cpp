@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -55,10 +56,19 @@ std::optional<FontFile> FindChineseFont() {
   return found;
 }
 
+// The one lookup of the process, started by whichever of FindChineseSoon and OpenChinese comes first.
+const std::shared_future<std::optional<FontFile>>& ChineseFontLookup() {
+  static const std::shared_future<std::optional<FontFile>> lookup =
+      std::async(std::launch::async, FindChineseFont).share();
+  return lookup;
+}
+
 }  // namespace
 
+void SdlFont::FindChineseSoon() { ChineseFontLookup(); }
+
 std::shared_ptr<SdlFont> SdlFont::OpenChinese() {
-  static const std::optional<FontFile> file = FindChineseFont();
+  const std::optional<FontFile>& file = ChineseFontLookup().get();
   if (!file) {
     throw std::runtime_error("找不到中文字体：请安装 fonts-wqy-microhei（sudo apt-get install fonts-wqy-microhei）");
   }

@@ -18,6 +18,8 @@ class SdlFont {
   // Finds the font through fontconfig and opens it. Throws std::runtime_error naming the package to install when
   // the machine has no Chinese font.
   static std::shared_ptr<SdlFont> OpenChinese();
+  // Starts the fontconfig lookup OpenChinese needs on a thread of its own, so it overlaps other start-up work.
+  static void FindChineseSoon();
   explicit SdlFont(const FontFile& file);
   ~SdlFont();
   SdlFont(const SdlFont&) = delete;

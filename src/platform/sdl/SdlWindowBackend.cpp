@@ -58,6 +58,8 @@ RendererPtr OpenRenderer(SDL_Window* window) {
 
 // Set before the subsystem starts, since SDL reads some of them only then.
 void SetHints() {
+  // Not a hint, but due before SDL starts as well: the font lookup then runs while the video subsystem starts.
+  SdlFont::FindChineseSoon();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Touches reach the game as finger events only; a mouse never turns into a finger.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
