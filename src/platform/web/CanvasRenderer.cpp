@@ -38,6 +38,7 @@ EM_JS(void, orb_canvas_install, (), {
     };
     image.onerror = function() {
       console.log("sprite " + sprite.name + " could not be decoded");
+      sprite.failed = true;
       Module.orbSpritesPending--;
     };
     image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(sprite.svg);
@@ -89,14 +90,15 @@ EM_JS(void, orb_canvas_install, (), {
       Module.orbDecodeSvg(sprite);
     }
     if (sprite.sizes.length) return sprite.rasters.get(sprite.sizes[sprite.sizes.length - 1]);
-    Module.orbFrameMissing = true;
+    // A sprite the browser cannot decode is drawn as nothing rather than holding every frame back.
+    if (!sprite.failed) Module.orbFrameMissing = true;
     return null;
   };
 });
 
 EM_JS(void, orb_canvas_define_sprite, (const char* name, const char* svg, const char* hash), {
   const sprite = {name : UTF8ToString(name), hash : UTF8ToString(hash), svg : UTF8ToString(svg), image : null,
-                  ready : false, rasters : new Map(), sizes : [], waiting : new Set()};
+                  ready : false, failed : false, rasters : new Map(), sizes : [], waiting : new Set()};
   Module.orbSprites.set(sprite.name, sprite);
   if (!Module.orbRasterStore) Module.orbDecodeSvg(sprite);
 });
