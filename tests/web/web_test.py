@@ -2,9 +2,10 @@
 """The browser face against the native headless face: a battle with a fixed seed, played up to its first skill shop by
 taps chosen from the native face's dumps, gives the same dumps in the page (every other tap given to it as a real
 touch event), the page draws the battle, a profile value saved before a reload is there after it, a storage the
-browser refuses is reported once while the game goes on, and a later visit draws with the sprite rasters the first
-one kept. Prints the page's figures (transfer size, first frame on a first and a later visit beside the native
-window's first and later start, per-frame cost) for the performance notes. Serves build-web/site on 127.0.0.1 itself and starts and stops headless Chromium."""
+browser refuses is reported once while the game goes on, an undecodable sprite does not hold the first frame back,
+and a later visit draws with the sprite rasters the first one kept. Prints the page's figures (transfer size, first
+frame on a first and a later visit beside the native window's first and later start, per-frame cost) for the
+performance notes. Serves build-web/site on 127.0.0.1 itself and starts and stops headless Chromium."""
 import argparse
 import base64
 import gzip
@@ -229,14 +230,21 @@ def played_visits(port, profile):
 
 def refused_storage_page(site, scripts):
     """The page as a browser that refuses all storage (private mode, a full quota) shows it: localStorage and the
-    Cache API throw and reject. Served from the test's scripts folder, so it names the site's root as its base."""
+    Cache API throw and reject; and the first sprite's SVG cannot be decoded. Served from the test's scripts folder,
+    so it names the site's root as its base."""
     with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
         page = f.read()
     refusal = ('<base href="/">\n<script>\n'
                '  const refused = function () { return new DOMException("storage refused", "SecurityError"); };\n'
                '  Storage.prototype.getItem = Storage.prototype.setItem = function () { throw refused(); };\n'
                '  CacheStorage.prototype.open = CacheStorage.prototype.match = function () {\n'
-               '    return Promise.reject(refused());\n  };\n</script>\n')
+               '    return Promise.reject(refused());\n  };\n'
+               '  const src = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, "src");\n'
+               '  let broken = false;\n'
+               '  Object.defineProperty(HTMLImageElement.prototype, "src", { get: src.get, set: function (url) {\n'
+               '    if (!broken && url.startsWith("data:image/svg+xml")) {\n'
+               '      broken = true;\n      url = "data:image/svg+xml,x";\n    }\n'
+               '    src.set.call(this, url);\n  } });\n</script>\n')
     with open(os.path.join(scripts, "refused-storage.html"), "w", encoding="utf-8") as f:
         f.write(page.replace("<head>\n", "<head>\n" + refusal, 1))
 
@@ -380,7 +388,9 @@ def main():
             failures.append("an unreadable profile in the browser was not set aside with a message: %s"
                             % damaged["log"])
 
-        # A storage the browser refuses: reported on screen once, the game goes on in memory and draws from SVG.
+        # A storage the browser refuses: reported on screen once, the game goes on in memory and draws from SVG;
+        # a sprite it cannot decode is left out rather than keeping the first frame from being whole (the page
+        # would then never report).
         refused_storage_page(args.site, scripts)
         refused = page_report(port, "", fresh_profile, window="412,915", scale="2.625",
                               page="scripts/refused-storage.html?report=1000&" + PAGE_OPTIONS)
