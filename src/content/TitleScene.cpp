@@ -96,7 +96,7 @@ SceneObject& BuildSkillBookTeach(Engine& engine, SceneObject& canvas, TitleIniti
   ui::Text(world, w.panel, "Title", {80, 250, 740, 90}, "魔导书已开放", 60, ui::kGold);
   Label& text = ui::Text(world, w.panel, "Text", {100, 350, 700, 300},
                          "完成新手教学后，魔导书已向你开放。\n在魔导书中可以解锁并装备书页，装备的书页会在每局开始时"
-                         "直接成为你的技能。",
+                         "成为你的技能。",
                          40, ui::kTextLight, TextAlign::Left);
   text.lineSpacing = 1.3f;
   ui::TextButton(engine, w.panel, "CloseButton", {260, 700, 380, 124}, "btn_menu_gold", "我知道了",
