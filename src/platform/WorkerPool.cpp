@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace orb {
 
 unsigned WorkerPool::DefaultThreads() {
@@ -9,8 +15,20 @@ unsigned WorkerPool::DefaultThreads() {
   return std::max(1u, cores > 1 ? cores - 1 : 1u);
 }
 
-WorkerPool::WorkerPool(unsigned threads) {
-  for (unsigned i = 0; i < std::max(1u, threads); ++i) threads_.emplace_back([this] { Work(); });
+namespace {
+
+// Linux gives each thread its own nice value; elsewhere the threads keep the process's priority.
+void LowerThisThreadsPriority() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  constexpr int kBackgroundNice = 10;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kBackgroundNice);
+#endif
+}
+
+}  // namespace
+
+WorkerPool::WorkerPool(unsigned threads, bool background) {
+  for (unsigned i = 0; i < std::max(1u, threads); ++i) threads_.emplace_back([this, background] { Work(background); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -31,7 +49,8 @@ void WorkerPool::Enqueue(std::function<void()> job) {
   wake_.notify_one();
 }
 
-void WorkerPool::Work() {
+void WorkerPool::Work(bool background) {
+  if (background) LowerThisThreadsPriority();
   for (;;) {
     std::function<void()> job;
     {

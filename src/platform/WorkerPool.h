@@ -1,5 +1,5 @@
-// A fixed set of worker threads for work the main thread should not wait for (synthesising sounds), bounded by
-// the machine's cores instead of one thread per job.
+// A fixed set of worker threads for work the main thread should not wait for (synthesising sounds, rasterising
+// sprites), bounded by the machine's cores instead of one thread per job.
 #pragma once
 
 #include <condition_variable>
@@ -18,7 +18,9 @@ class WorkerPool {
   // One thread per core but the main thread's, at least one.
   static unsigned DefaultThreads();
 
-  explicit WorkerPool(unsigned threads = DefaultThreads());
+  // Background threads run at a lower priority than the rest of the process, so on a machine with few cores the
+  // thread that draws the frames is not made to wait for them.
+  explicit WorkerPool(unsigned threads = DefaultThreads(), bool background = false);
   // Jobs not yet started are dropped (their futures report a broken promise); running ones finish first.
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
@@ -35,7 +37,7 @@ class WorkerPool {
 
  private:
   void Enqueue(std::function<void()> job);
-  void Work();
+  void Work(bool background);
 
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -1,7 +1,10 @@
-// The bounded pool of worker threads that background work (sound synthesis) runs on.
+// The bounded pool of worker threads that background work (sound synthesis, sprite rasters) runs on.
 #include "platform/WorkerPool.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <set>
@@ -30,6 +33,17 @@ TEST(WorkerPoolTest, RunsEveryJobOnAtMostItsThreads) {
   EXPECT_LE(seen.size(), 2u);
   EXPECT_EQ(seen.count(std::this_thread::get_id()), 0u);
   EXPECT_GE(WorkerPool::DefaultThreads(), 1u);
+}
+
+TEST(WorkerPoolTest, BackgroundThreadsGiveWayToTheRestOfTheProcess) {
+  const auto niceOfThisThread = [] {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+  };
+  const int mine = niceOfThisThread();
+  if (mine >= 19) GTEST_SKIP() << "already at the lowest priority";
+  EXPECT_GT(WorkerPool(1, true).Submit(niceOfThisThread).get(), mine);
+  EXPECT_EQ(WorkerPool(1).Submit(niceOfThisThread).get(), mine);
+  EXPECT_EQ(niceOfThisThread(), mine) << "the caller's own priority is left alone";
 }
 
 }  // namespace

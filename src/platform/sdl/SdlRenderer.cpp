@@ -41,7 +41,8 @@ constexpr unsigned kMaxRasterThreads = 3;
 SdlRenderer::SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
                          const std::string& rasterCacheFolder)
     : SdlRenderer(nullptr, std::move(renderer), spriteDir, std::move(font), rasterCacheFolder,
-                  std::make_unique<WorkerPool>(std::min(WorkerPool::DefaultThreads(), kMaxRasterThreads))) {}
+                  std::make_unique<WorkerPool>(std::min(WorkerPool::DefaultThreads(), kMaxRasterThreads),
+                                               /*background=*/true)) {}
 
 SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir,
                          std::shared_ptr<SdlFont> font, const std::string& rasterCacheFolder,
