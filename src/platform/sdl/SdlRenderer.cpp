@@ -98,7 +98,23 @@ void SdlRenderer::DrawSprite(const std::string& sprite, const Rect& dst, float r
   const SDL_FRect box{dst.x, dst.y, dst.w, dst.h};
   // The game turns counter-clockwise; SDL turns clockwise on a y-down screen.
   const double clockwise = -std::fmod(static_cast<double>(rotationDegrees), 360.0);
+  UseNearestWhenExact(texture, box, clockwise);
   SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &box, clockwise, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::UseNearestWhenExact(SDL_Texture* texture, const SDL_FRect& box, double clockwise) {
+  // A raster copied pixel for pixel onto whole pixels samples every texel at its centre, where linear filtering
+  // gives the texel itself: nearest draws the same pixels and a software GL fills them much faster.
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const bool exact = clockwise == 0 && box.w == static_cast<float>(width) && box.h == static_cast<float>(height) &&
+                     box.x == std::floor(box.x) && box.y == std::floor(box.y);
+  const SDL_ScaleMode wanted = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+  // The mode is the texture's, not the draw's: copies already queued with the old mode are drawn first.
+  SDL_RenderFlush(renderer_.get());
+  SDL_SetTextureScaleMode(texture, wanted);
 }
 
 void SdlRenderer::FillRect(const Rect& dst, Color color) {
@@ -126,6 +142,7 @@ void SdlRenderer::DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize,
   // Whole pixels keep glyph edges crisp; a half-pixel offset would blur every label under linear filtering.
   const SDL_FRect box{std::round(topLeft.x), std::round(topLeft.y), static_cast<float>(line->width),
                       static_cast<float>(line->height)};
+  UseNearestWhenExact(line->texture.get(), box, 0);
   SDL_RenderCopyF(renderer_.get(), line->texture.get(), nullptr, &box);
 }
 

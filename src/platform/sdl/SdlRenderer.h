@@ -56,6 +56,8 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
               const std::string& rasterCacheFolder, std::unique_ptr<WorkerPool> workers);
   void ApplyClip();
+  // Linear filtering for a scaled, turned or off-grid copy of the texture, nearest for a pixel-for-pixel one.
+  void UseNearestWhenExact(SDL_Texture* texture, const SDL_FRect& box, double clockwise);
   // Sees, from SDL's event queue, that the renderer lost its target textures (or the device).
   static int SDLCALL WatchForLostTargets(void* self, SDL_Event* event);
   void DropLostLayer();
