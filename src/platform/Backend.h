@@ -51,6 +51,9 @@ class Renderer {
   // True once after a frame was drawn with a stand-in for a raster that has since arrived: that frame must be drawn
   // again even though nothing in it changed.
   virtual bool TakeLateArrivals() { return false; }
+  // Of those arrivals, whether a stand-in was drawn into the layer (between BeginLayer and EndLayer): the layer must
+  // then be baked again. Asked right after TakeLateArrivals said true.
+  virtual bool TakeLateArrivalsInLayer() { return false; }
   // A layer: a picture of a frame's first calls (what stays the same from frame to frame), drawn once and copied
   // at the start of later frames so they draw only the rest. After BeginLayer the calls up to EndLayer, a
   // BeginFrame first, draw into the layer instead of the screen; false for a renderer that keeps no layer.

@@ -289,8 +289,8 @@ bool Engine::RenderIfChanged() {
   if (renderer == nullptr) return false;
   Render(nextFrame_);
   if (renderer->TakeLateArrivals()) {
-    // A raster drawn as a stand-in has arrived: the frame is drawn again, its layer too.
-    layer_.Forget();
+    // A raster drawn as a stand-in has arrived: the frame is drawn again, its layer too when the stand-in is in it.
+    if (renderer->TakeLateArrivalsInLayer()) layer_.Forget();
     redrawRequested_ = true;
   }
   if (!redrawRequested_ && nextFrame_ == shownFrame_) return false;

@@ -414,11 +414,17 @@ TEST_F(SdlSpriteCacheWorkersTest, APendingSizeDrawsTheNearestRasterAndItsArrival
 
   WaitForArrivals();
   EXPECT_TRUE(cache->TakeLateArrivals()) << "a frame drew a stand-in";
+  EXPECT_FALSE(cache->TakeLateArrivalsInLayer()) << "but not into a layer";
   EXPECT_FALSE(cache->TakeLateArrivals()) << "once";
   EXPECT_GE(WidthOf(cache->Get("white", 300, 300)), 300);
   EXPECT_GE(WidthOf(cache->Get("halves", 200, 200)), 200);
   EXPECT_EQ(cache->PendingRasters(), 0u);
   EXPECT_EQ(cache->Rasterisations(), 4u);
+
+  cache->Get("white", 900, 900, /*intoLayer=*/true);  // the workers are free now: it may arrive at once
+  WaitForArrivals();
+  EXPECT_TRUE(cache->TakeLateArrivals());
+  EXPECT_TRUE(cache->TakeLateArrivalsInLayer()) << "the layer holding the stand-in must be baked again";
 }
 
 TEST_F(SdlSpriteCacheWorkersTest, APreparedRasterArrivingAsksForNoRedrawAndABrokenSpriteLogsOnce) {
@@ -450,6 +456,9 @@ TEST_F(SdlSpriteCacheWorkersTest, TheBudgetDropsTheLeastRecentlyDrawnButNeverWha
   EXPECT_EQ(cache->Rasterisations(), 2u);
   frame({"halves"}, kPlenty);
   EXPECT_EQ(cache->Rasterisations(), 2u) << "halves stayed";
+  cache->Prepare("halves", 100, 100);  // shown from a layer baked earlier: still in use
+  cache->BeginFrame(0);
+  EXPECT_EQ(cache->HeldBytes(), kOne);
   frame({"white", "halves"}, 0);
   EXPECT_EQ(cache->Rasterisations(), 3u) << "white was made again";
   frame({"white", "halves"}, 0);

@@ -92,7 +92,8 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 void SdlRenderer::DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) {
   if (clippedAway_ || !HasArea(dst) || !(tint.a > 0)) return;
-  SDL_Texture* texture = sprites_.Get(sprite, SpritePixels(dst.w), SpritePixels(dst.h));
+  SDL_Texture* texture = sprites_.Get(sprite, SpritePixels(dst.w), SpritePixels(dst.h),
+                                         SDL_GetRenderTarget(renderer_.get()) != nullptr);
   if (texture == nullptr) return;
   Modulate(texture, tint);
   const SDL_FRect box{dst.x, dst.y, dst.w, dst.h};

@@ -36,6 +36,7 @@ class SdlRenderer : public Renderer {
   void DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) override;
   void PrepareSprite(const std::string& sprite, const Rect& dst) override;
   bool TakeLateArrivals() override { return sprites_.TakeLateArrivals(); }
+  bool TakeLateArrivalsInLayer() override { return sprites_.TakeLateArrivalsInLayer(); }
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   // Finishes the frame but does not present it: a window's back buffer is undefined once presented, and

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
 
 #include "platform/Log.h"
 #include "platform/SpriteSizeBucket.h"
@@ -67,7 +66,7 @@ double ScaleDistance(int rasterW, int rasterH, int width, int height) {
 
 }  // namespace
 
-SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height) {
+SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height, bool intoLayer) {
   Sprite& sprite = Load(name);
   if (sprite.broken) return nullptr;
   if (Raster* serving = Serving(sprite, width, height)) {
@@ -77,20 +76,26 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height)
     return sprite.rasters.front().texture.get();
   }
   if (workers_ == nullptr || sprite.rasters.empty()) return MakeNow(name, sprite, width, height);
-  if (Pending* pending = FindPending(name, sprite, width, height)) {
-    pending->stoodIn = true;
-  } else {
+  Pending* pending = FindPending(name, sprite, width, height);
+  if (pending == nullptr) {
     SizeToMake(sprite, width, height);
     Submit(name, sprite, width, height);
-    pending_.back().stoodIn = true;
+    pending = &pending_.back();
   }
+  pending->stoodIn = true;
+  pending->stoodInLayer = pending->stoodInLayer || intoLayer;
   return Nearest(sprite, width, height);
 }
 
 void SdlSpriteCache::Prepare(const std::string& name, int width, int height) {
-  if (workers_ == nullptr) return;
   Sprite& sprite = Load(name);
-  if (sprite.broken || Serving(sprite, width, height) || FindPending(name, sprite, width, height)) return;
+  if (sprite.broken) return;
+  // A frame that shows a sprite without drawing it (from a layer baked earlier) still uses its raster.
+  if (Raster* serving = Serving(sprite, width, height)) {
+    serving->drawnInFrame = frame_;
+    return;
+  }
+  if (workers_ == nullptr || FindPending(name, sprite, width, height)) return;
   SizeToMake(sprite, width, height);
   Submit(name, sprite, width, height);
 }
@@ -255,6 +260,7 @@ void SdlSpriteCache::FinishArrived() {
     if (made.surface) uploaded += Area(made.surface->w, made.surface->h) * 4;
     Finish(arrived.name, sprite, std::move(made), arrived.width, arrived.height);
     lateArrivals_ = lateArrivals_ || arrived.stoodIn;
+    lateArrivalsInLayer_ = lateArrivalsInLayer_ || arrived.stoodInLayer;
   }
 }
 

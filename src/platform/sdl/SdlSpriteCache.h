@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/WorkerPool.h"
@@ -32,8 +33,10 @@ class SdlSpriteCache {
   // size bucket larger; the renderer shrinks it); null when the file is missing or cannot be read, which is logged
   // once per sprite. While the right size is being made the nearest one is returned; a sprite with no raster at all
   // yet is made at once, so nothing pops in late.
-  SDL_Texture* Get(const std::string& name, int width, int height);
-  // Starts making the raster Get would want for this box, so it is ready when first drawn; nothing without workers.
+  // intoLayer: the draw goes into a layer kept over later frames, which a stand-in then makes stale.
+  SDL_Texture* Get(const std::string& name, int width, int height, bool intoLayer = false);
+  // Starts making the raster Get would want for this box, so it is ready when first drawn (nothing without
+  // workers); a raster that already serves it counts as drawn in this frame.
   void Prepare(const std::string& name, int width, int height);
 
   // A frame begins: rasters finished on the workers become textures, and the budget drops what no recent frame drew.
@@ -41,6 +44,8 @@ class SdlSpriteCache {
   // True once after a frame drew a stand-in (a nearer size, another sprite's absence) whose real raster has since
   // arrived: that frame must be drawn again.
   bool TakeLateArrivals();
+  // Of those, whether one was drawn into a layer; taken together with TakeLateArrivals.
+  bool TakeLateArrivalsInLayer() { return std::exchange(lateArrivalsInLayer_, false); }
 
   // How many rasters were made (not read from the disk cache) since the cache was created.
   size_t Rasterisations() const { return rasterisations_; }
@@ -89,6 +94,7 @@ class SdlSpriteCache {
     std::shared_ptr<Job> job;
     std::future<Made> made;
     bool stoodIn = false;  // a frame drew something else in its place
+    bool stoodInLayer = false;  // ... into a layer
   };
 
   Sprite& Load(const std::string& name);
@@ -115,6 +121,7 @@ class SdlSpriteCache {
   long long heldBytes_ = 0;
   size_t rasterisations_ = 0;
   bool lateArrivals_ = false;
+  bool lateArrivalsInLayer_ = false;
   std::unique_ptr<WorkerPool> workers_;  // last, so its threads stop before what their jobs read goes
 };
 
