@@ -67,10 +67,16 @@ TEST_F(PlayerDataTest, ResettingTwiceEqualsResettingOnce) {
   PlayerData.SkillTrigger_AddUpTagName = {"Kill"};
   PlayerData.SkillTrigger_AddUpTagValue = {4};
   PlayerData.GameAddUp_DeleteBallNum[2] = 9;
+  // Every reset draws a fresh shop from the skill table, which is random whenever an earlier test loaded the table.
+  const auto withoutShopDraw = [] {
+    Json state = Dump();
+    state.erase("SkillShopItem");
+    return state;
+  };
   PlayerData.ResetPlayerData();
-  const std::string once = PlayerDataJson(PlayerData);
+  const Json once = withoutShopDraw();
   PlayerData.ResetPlayerData();
-  EXPECT_EQ(PlayerDataJson(PlayerData), once);
+  EXPECT_EQ(withoutShopDraw(), once);
 }
 
 // What a run starts with at chaos level d: everything off at 0, then each level's row on top of the last.
