@@ -332,7 +332,6 @@ Rect Engine::ScreenBox(const SpriteRenderer& sprite) const {
   return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
-
 // A scene's first frames and its opening fade find their rasters made: what the first frame draws, and the sprites
 // of objects that show later (hidden, inactive or transparent now) at their present sizes.
 void Engine::PrepareSceneSprites() {
