@@ -1,45 +1,18 @@
 #include "platform/sdl/SdlMixer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlAlsaMessages.h"
 
 namespace orb {
 
 namespace {
 
 constexpr Uint16 kDeviceChunkFrames = 1024;  // about 23 ms: short enough that a tap's sound feels immediate
-
-// With no sound card, ALSA and its plug-ins write a dozen lines of complaints straight to the terminal while SDL
-// looks for a device. They go nowhere while this lives; the game says what happened in one line of its own.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-    if (nowhere >= 0) close(nowhere);
-  }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 // The clip's sample at a fractional position, between its two neighbours; a loop wraps to its start.
 float SampleAt(const PcmClip& clip, double position, bool loop) {
@@ -71,7 +44,7 @@ bool SdlMixer::DeviceSettled() {
 }
 
 SdlMixer::Opened SdlMixer::OpenQuietly(SdlMixer* mixer) {
-  const QuietStderr quiet;
+  SilenceAlsaMessages();
   Opened opened;
   try {
     opened.audio = std::make_unique<SdlSubsystems>(SDL_INIT_AUDIO);
