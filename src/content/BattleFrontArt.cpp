@@ -122,6 +122,7 @@ void BuildBattleChaosWindow(Engine& engine, SceneObject& canvas) {
   top.ChaosInfText = text.label;
   top.ChaosInfWindow = window.Ref();
   SceneObject& curse = ui::Picture(engine, canvas, "CurseInfWindow", {80, 960, 920, 300}, "panel_teach");
+  curse.Add<Button>([&top] { top.SwitchChaosInfWindow(); });
   Label& curseText = ui::Text(world, curse, "Text", {140, 40, 720, 220}, "", 34, ui::kTextLight, TextAlign::Left);
   // The curse texts are authored in dark reds for a light page; this panel is dark.
   curseText.readableOn = kPanelLightest;

@@ -53,6 +53,8 @@ void TopUI::SwitchChaosInfWindow() {
     PlayerData.System_IsInfWindowOpen = false;
     isChaosWindowOn = false;
     if (window) window->SetActive(false);
+    // The curse panel stands beside the chaos window, not inside it: it goes with it.
+    if (SceneObject* curse = CurseInfWindow.Get()) curse->SetActive(false);
     SetSprite(ChaosInfButton, buttonImg[0]);
     return;
   }

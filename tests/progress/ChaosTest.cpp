@@ -1,10 +1,14 @@
 // The chaos ladder: unlocking by wins, the description text of a level, and the battle's chaos window.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "content/UiParts.h"
 #include "platform/Label.h"
 #include "platform/TextContrast.h"
 #include "screens/TopUI.h"
+#include "screens/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "support/FrontScene.h"
 
@@ -77,6 +81,29 @@ TEST(BattleChaosWindowTest, TheChaosButtonShowsTheRunsTextAndHoldsTheBoard) {
   battle.TapObject("ChaosButton");
   EXPECT_FALSE(battle.Shows("ChaosInfWindow"));
   EXPECT_FALSE(PlayerData.System_IsInfWindowOpen);
+}
+
+// The curse panel under the chaos window closes with it, however the player closes it.
+TEST(BattleChaosWindowTest, TheCursePanelClosesWithTheChaosWindow) {
+  const std::vector<std::function<void(FrontScene&)>> closings = {
+      [](FrontScene& b) { b.TapObject("ChaosButton"); },
+      [](FrontScene& b) { b.TapChild("ChaosInfWindow", "Title"); },
+      [](FrontScene& b) { b.TapObject("CurseInfWindow"); },
+      [](FrontScene& b) { EXPECT_TRUE(WindowRegistry::Of(b.t.world()).Back()); },
+      [](FrontScene& b) { b.TapObject("SettingButton"); },
+  };
+  for (size_t i = 0; i < closings.size(); ++i) {
+    FrontScene battle("GameScene", [] { PlayerData.System_IsFirstHowToPlayOpen = false; });
+    PlayerData.Game_IsCurseOn = true;
+    PlayerData.Game_SelectCurseID = "C002";
+    battle.TapObject("ChaosButton");
+    ASSERT_TRUE(battle.Shows("CurseInfWindow"));
+    closings[i](battle);
+    battle.t.Frames(2);
+    EXPECT_FALSE(battle.Shows("ChaosInfWindow")) << "closing " << i;
+    EXPECT_FALSE(battle.Shows("CurseInfWindow")) << "closing " << i;
+    EXPECT_FALSE(battle.Get<TopUI>("TopUI").isChaosWindowOn) << "closing " << i;
+  }
 }
 
 // The run's curse is shown under the chaos text on the dark panel; its authored dark reds must still read there,
