@@ -78,7 +78,8 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
     CountSkillEffect(iv());
   } else if (tag == "ChangeHurtDamage") {
     pd.SkillResult_EnemyAddDamage = SaturatingAdd(pd.SkillResult_EnemyAddDamage, iv());
-    CountSkillEffect(iv());
+    // A shield is credited with the damage it takes off the attack; a curse that adds to it earns nothing.
+    CountSkillEffect(-iv());
   } else if (tag == "ChangeFinalDamage") {
     if (iv() < pd.SkillTrigger_DownHPValue) pd.SkillTrigger_DownHPValue = iv();
   } else if (tag == "CanNotBeHurt") {

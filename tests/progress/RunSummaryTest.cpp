@@ -31,6 +31,15 @@ TEST(RunSummaryTest, SkillsAreCreditedWithWhatTheirResultsDid) {
   EXPECT_EQ(ResultWindow::BestSkillsText(),
             "1. 【H】 <color=#ffd45a>10</color>\n2. 【D】 <color=#ffd45a>8</color>");
 
+  // An attack made weaker is credited with what it takes off; a curse that makes it stronger is not.
+  PlayerData.GameAddUp_SkillEffectSID.clear();
+  PlayerData.GameAddUp_SkillEffectNum.clear();
+  OwnOnly({TestSkill("Shield", "PlayerRoundStart", {}, {}, {"ChangeHurtDamage"}, {"-2"}),
+           TestSkill("Curse", "PlayerRoundStart", {}, {}, {"ChangeHurtDamage"}, {"1"})});
+  battle.gc().SkillTrigger("PlayerRoundStart", true);
+  EXPECT_EQ(PlayerData.GameAddUp_SkillEffectSID, Strings{"Shield"});
+  EXPECT_EQ(PlayerData.GameAddUp_SkillEffectNum, std::vector<int32_t>{2});
+
   // A hit larger than the enemy's health is credited with the health it took.
   const float health = battle.t.world().FindAllWithTag("Enemy")[0]->Get<Enemy>()->enemyHP;
   OwnOnly({TestSkill("K", "PlayerRoundStart", {}, {}, {"HurtRandomEnemy"}, {"All_1_500"})});
