@@ -45,7 +45,9 @@
   window.Module = {
     canvas: canvas,
     // A played page keeps its sprite rasters for the next visit; a scripted one always draws from the SVG files.
-    orbRasterStore: scripted || !window.OrbRasterStore ? null : new window.OrbRasterStore("orbsiege-rasters"),
+    // The game starts on its title unless the page's address names another scene.
+    orbRasterStore: scripted || !window.OrbRasterStore ? null
+                    : new window.OrbRasterStore("orbsiege-rasters", query.get("scene") || "TitleScene"),
     orbFontStack: fontStack,
     orbDeviceSize: deviceSize,
     orbAscent: function (size) {

@@ -3,14 +3,16 @@
 // raster's size: an edited sprite or another screen size is simply another entry. The page's thread is busy from
 // the moment the game's code starts, so the rasters the last visit's first whole frame drew (their keys kept in
 // localStorage, which answers at once) are asked for as the page opens and decode off that thread meanwhile; new
-// rasters are encoded and written by a worker (raster-worker.js) once the first frame is on screen. A browser that
-// refuses the store (no Cache API outside a secure page, private mode, a full quota) leaves the page drawing from
-// SVG, as it would without it.
+// rasters are encoded and written by a worker (raster-worker.js) once the first frame is on screen. A first visit
+// has the rasters baked beside the page at build time (baked-rasters.js lists them by the scene whose first frame
+// draws them; the files are served at the same keys under raster-cache/), so its first frame decodes PNGs too. A browser that refuses the store (no Cache
+// API outside a secure page, private mode, a full quota) leaves the page drawing from SVG, as it would without it.
 "use strict";
 window.OrbRasterStore = (function () {
   const FIRST_FRAME_KEY = "orbsiege.rasters.firstFrame";
 
-  function RasterStore(cacheName) {
+  // firstScene: the scene the page starts in, whose baked rasters a first visit asks for as the page opens.
+  function RasterStore(cacheName, firstScene) {
     this.cacheName = cacheName;
     this.bitmaps = new Map();   // key -> ImageBitmap, decoded and ready to draw
     this.waiting = new Map();   // key -> the callbacks of draws waiting for its load
@@ -18,7 +20,10 @@ window.OrbRasterStore = (function () {
     this.open = true;
     this.worker = null;
     this.held = [];
-    this.figures = { loaded: 0, saved: 0, refused: null };
+    const baked = window.OrbBakedRasters || {};
+    this.baked = new Set();
+    for (const scene in baked) for (const key of baked[scene]) this.baked.add(key);
+    this.figures = { loaded: 0, baked: 0, saved: 0, refused: null };
     if (!window.caches) {
       this.refuse("this page has no Cache API");
       return;
@@ -27,7 +32,17 @@ window.OrbRasterStore = (function () {
     try { this.firstFrameText = window.localStorage.getItem(FIRST_FRAME_KEY); } catch (ignored) { /* no head start */ }
     let keys = [];
     try { keys = JSON.parse(this.firstFrameText || "[]"); } catch (ignored) { /* a damaged list: no head start */ }
-    if (Array.isArray(keys)) for (const key of keys) if (typeof key === "string") this.load(key, null);
+    if (!Array.isArray(keys) || !keys.length) keys = baked[firstScene] || [];
+    // The time the last of them was decoded (or missing), after navigation: a figure of the web test.
+    let preloading = 0;
+    const figures = this.figures;
+    const preloaded = function () { if (--preloading === 0) figures.preloadedMs = Math.round(performance.now()); };
+    for (const key of keys) {
+      if (typeof key !== "string") continue;
+      preloading++;
+      this.load(key, preloaded);
+    }
+    for (const key of this.baked) this.known.add(key);
     const self = this;
     window.caches.open(cacheName).then(function (cache) { return cache.keys(); }).then(function (requests) {
       for (const request of requests) self.known.add(self.keyOf(request.url));
@@ -78,11 +93,19 @@ window.OrbRasterStore = (function () {
     }
     this.waiting.set(key, done ? [done] : []);
     const self = this;
-    window.caches.match(this.url(key), { cacheName: this.cacheName }).then(function (response) {
+    // A baked raster comes from the site (the browser's HTTP cache on a later visit): a first visit's Cache API
+    // took ~170 ms to say it had nothing.
+    const fromSite = this.baked.has(key);
+    const found = fromSite ? fetch(this.url(key)).then(function (sent) { return sent.ok ? sent : null; })
+                           : window.caches.match(this.url(key), { cacheName: this.cacheName });
+    found.then(function (response) {
       return response ? response.blob() : null;
     }).then(function (blob) {
       return blob ? createImageBitmap(blob) : null;
-    }).then(function (bitmap) { self.loaded(key, bitmap); }, function () { self.loaded(key, null); });
+    }).then(function (bitmap) {
+      if (bitmap && fromSite) self.figures.baked++;
+      self.loaded(key, bitmap);
+    }, function () { self.loaded(key, null); });
   };
 
   RasterStore.prototype.loaded = function (key, bitmap) {
@@ -115,6 +138,8 @@ window.OrbRasterStore = (function () {
   // The first whole frame is on screen with these rasters: the next visit asks for them first.
   RasterStore.prototype.firstFrameShown = function (keys) {
     if (!this.open) return;
+    const baked = this.baked;
+    this.figures.notBaked = keys.filter(function (key) { return !baked.has(key); });
     const text = JSON.stringify(keys);
     if (text !== this.firstFrameText) {
       try { window.localStorage.setItem(FIRST_FRAME_KEY, text); } catch (ignored) { /* no head start next time */ }

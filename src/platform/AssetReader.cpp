@@ -1,13 +1,16 @@
 #include "platform/AssetReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace orb {
 
 namespace fs = std::filesystem;
+
+// No sprite, sound or table comes near this; a larger file is a mistake, not something to allocate for.
+constexpr std::uintmax_t kMaxAssetBytes = 64u << 20;
 
 AssetReader::AssetReader(std::string root) : root_(std::move(root)) {}
 
@@ -20,10 +23,15 @@ std::string AssetReader::Read(const std::string& relative) const {
   const fs::path path = fs::path(root_) / relative;
   std::error_code error;
   if (!fs::is_regular_file(path, error)) throw AssetReadError(path.string() + ": no such file");
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) throw AssetReadError(path.string() + ": cannot be read");
+  if (size > kMaxAssetBytes) throw AssetReadError(path.string() + ": larger than any asset may be (64 MB)");
+  // One read of the whole file: copying it a character at a time cost the start a millisecond per table.
   std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) throw AssetReadError(path.string() + ": cannot be read");
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (in) in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!in.is_open() || in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    throw AssetReadError(path.string() + ": cannot be read");
   return bytes;
 }
 

@@ -98,7 +98,8 @@ namespace {
 // so that a number too large to hold ("1e400", an integer of a thousand digits) is reported where it stands.
 class LocatingReader {
  public:
-  LocatingReader(Json& document, const std::string& source) : dom_(document, true), source_(source) {}
+  LocatingReader(Json& document, const std::string& source)
+      : dom_(document, true), document_(document), source_(source) {}
 
   bool null() { return dom_.null(); }
   bool boolean(bool value) { return dom_.boolean(value); }
@@ -116,7 +117,11 @@ class LocatingReader {
       member_.clear();
       identifier_.clear();
     }
-    return dom_.start_object(size);
+    if (!dom_.start_object(size)) return false;
+    // A record's members live in a vector whose element cannot be moved (its key is const): each growth copied
+    // every member's value, arrays and all. Room for a record's usual members up front spares those copies.
+    if (depth_ == 2 && document_.is_array()) document_.back().get_ref<Json::object_t&>().reserve(kUsualMembers);
+    return true;
   }
   bool key(std::string& name) {
     if (depth_ == 2) member_ = name;
@@ -147,7 +152,10 @@ class LocatingReader {
     return false;
   }
 
+  static constexpr std::size_t kUsualMembers = 16;
+
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
+  Json& document_;
   const std::string& source_;
   int depth_ = 0;
   int record_ = -1;

@@ -286,8 +286,11 @@ def icon_faults(site):
 
 def transfer_bytes(site):
     total = 0
-    for name in ("orbsiege.wasm", "orbsiege.data", "orbsiege.js", "index.html", "page.js", "raster-store.js",
-                 "raster-worker.js"):
+    names = ["orbsiege.wasm", "orbsiege.data", "orbsiege.js", "index.html", "page.js", "raster-store.js",
+             "raster-worker.js", "baked-rasters.js"]
+    for folder, _, files in os.walk(os.path.join(site, "raster-cache")):
+        names += [os.path.relpath(os.path.join(folder, name), site) for name in files]
+    for name in names:
         with open(os.path.join(site, name), "rb") as f:
             total += len(gzip.compress(f.read(), 9))
     return total
@@ -403,6 +406,8 @@ def main():
         first, again = played_visits(port, fresh_profile2)
         played_picture(first, os.path.join(shots, "web-played.png"), "played page", failures)
         played_picture(again, os.path.join(shots, "web-played-again.png"), "played page's later visit", failures)
+        if not (first.get("rasters") or {}).get("baked"):
+            failures.append("the first visit drew no sprite raster baked beside the page: %s" % first.get("rasters"))
         if not (again.get("rasters") or {}).get("loaded"):
             failures.append("the later visit drew no sprite raster kept by the first one: %s (first visit: %s)"
                             % (again.get("rasters"), first.get("rasters")))
