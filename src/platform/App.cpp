@@ -148,6 +148,7 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
   engine.StartSounds();
   int status = 0;
   if (!cl.replay.empty()) {
+    loop.SleepAtRest(false);
     status = ReplayInWindow(cl.replay, engine, *backend, [&] { loop.Step(secondsNow()); });
   } else {
     while (!engine.QuitRequested()) loop.Step(secondsNow());

@@ -54,6 +54,9 @@ class Renderer {
   // Of those arrivals, whether a stand-in was drawn into the layer (between BeginLayer and EndLayer): the layer must
   // then be baked again. Asked right after TakeLateArrivals said true.
   virtual bool TakeLateArrivalsInLayer() { return false; }
+  // Whether something asked of the renderer is still being made (a raster on a worker thread): a frame drawn now
+  // may change when it arrives.
+  virtual bool Busy() const { return false; }
   // A layer: a picture of a frame's first calls (what stays the same from frame to frame), drawn once and copied
   // at the start of later frames so they draw only the rest. After BeginLayer the calls up to EndLayer, a
   // BeginFrame first, draw into the layer instead of the screen; false for a renderer that keeps no layer.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildInfo.h"
+#include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
@@ -283,6 +284,20 @@ class SpritePreparer : public Renderer {
 };
 
 }  // namespace
+
+bool Engine::AtRest() const {
+  if (!pendingEvents_.empty() || !pendingScene_.empty() || redrawRequested_ || soundsOpening_ ||
+      !pendingClips_.empty() || !queuedClips_.empty() || world_->RoutineCount() > 0 || physics_->AnyBodyMoving())
+    return false;
+  for (SceneObject* o : world_->Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components())
+      if (const auto* animator = dynamic_cast<const Animator*>(c.get()); animator && animator->IsPlaying())
+        return false;
+  }
+  const Renderer* renderer = backend_.FrameRenderer();
+  return renderer == nullptr || !renderer->Busy();
+}
 
 bool Engine::RenderIfChanged() {
   Renderer* renderer = backend_.FrameRenderer();

@@ -109,10 +109,14 @@ class Engine {
   // Draws the current state with the back end's renderer when it differs from what the screen shows, or when the
   // screen was lost (exposed, resized); true when it drew, and the frame must be presented.
   bool RenderIfChanged();
+  // Nothing is scheduled or moving: no routine waits, no animation plays, no body moves, no event, scene or sound
+  // is on its way and the screen shows what was drawn. Until the next input, steps would change nothing on screen.
+  bool AtRest() const;
   // Draws the current state with the renderer, unconditionally.
   void Render(Renderer& renderer);
   // The next RenderIfChanged draws even an unchanged frame.
   void RequestRedraw() { redrawRequested_ = true; }
+  bool RedrawRequested() const { return redrawRequested_; }
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
   // Events go into the next simulated frame.

@@ -11,11 +11,13 @@ namespace orb {
 
 namespace {
 constexpr int kMaxCatchUpFrames = 5;
-// After this many passes without a change the screen is resting: the loop then wakes every kRestingSteps steps
-// (50 ms) and simulates them together, which halves what an idle game costs; a change shows at most two steps late
-// and input still wakes it at once.
+// After this many passes without a change or an input the screen is resting: the loop then wakes every
+// kRestingSteps steps (50 ms) and simulates them together, which halves what an idle game costs; a change shows at
+// most two steps late and input still wakes it at once.
 constexpr int kStillPassesBeforeRest = 30;
 constexpr int kRestingSteps = 3;
+// A resting game with nothing scheduled or moving sleeps until input comes; it looks in this often all the same.
+constexpr double kAsleepSeconds = 1.0;
 }  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, Backend& backend, SessionRecorder* recorder)
@@ -38,6 +40,19 @@ int FrameLoop::Step(double nowSeconds) {
   if (started_) pending_ += static_cast<float>(nowSeconds - last_);
   started_ = true;
   last_ = nowSeconds;
+  if (asleep_ && events_.empty() && !engine_.RedrawRequested()) {
+    // The time asleep is not simulated: those steps would have changed nothing.
+    pending_ = 0;
+    presented_ = false;
+    backend_.WaitForEvents(kAsleepSeconds);
+    if (stats_) stats_->Pass(SteadySeconds() - began, false, SteadySeconds(), 0, 0);
+    return 0;
+  }
+  if (asleep_) {
+    // What woke it is simulated at once.
+    asleep_ = false;
+    pending_ = std::max(pending_, kStep);
+  }
   // Fixed steps keep the window and a replay in step; a long stall drops time instead of racing to catch up.
   int steps = 0;
   while (pending_ >= kStep && steps < kMaxCatchUpFrames && !engine_.QuitRequested()) {
@@ -50,15 +65,23 @@ int FrameLoop::Step(double nowSeconds) {
   const int late = presented_ ? std::max(0, steps - 1) : 0;
   // An unchanged frame is neither drawn nor presented: the desktop sleeps until the next event or step is due.
   presented_ = steps > 0 && engine_.RenderIfChanged();
-  if (steps > 0) stillPasses_ = presented_ ? 0 : stillPasses_ + 1;
+  if (presented_ || !events_.empty()) {
+    stillPasses_ = 0;
+  } else if (steps > 0) {
+    ++stillPasses_;
+  }
   const double worked = stats_ ? SteadySeconds() - began : 0;
   if (presented_) {
     const double presenting = stats_ ? SteadySeconds() : 0;
     backend_.Present();
     if (stats_) stats_->Presented(SteadySeconds() - presenting);
+  } else if (stillPasses_ >= kStillPassesBeforeRest && sleepAtRest_ && engine_.AtRest()) {
+    asleep_ = true;
+    pending_ = 0;
+    backend_.WaitForEvents(kAsleepSeconds);
   } else {
     // A screen that has stayed still wakes for a few steps at once, unless input comes first.
-    const bool resting = stillPasses_ >= kStillPassesBeforeRest && events_.empty();
+    const bool resting = stillPasses_ >= kStillPassesBeforeRest;
     backend_.WaitForEvents((resting ? kRestingSteps : 1) * kStep - pending_);
   }
   if (stats_) stats_->Pass(worked, presented_, SteadySeconds(), steps, late);

@@ -25,6 +25,10 @@ class FrameLoop {
   int Step(double nowSeconds);
   // Whether the last Step drew and showed a frame.
   bool Presented() const { return presented_; }
+  // Whether a game at rest (nothing scheduled or moving, the screen unchanged for a while) may sleep until input
+  // comes instead of simulating steps that change nothing; a replayed script, whose input comes at set steps, may
+  // not. On by default.
+  void SleepAtRest(bool allowed) { sleepAtRest_ = allowed; }
   // Records what each pass costs from now on (null: nothing).
   void MeasureInto(FrameStats* stats) { stats_ = stats; }
 
@@ -38,7 +42,9 @@ class FrameLoop {
   bool started_ = false;
   float pending_ = kStep;
   bool presented_ = false;
-  int stillPasses_ = 0;  // passes in a row that simulated but had nothing new to show
+  int stillPasses_ = 0;  // passes in a row that simulated, had no input and nothing new to show
+  bool sleepAtRest_ = true;
+  bool asleep_ = false;  // at rest: passes simulate nothing until input or a redraw request comes
 };
 
 }  // namespace orb

@@ -120,6 +120,13 @@ std::vector<Collider*> Physics::LiveColliders() const {
   return live;
 }
 
+bool Physics::AnyBodyMoving() const {
+  return std::any_of(bodies_.begin(), bodies_.end(), [](const Body* b) {
+    const bool moves = b->velocity.x != 0 || b->velocity.y != 0 || b->angularVelocity != 0;
+    return moves && !b->Owner().IsDestroying() && b->Owner().ActiveInHierarchy();
+  });
+}
+
 void Physics::Step(float deltaTime) {
   for (Body* b : bodies_) {
     SceneObject& o = b->Owner();

@@ -52,6 +52,8 @@ class Physics {
   // Every switched-on collider of an active object under the point, in creation order of their objects.
   std::vector<Collider*> CollidersAt(Vec2 world) const;
   size_t ColliderCount() const { return colliders_.size(); }
+  // Whether a body of an active object moves or turns: the next step changes where it is.
+  bool AnyBodyMoving() const;
 
   void Add(Collider& c);
   void Remove(Collider& c);

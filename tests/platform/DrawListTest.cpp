@@ -1,6 +1,7 @@
 // Drawing only what changed: the engine compares each frame's draw list with what the screen shows.
 #include <gtest/gtest.h>
 
+#include "platform/Animator.h"
 #include "platform/DrawList.h"
 #include "platform/FrameLoop.h"
 #include "platform/Label.h"
@@ -99,6 +100,75 @@ TEST(DrawListTest, TheLoopShowsChangesAndRestsOnAStillScreenUntilInputComes) {
   pass();
   EXPECT_TRUE(loop.Presented());
   EXPECT_EQ(s.backend.presents, 2);
+}
+
+// Shows a mark some game seconds after it is told to, while nothing on screen changes meanwhile.
+class DelayedMark : public Component {
+ public:
+  void ShowIn(float seconds) {
+    Wait(seconds, [this] { Owner().Get<SpriteRenderer>()->color.a = 1; });
+  }
+};
+
+TEST(DrawListTest, AStillGameWithNothingScheduledSleepsWithoutSimulatingUntilInput) {
+  ScreenEngine s;
+  SceneObject& mark = s.engine.GetWorld().Create("mark");
+  mark.Add<SpriteRenderer>("ball_0", Vec2{1, 1}).color.a = 0.5f;
+  DelayedMark& delayed = mark.Add<DelayedMark>();
+  FrameLoop loop(s.engine, s.backend);
+  double now = 0;
+  const auto passes = [&](int n) {
+    for (int i = 0; i < n; ++i) loop.Step(now += FrameLoop::kStep);
+  };
+  const auto frame = [&] { return s.engine.GetTime().frame; };
+  passes(40);
+  ASSERT_TRUE(s.engine.AtRest());
+  EXPECT_GE(s.backend.waits.back(), 0.5) << "asleep, it waits for input";
+  const uint64_t asleep = frame();
+  passes(100);
+  EXPECT_EQ(frame(), asleep) << "the steps asleep would have changed nothing";
+
+  s.backend.incoming.push_back({InputEvent::Kind::Press, {10, 10}, {}});
+  loop.Step(now += 0.001);
+  EXPECT_EQ(frame(), asleep + 1) << "input is simulated at once, however little time passed";
+  EXPECT_LT(s.backend.waits.back(), 1.01 * FrameLoop::kStep);
+
+  // A routine waiting is something scheduled: the game keeps time until it has run, on time.
+  delayed.ShowIn(2);
+  passes(60);
+  EXPECT_FALSE(s.engine.AtRest());
+  EXPECT_EQ(frame(), asleep + 61);
+  EXPECT_EQ(s.backend.presents, 1);
+  passes(70);
+  EXPECT_EQ(s.backend.presents, 2) << "the mark showed when its time came";
+
+  // So is an animation that plays, even one that holds still for a while.
+  AnimationClip hold;
+  hold.duration = 3;
+  hold.Add(TrackProperty::Alpha, {{0, 1}, {2, 1}, {3, 0}});
+  Animator& animator = mark.Add<Animator>();
+  animator.AddState("Hold", std::make_shared<AnimationClip>(hold));
+  animator.Play("Hold");
+  const uint64_t held = frame();
+  passes(110);
+  EXPECT_EQ(frame(), held + 110);
+  EXPECT_EQ(s.backend.presents, 2);
+  passes(100);
+  EXPECT_FALSE(animator.IsPlaying());
+  EXPECT_GT(s.backend.presents, 30) << "it faded out on time";
+
+  // Asleep again; a lost screen wakes it and is drawn again.
+  passes(40);
+  const uint64_t again = frame();
+  passes(10);
+  EXPECT_EQ(frame(), again);
+  s.engine.RequestRedraw();
+  loop.Step(now += FrameLoop::kStep);
+  EXPECT_TRUE(loop.Presented());
+
+  loop.SleepAtRest(false);
+  passes(100);
+  EXPECT_EQ(frame(), again + 101) << "a replayed script's steps are never slept through";
 }
 
 TEST(DrawListTest, ReplayDrawsTheSameCallsInOrder) {

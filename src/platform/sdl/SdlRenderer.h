@@ -37,6 +37,7 @@ class SdlRenderer : public Renderer {
   void PrepareSprite(const std::string& sprite, const Rect& dst) override;
   bool TakeLateArrivals() override { return sprites_.TakeLateArrivals(); }
   bool TakeLateArrivalsInLayer() override { return sprites_.TakeLateArrivalsInLayer(); }
+  bool Busy() const override { return sprites_.PendingRasters() > 0; }
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   // Finishes the frame but does not present it: a window's back buffer is undefined once presented, and
