@@ -18,6 +18,8 @@ class Animator : public Component {
   void Stop();
   const std::string& State() const { return current_; }
   bool IsPlaying() const { return playing_; }
+  // Whether the clip playing starts over each time it ends (it plays until stopped).
+  bool Looping() const { return playing_ && clip_ && clip_->loop; }
   float StateTime() const { return elapsed_; }
   // Moves the playing clip on to this time (never back); it goes on from there on its next update.
   void SkipTo(float time) {

@@ -285,18 +285,23 @@ class SpritePreparer : public Renderer {
 
 }  // namespace
 
-bool Engine::AtRest() const {
+Engine::Activity Engine::CurrentActivity() const {
   if (!pendingEvents_.empty() || !pendingScene_.empty() || redrawRequested_ || soundsOpening_ ||
       !pendingClips_.empty() || !queuedClips_.empty() || world_->RoutineCount() > 0 || physics_->AnyBodyMoving())
-    return false;
+    return Activity::Busy;
+  const Renderer* renderer = backend_.FrameRenderer();
+  if (renderer != nullptr && renderer->Busy()) return Activity::Busy;
+  Activity activity = Activity::Rest;
   for (SceneObject* o : world_->Objects()) {
     if (!o->ActiveInHierarchy()) continue;
-    for (const auto& c : o->Components())
-      if (const auto* animator = dynamic_cast<const Animator*>(c.get()); animator && animator->IsPlaying())
-        return false;
+    for (const auto& c : o->Components()) {
+      const auto* animator = dynamic_cast<const Animator*>(c.get());
+      if (animator == nullptr || !animator->IsPlaying()) continue;
+      if (!animator->Looping()) return Activity::Busy;
+      activity = Activity::IdleLoops;
+    }
   }
-  const Renderer* renderer = backend_.FrameRenderer();
-  return renderer == nullptr || !renderer->Busy();
+  return activity;
 }
 
 bool Engine::RenderIfChanged() {

@@ -109,9 +109,13 @@ class Engine {
   // Draws the current state with the back end's renderer when it differs from what the screen shows, or when the
   // screen was lost (exposed, resized); true when it drew, and the frame must be presented.
   bool RenderIfChanged();
-  // Nothing is scheduled or moving: no routine waits, no animation plays, no body moves, no event, scene or sound
-  // is on its way and the screen shows what was drawn. Until the next input, steps would change nothing on screen.
-  bool AtRest() const;
+  // What the world is doing while no input comes. Rest: nothing is scheduled or moving (no routine waits, no
+  // animation plays, no body moves, no event, scene, sound or raster is on its way, the screen shows what was
+  // drawn), so until the next input steps would change nothing on screen. IdleLoops: the same, but for animations
+  // that loop over and over (a button that beckons). Busy: anything else.
+  enum class Activity { Busy, IdleLoops, Rest };
+  Activity CurrentActivity() const;
+  bool AtRest() const { return CurrentActivity() == Activity::Rest; }
   // Draws the current state with the renderer, unconditionally.
   void Render(Renderer& renderer);
   // The next RenderIfChanged draws even an unchanged frame.

@@ -13,7 +13,8 @@ namespace {
 constexpr int kMaxCatchUpFrames = 5;
 // After this many passes without a change or an input the screen is resting: the loop then wakes every
 // kRestingSteps steps (50 ms) and simulates them together, which halves what an idle game costs; a change shows at
-// most two steps late and input still wakes it at once.
+// most two steps late and input still wakes it at once. An animation that loops while the game waits is shown at
+// that rate too (20 frames a second).
 constexpr int kStillPassesBeforeRest = 30;
 constexpr int kRestingSteps = 3;
 // A resting game with nothing scheduled or moving sleeps until input comes; it looks in this often all the same.
@@ -61,20 +62,29 @@ int FrameLoop::Step(double nowSeconds) {
     ++steps;
   }
   if (steps == kMaxCatchUpFrames) pending_ = 0;
-  // Steps beyond the first while frames were being shown are frames the player never saw.
-  const int late = presented_ ? std::max(0, steps - 1) : 0;
+  // Steps beyond the first while frames were being shown are frames the player never saw, unless the loop chose
+  // to show only every few of them.
+  const int late = presented_ && !idleLoopRate_ ? std::max(0, steps - 1) : 0;
   // An unchanged frame is neither drawn nor presented: the desktop sleeps until the next event or step is due.
   presented_ = steps > 0 && engine_.RenderIfChanged();
-  if (presented_ || !events_.empty()) {
+  if (!events_.empty()) {
     stillPasses_ = 0;
+    quietPasses_ = 0;
   } else if (steps > 0) {
-    ++stillPasses_;
+    stillPasses_ = presented_ ? 0 : stillPasses_ + 1;
+    ++quietPasses_;
   }
   const double worked = stats_ ? SteadySeconds() - began : 0;
+  idleLoopRate_ = false;
   if (presented_) {
     const double presenting = stats_ ? SteadySeconds() : 0;
     backend_.Present();
     if (stats_) stats_->Presented(SteadySeconds() - presenting);
+    // All that moves is an animation playing over and over while the game waits for the player: its frames are
+    // shown at a few steps apart, which looks the same and costs a fraction.
+    idleLoopRate_ = quietPasses_ >= kStillPassesBeforeRest && sleepAtRest_ &&
+                    engine_.CurrentActivity() == Engine::Activity::IdleLoops;
+    if (idleLoopRate_) backend_.WaitForEvents(kRestingSteps * kStep - pending_);
   } else if (stillPasses_ >= kStillPassesBeforeRest && sleepAtRest_ && engine_.AtRest()) {
     asleep_ = true;
     pending_ = 0;

@@ -26,8 +26,9 @@ class FrameLoop {
   // Whether the last Step drew and showed a frame.
   bool Presented() const { return presented_; }
   // Whether a game at rest (nothing scheduled or moving, the screen unchanged for a while) may sleep until input
-  // comes instead of simulating steps that change nothing; a replayed script, whose input comes at set steps, may
-  // not. On by default.
+  // comes instead of simulating steps that change nothing, and a game that waits with only looping animations
+  // playing may show a frame every few steps; a replayed script, whose input comes at set steps, does neither.
+  // On by default.
   void SleepAtRest(bool allowed) { sleepAtRest_ = allowed; }
   // Records what each pass costs from now on (null: nothing).
   void MeasureInto(FrameStats* stats) { stats_ = stats; }
@@ -43,6 +44,8 @@ class FrameLoop {
   float pending_ = kStep;
   bool presented_ = false;
   int stillPasses_ = 0;  // passes in a row that simulated, had no input and nothing new to show
+  int quietPasses_ = 0;  // passes in a row that simulated and had no input
+  bool idleLoopRate_ = false;  // the last pass showed a looping animation's frame and waited a few steps
   bool sleepAtRest_ = true;
   bool asleep_ = false;  // at rest: passes simulate nothing until input or a redraw request comes
 };

@@ -171,6 +171,42 @@ TEST(DrawListTest, AStillGameWithNothingScheduledSleepsWithoutSimulatingUntilInp
   EXPECT_EQ(frame(), again + 101) << "a replayed script's steps are never slept through";
 }
 
+TEST(DrawListTest, AnAnimationThatLoopsWhileTheGameWaitsIsShownAtAFewStepsAFrame) {
+  ScreenEngine s;
+  SceneObject& button = s.engine.GetWorld().Create("button");
+  button.Add<SpriteRenderer>("ball_0", Vec2{1, 1});
+  AnimationClip swell;
+  swell.duration = 1.2f;
+  swell.loop = true;
+  swell.Add(TrackProperty::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}});
+  Animator& animator = button.Add<Animator>();
+  animator.AddState("Swell", std::make_shared<AnimationClip>(swell));
+  animator.Play("Swell");
+  FrameLoop loop(s.engine, s.backend);
+  double now = 0;
+  // Each pass comes when the loop asked to be woken.
+  const auto seconds = [&](double length) {
+    for (const double end = now + length; now < end;) {
+      const size_t waited = s.backend.waits.size();
+      loop.Step(now);
+      now += s.backend.waits.size() > waited ? std::max(s.backend.waits.back(), 0.001) : FrameLoop::kStep;
+    }
+  };
+  seconds(0.45);
+  EXPECT_GE(s.backend.presents, 26) << "right after the start every step is shown";
+  seconds(0.5);
+  const int busy = s.backend.presents;
+  const uint64_t frame = s.engine.GetTime().frame;
+  seconds(2);
+  EXPECT_NEAR(s.backend.presents - busy, 40, 3) << "twenty frames a second";
+  EXPECT_NEAR(static_cast<double>(s.engine.GetTime().frame - frame), 120, 2) << "every step is still simulated";
+
+  s.backend.incoming.push_back({InputEvent::Kind::Press, {10, 10}, {}});
+  const int before = s.backend.presents;
+  seconds(0.25);
+  EXPECT_GE(s.backend.presents - before, 14) << "input brings back every step";
+}
+
 TEST(DrawListTest, ReplayDrawsTheSameCallsInOrder) {
   DrawList recorded;
   recorded.BeginFrame(Color::Hex("#000000"));
