@@ -6,7 +6,8 @@
 
 It measures, for the battle scene and for the floor:
   - first frame: launch to the first presented frame (the programs' own log line, read as it arrives): the game's
-    first start with an empty image cache, then the median of later starts; the floor's median;
+    first start with an empty image cache, the median of the next few starts (while the GL driver's shader cache
+    still fills: it gains about one shader a start), then the median of later starts; the floor's median;
   - idle CPU: share of one core over 10 s, once settled, nothing touched;
   - peak RSS while idle (VmHWM), also with a sound device (SDL's dummy audio driver: the clips are synthesised and
     held as on a machine with a sound card, which Xvfb machines often lack);
@@ -113,6 +114,8 @@ def main():
     parser.add_argument("build", help="the build folder holding orbsiege and empty_window")
     parser.add_argument("--minutes", type=float, default=10, help="length of the replayed battle")
     parser.add_argument("--runs", type=int, default=5, help="starts for the first-frame median")
+    parser.add_argument("--warm-starts", type=int, default=4,
+                        help="starts after the first one, counted apart, before the later starts")
     parser.add_argument("--no-replay", action="store_true", help="only the starts and the idle figures")
     args = parser.parse_args()
     game = [os.path.join(args.build, "orbsiege")]
@@ -127,8 +130,10 @@ def main():
     # The game's own image cache starts empty: the first start fills it, the later ones read it.
     os.environ["XDG_CACHE_HOME"] = os.path.join(tmp, "cache")
     ff_cold, = median_first_frames([game + GAME_ARGS], 1)
+    ff_warming, ff_floor_warming = median_first_frames([game + GAME_ARGS, floor], args.warm_starts)
     ff_game, ff_floor = median_first_frames([game + GAME_ARGS, floor], args.runs)
     rows.append(("first frame, first start (ms)", ff_cold, ff_floor, None))
+    rows.append((f"first frame, starts 2-{args.warm_starts + 1} (ms)", ff_warming, ff_floor_warming, None))
     rows.append(("first frame, later starts (ms)", ff_game, ff_floor, 1.5))
     cpu_game, rss_game = idle(game + GAME_ARGS)
     cpu_floor, rss_floor = idle(floor)

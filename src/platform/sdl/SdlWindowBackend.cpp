@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -49,11 +50,47 @@ RendererPtr OpenRenderer(SDL_Window* window) {
   RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) throw std::runtime_error(std::string("无法创建窗口的绘制器：") + SDL_GetError());
+  return renderer;
+}
+
+// Window systems whose renderer may be made on one thread and drawn with on another (once let go); elsewhere the
+// renderer is made on the main thread when first needed.
+bool RendererMayBeMadeAside() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  return name == "x11" || name == "wayland" || name == "dummy";
+}
+
+// Creating the renderer (loading the GL driver, making its context) is most of what a start waits for, and needs
+// nothing of the game: it runs on a thread of its own while the game builds its scene. The context is let go at
+// the end, so the main thread takes it up at its first drawing call; until then nothing else touches the display.
+std::future<RendererPtr> OpenRendererSoon(SDL_Window* window) {
+  if (!RendererMayBeMadeAside()) return std::async(std::launch::deferred, [window] { return OpenRenderer(window); });
+  return std::async(std::launch::async, [window] {
+    // SDL keeps per-thread data (its error text, the current context) that only its own threads free when they end.
+    struct ThreadEnd {
+      ~ThreadEnd() { SDL_TLSCleanup(); }
+    } end;
+    RendererPtr renderer = OpenRenderer(window);
+    if (SDL_GL_GetCurrentContext() != nullptr) SDL_GL_MakeCurrent(window, nullptr);
+    return renderer;
+  });
+}
+
+void LogRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
     Log::Info(std::string("绘制器：") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "，垂直同步" : ""));
   }
-  return renderer;
+}
+
+// The size the renderer will draw at, before it exists: the window's drawable size.
+Vec2 DrawableSize(SDL_Window* window) {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  if (width <= 0 || height <= 0) SDL_GetWindowSize(window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 // Set before the subsystem starts, since SDL reads some of them only then.
@@ -73,16 +110,32 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options)
     : video_((SetHints(), SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
       font_(SdlFont::OpenChinese()),
       window_(OpenWindow(options)),
-      renderer_(std::make_unique<SdlRenderer>(OpenRenderer(window_.get()), options.spriteDir, font_,
-                                                options.rasterCacheFolder)),
+      opening_(OpenRendererSoon(window_.get())),
+      spriteDir_(options.spriteDir),
+      rasterCacheFolder_(options.rasterCacheFolder),
       metrics_(font_),
-      iconFile_(options.iconFile) {
+      iconFile_(options.iconFile),
+      screenSize_(DrawableSize(window_.get())) {}
+
+SdlRenderer& SdlWindowBackend::Drawing() {
+  if (!renderer_) TakeOnRenderer();
+  return *renderer_;
+}
+
+void SdlWindowBackend::TakeOnRenderer() {
+  RendererPtr renderer = opening_.get();
+  LogRenderer(renderer.get());
+  renderer_ = std::make_unique<SdlRenderer>(std::move(renderer), spriteDir_, font_, rasterCacheFolder_);
+  const Vec2 assumed = screenSize_;
   RefreshSizes();
+  // Whatever was laid out for the assumed size is laid out again at the next poll.
+  resized_ = resized_ || !(screenSize_ == assumed);
   // The name field needs typed and composed (IME) text; desktops start it anyway, phones show their keyboard.
   SDL_StartTextInput();
 }
 
 void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
+  Drawing();
   if (resized_) {
     resized_ = false;
     out.push_back(InputEvent{InputEvent::Kind::Resize, screenSize_, {}});
@@ -109,7 +162,7 @@ void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlWindowBackend::Present() {
-  renderer_->Present();
+  Drawing().Present();
   // Rasterising the icon is left until the first frame is on screen.
   if (iconFile_.empty()) return;
   SetIcon(window_.get(), iconFile_);
@@ -117,12 +170,14 @@ void SdlWindowBackend::Present() {
 }
 
 void SdlWindowBackend::WaitForEvents(double seconds) {
+  Drawing();
   // Whole milliseconds, rounded up: waking a little early would only cost another trip round the loop.
   const int ms = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 1.0, 1000.0));
   SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void SdlWindowBackend::ToggleFullscreen() {
+  Drawing();
   if (fullscreen_) {
     LeaveFullscreen();
   } else {
@@ -170,7 +225,7 @@ void SdlWindowBackend::LeaveFullscreen() {
 void SdlWindowBackend::RefreshSizes() {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  screenSize_ = renderer_->OutputSize();
+  screenSize_ = Drawing().OutputSize();
   translator_.SetSizes({static_cast<float>(width), static_cast<float>(height)}, screenSize_);
 }
 

@@ -1,6 +1,7 @@
 // The window face of the game: an SDL window with a vsync renderer, the sound device and live input.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,13 @@ namespace orb {
 
 class SdlWindowBackend : public Backend {
  public:
-  // Throws std::runtime_error when the window or the Chinese font cannot be had.
+  // Throws std::runtime_error when the window or the Chinese font cannot be had. The renderer is made meanwhile
+  // and taken on when first needed (it throws then if it could not be made).
   explicit SdlWindowBackend(const WindowOptions& options);
 
   Vec2 ScreenSize() const override { return screenSize_; }
   void PollEvents(std::vector<InputEvent>& out) override;
-  Renderer* FrameRenderer() override { return renderer_.get(); }
+  Renderer* FrameRenderer() override { return &Drawing(); }
   FontMetrics& Metrics() override { return metrics_; }
   Mixer& Audio() override { return mixer_; }
   void Present() override;
@@ -32,6 +34,10 @@ class SdlWindowBackend : public Backend {
   void ToggleFullscreen() override;
 
  private:
+  // The renderer, taken on at the first call. Everything that reaches the window system calls it first, since the
+  // display is the renderer's thread's until then.
+  SdlRenderer& Drawing();
+  void TakeOnRenderer();
   void RefreshSizes();
   void EnterFullscreen();
   void LeaveFullscreen();
@@ -40,6 +46,9 @@ class SdlWindowBackend : public Backend {
   SdlSubsystems video_;
   std::shared_ptr<SdlFont> font_;
   WindowPtr window_;
+  std::future<RendererPtr> opening_;  // the renderer being made, until the main thread takes it on
+  std::string spriteDir_;
+  std::string rasterCacheFolder_;
   std::unique_ptr<SdlRenderer> renderer_;
   SdlFontMetrics metrics_;
   SdlMixer mixer_;  // opens its device when the engine starts the sounds
