@@ -82,6 +82,9 @@ class Mixer {
  public:
   virtual ~Mixer() = default;
   virtual void AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) = 0;
+  // Lets go of a clip's samples; a voice playing it keeps them until it stops or plays another. It is added again
+  // before it next plays.
+  virtual void ForgetClip(const std::string& name) { (void)name; }
   // False for a mixer that only keeps time (no device): it is handed each clip's length instead of its samples,
   // so nothing is synthesised for it.
   virtual bool NeedsSamples() const { return true; }

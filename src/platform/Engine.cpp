@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
+#include "platform/SoundParser.h"
 #include "platform/SoundSynth.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
@@ -46,6 +47,10 @@ void Engine::LoadAssets() {
   if (!assets_.HasFolder(".")) throw ConfigError("asset folder not found: " + assets_.Root());
   sprites_ = assets_.List("sprites", ".svg");
   clips_ = assets_.List("sounds", ".snd");
+  // A music loop holds megabytes of samples: where clips are made ahead on threads, it is made when first played.
+  if (options_.preloadSounds && options_.soundThreads)
+    for (const std::string& clip : clips_)
+      if (ScoreLoops(clip)) musicClips_.insert(clip);
   soundsStarted_ = !options_.soundsAfterFirstFrame;
   if (soundsStarted_) PreloadSounds({});
 }
@@ -66,7 +71,32 @@ void Engine::PreloadSounds(const std::vector<std::string>& first) {
   // synthesis needs meanwhile (megabytes per music track) and its competition with the first frames small.
   workers_ = std::make_unique<WorkerPool>(1);
   for (const std::string& clip : order)
-    pendingClips_[clip] = workers_->Submit([this, clip] { return MakeClip(clip); });
+    if (musicClips_.count(clip) == 0 || std::find(first.begin(), first.end(), clip) != first.end()) MakeSoon(clip);
+}
+
+bool Engine::ScoreLoops(const std::string& name) const {
+  const std::string file = name + ".snd";
+  try {
+    return ParseSoundScore(assets_.Read("sounds/" + file), file).loop;
+  } catch (const std::exception&) {
+    return false;  // the fault is reported when the clip is made
+  }
+}
+
+void Engine::MakeSoon(const std::string& name) {
+  if (pendingClips_.count(name) == 0) pendingClips_[name] = workers_->Submit([this, name] { return MakeClip(name); });
+}
+
+// One music loop plays at a time: the others' samples go (a voice still playing one keeps it until it stops) and
+// are made again when next played.
+void Engine::LetOtherMusicGo(const std::string& playing) {
+  currentMusic_ = playing;
+  for (const std::string& music : musicClips_) {
+    const auto loaded = std::find(loadedClips_.begin(), loadedClips_.end(), music);
+    if (music == playing || loaded == loadedClips_.end()) continue;
+    loadedClips_.erase(loaded);
+    backend_.Audio().ForgetClip(music);
+  }
 }
 
 void Engine::StartSounds() {
@@ -102,12 +132,23 @@ PcmClip Engine::MakeClip(const std::string& name) const {
 
 void Engine::LoadClip(const std::string& name) {
   RequireClip(name);
+  const bool music = musicClips_.count(name) > 0;
+  if (music) LetOtherMusicGo(name);
   if (std::find(loadedClips_.begin(), loadedClips_.end(), name) != loadedClips_.end()) return;
   if (!soundsStarted_) {
     if (std::find(clipsPlayedEarly_.begin(), clipsPlayedEarly_.end(), name) == clipsPlayedEarly_.end())
       clipsPlayedEarly_.push_back(name);
     return;
   }
+  // The voice waits for the music while it is made, rather than the frame.
+  if (music && workers_) {
+    MakeSoon(name);
+    return;
+  }
+  HandOverClip(name);
+}
+
+void Engine::HandOverClip(const std::string& name) {
   try {
     const auto pending = pendingClips_.find(name);
     PcmClip clip = pending != pendingClips_.end() ? pending->second.get() : MakeClip(name);
@@ -133,7 +174,14 @@ void Engine::CollectFinishedClips() {
   std::vector<std::string> done;
   for (auto& [name, future] : pendingClips_)
     if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) done.push_back(name);
-  for (const std::string& name : done) LoadClip(name);
+  for (const std::string& name : done) {
+    // Music made for a loop that has since been replaced is not wanted any more.
+    if (musicClips_.count(name) > 0 && name != currentMusic_) {
+      pendingClips_.erase(name);
+      continue;
+    }
+    HandOverClip(name);
+  }
 }
 
 void Engine::RegisterTemplate(const std::string& name, Builder builder) { templates_[name] = std::move(builder); }

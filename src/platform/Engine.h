@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -148,7 +149,12 @@ class Engine {
   void PrepareSceneSprites();
   // The clip the mixer wants: synthesised, or only its length for a mixer that keeps time.
   PcmClip MakeClip(const std::string& name) const;
+  // Gives the mixer the clip: the one being made (waiting for it) or made now.
+  void HandOverClip(const std::string& name);
   void CollectFinishedClips();
+  bool ScoreLoops(const std::string& name) const;
+  void MakeSoon(const std::string& name);
+  void LetOtherMusicGo(const std::string& playing);
   void SynthesiseNextQueuedClip();
   // Makes every clip ahead of its first use, `first` before the others.
   void PreloadSounds(const std::vector<std::string>& first);
@@ -177,6 +183,8 @@ class Engine {
   std::map<std::string, std::future<PcmClip>> pendingClips_;
   std::unique_ptr<WorkerPool> workers_;  // after what its jobs read, so it stops before they go
   std::vector<std::string> queuedClips_;
+  std::set<std::string> musicClips_;  // looping scores, made when played (with sound threads only)
+  std::string currentMusic_;
   bool soundsStarted_ = true;
   bool soundsOpening_ = false;  // between StartSounds and the device being open
   std::vector<std::string> clipsPlayedEarly_;  // played before StartSounds

@@ -45,6 +45,23 @@ class LateSoundStartTest : public ::testing::Test {
     return sound;
   }
 
+  AudioSource& Music(const std::string& clip) {
+    AudioSource& music = engine.GetWorld().Create("music").Add<AudioSource>();
+    music.clip = clip;
+    music.loop = true;
+    return music;
+  }
+  // Steps the engine until the condition holds (clips are made on a worker thread); false after about 5 s.
+  template <typename Condition>
+  bool SimulateUntil(Condition condition) {
+    for (int tries = 0; tries < 500; ++tries) {
+      engine.Simulate(1.0f / 60);
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
   std::unique_ptr<Backend> backend;
   Engine engine;
 };
@@ -65,6 +82,27 @@ TEST_F(LateSoundStartTest, AClipPlayedBeforeTheDeviceOpensSoundsOnceItIsMade) {
   }
   EXPECT_TRUE(mixer().DeviceOpen());
   EXPECT_TRUE(heard);
+}
+
+// Each music loop holds megabytes of samples: none is made ahead, and only the one last played is kept.
+TEST_F(LateSoundStartTest, MusicIsMadeWhenPlayedAndOnlyTheLoopLastPlayedIsKept) {
+  engine.StartSounds();
+  ASSERT_TRUE(SimulateUntil([&] { return mixer().DeviceSettled() && mixer().HoldsClip("SE_Victory"); }));
+  if (!mixer().DeviceOpen()) GTEST_SKIP() << "no sound device, so nothing is synthesised";
+  ASSERT_TRUE(SimulateUntil([&] { return mixer().HoldsClip("SE_Wrong") && mixer().HoldsClip("SE_Button"); }));
+  for (const char* loop : {"BGM0", "BGM1", "BGM2"}) EXPECT_FALSE(mixer().HoldsClip(loop)) << loop;
+
+  AudioSource& battle = Music("BGM1");
+  battle.Play();
+  EXPECT_TRUE(battle.IsPlaying()) << "the voice waits for its music";
+  ASSERT_TRUE(SimulateUntil([&] { return mixer().HoldsClip("BGM1"); }));
+  AudioSource& title = Music("BGM2");
+  title.Play();
+  ASSERT_TRUE(SimulateUntil([&] { return mixer().HoldsClip("BGM2"); }));
+  EXPECT_FALSE(mixer().HoldsClip("BGM1"));
+  battle.Play();
+  ASSERT_TRUE(SimulateUntil([&] { return mixer().HoldsClip("BGM1"); })) << "made again when played again";
+  EXPECT_FALSE(mixer().HoldsClip("BGM2"));
 }
 
 TEST_F(LateSoundStartTest, WithNoDeviceAClipPlayedEarlyEndsOnTime) {

@@ -173,7 +173,11 @@ void SdlMixer::SetVolume(int voice, float volume) {
 
 void SdlMixer::Stop(int voice) {
   const Lock lock(device_);
-  if (Voice* target = Find(voice)) target->playing = false;
+  if (Voice* target = Find(voice)) {
+    target->playing = false;
+    // A stopped voice holds no samples: a forgotten clip's go with it.
+    target->clip.reset();
+  }
 }
 
 bool SdlMixer::IsPlaying(int voice) {

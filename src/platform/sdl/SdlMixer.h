@@ -35,6 +35,8 @@ class SdlMixer : public Mixer {
   bool NeedsSamples() const override { return !deviceMissing_; }
 
   void AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) override;
+  void ForgetClip(const std::string& name) override { clips_.erase(name); }
+  bool HoldsClip(const std::string& name) const { return clips_.count(name) > 0; }
   int CreateVoice() override;
   void DestroyVoice(int voice) override;
   void Play(int voice, const std::string& clip, float volume, bool loop) override;
