@@ -14,10 +14,12 @@ namespace orb {
 struct InputEvent {
   // Expose: the window's contents were lost and must be drawn again, though nothing in the game changed.
   // FocusLost / FocusGained: the window lost or regained the keyboard focus (the game pauses meanwhile).
-  enum class Kind { Press, Move, Release, Key, Text, Resize, Expose, Quit, FocusLost, FocusGained };
+  // Wheel: the mouse wheel turned over `position`, by `wheel` notches (positive away from the player).
+  enum class Kind { Press, Move, Release, Key, Text, Resize, Expose, Quit, FocusLost, FocusGained, Wheel };
   Kind kind = Kind::Press;
-  Vec2 position;       // screen pixels, for Press/Move/Release; width/height for Resize
+  Vec2 position;       // screen pixels, for Press/Move/Release/Wheel; width/height for Resize
   std::string text;    // key name for Key, UTF-8 text for Text
+  float wheel = 0;
 };
 
 // Glyph metrics in pixels at a given font pixel size. The line breaker measures with these.

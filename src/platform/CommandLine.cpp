@@ -58,7 +58,8 @@ std::string UsageText(const std::vector<GameOption>& gameOptions) {
 }
 
 std::string HelpText(const std::vector<GameOption>& gameOptions, const std::vector<GameOption>& gameKeys) {
-  std::string text = UsageText(gameOptions) + "\n操作:\n" + HelpLine("鼠标左键/触摸", "", "点击按钮、选择元素球");
+  std::string text = UsageText(gameOptions) + "\n操作:\n" + HelpLine("鼠标左键/触摸", "", "点击按钮、选择元素球") +
+                     HelpLine("鼠标滚轮", "", "滚动指针下的列表");
   for (const GameOption& k : gameKeys) text += HelpLine(k.name, "", k.help);
   text += HelpLine("Enter", "", "确认输入框中的文字") + HelpLine("F11", "", "切换全屏") + "\n文件:\n" + HelpLine("存档", "", DefaultStorePath()) +
           HelpLine("素材", "", FindAssetDir()) + "\n环境变量:\n" +

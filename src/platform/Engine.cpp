@@ -291,6 +291,7 @@ void Engine::HandleEvents() {
         break;
       case InputEvent::Kind::Resize:
       case InputEvent::Kind::Expose: RequestRedraw(); break;
+      case InputEvent::Kind::Wheel: ui_->HandleWheel(e.position, e.wheel); break;
       case InputEvent::Kind::Quit: quitRequested_ = true; break;
       case InputEvent::Kind::FocusLost: SetFocusPaused(true); break;
       case InputEvent::Kind::FocusGained: SetFocusPaused(false); break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/DecimalText.h"
 #include "platform/Input.h"
 #include "platform/IntMath.h"
 
@@ -30,6 +31,10 @@ void SessionRecorder::Record(const InputEvent& event, uint64_t frame) {
     case InputEvent::Kind::Press: point("press"); break;
     case InputEvent::Kind::Move: point("move"); break;
     case InputEvent::Kind::Release: point("release"); break;
+    case InputEvent::Kind::Wheel:
+      out_ << "wheel " << Pixel(event.position.x) << " " << Pixel(event.position.y) << " " << decimal::Shortest(event.wheel)
+           << "\n";
+      break;
     case InputEvent::Kind::Key:
       // A key no script can name (a shift, a keypad key) does nothing in the game; leaving it out keeps the
       // recording a valid script.

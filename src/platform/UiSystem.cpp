@@ -20,6 +20,7 @@ namespace {
 constexpr float kDesignWidth = 1080;
 constexpr float kDesignHeight = 1920;
 constexpr float kDragThreshold = 12;  // design pixels a touch moves before it scrolls instead of clicking
+constexpr float kWheelStep = 120;     // design pixels one notch of the mouse wheel scrolls: about three lines
 
 bool TakesTouches(const SceneObject& o) {
   if (o.Get<Button>() || o.Get<ScrollView>() || o.Get<InputField>()) return true;
@@ -101,14 +102,20 @@ bool UiSystem::HandleTouch(const InputEvent& event) {
   }
 }
 
-bool UiSystem::Press(Vec2 at) {
-  SceneObject* target = nullptr;
+SceneObject* UiSystem::TouchTargetAt(Vec2 at) const {
   const std::vector<Placed> placed = PlaceAll();
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    if (!TakesTouches(*it->object) || !it->screen.Contains(at) || !it->clip.Contains(at)) continue;
-    target = it->object;
-    break;
-  }
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+    if (TakesTouches(*it->object) && it->screen.Contains(at) && it->clip.Contains(at)) return it->object;
+  return nullptr;
+}
+
+void UiSystem::HandleWheel(Vec2 at, float notches) {
+  // Whatever is topmost there decides: a window's modal backdrop keeps the list behind it still.
+  if (ScrollView* scroll = ScrollAncestor(TouchTargetAt(at))) scroll->DragBy(notches * kWheelStep);
+}
+
+bool UiSystem::Press(Vec2 at) {
+  SceneObject* target = TouchTargetAt(at);
   if (SceneObject* focused = focused_.Get(); focused && focused != target) focused->Get<InputField>()->focused_ = false;
   pressed_ = target ? target->Ref() : ObjectRef();
   pressAt_ = lastAt_ = at;

@@ -27,6 +27,8 @@ class UiSystem {
 
   // Handles one touch event; true when the interface took it.
   bool HandleTouch(const InputEvent& event);
+  // Scrolls the scroll view under the pointer, if the element there belongs to one.
+  void HandleWheel(Vec2 at, float notches);
   void HandleKey(const std::string& key);
   void HandleText(const std::string& text);
   bool HasFocusedField() const;
@@ -48,6 +50,7 @@ class UiSystem {
   void DrawLabel(Renderer& renderer, const Placed& placed, class Label& label);
   void DrawField(Renderer& renderer, const Placed& placed, const class InputField& field);
   std::vector<SceneObject*> Canvases() const;
+  SceneObject* TouchTargetAt(Vec2 at) const;
   bool Press(Vec2 at);
   void Drag(Vec2 at);
   bool Release(Vec2 at);

@@ -84,14 +84,14 @@ TEST(HeadlessSessionTest, BadLinesAreRefusedAndTheRestStillRuns) {
 TEST(HeadlessSessionTest, ScriptNumbersAndWordsAreCheckedStrictly) {
   for (const char* bad : {"frames 1e3", "seconds 0x10", "seconds inf", "tap 1 2 3", "tap 1e9 2", "dump extra",
                           "seed -1", "seed 18446744073709551616", "key bogus", "key", "screen 100 100x",
-                          "frames 99999999999999", "quit now"}) {
+                          "frames 99999999999999", "quit now", "wheel 1 2", "wheel 1 2 101", "wheel 1 2 nan"}) {
     SCOPED_TRACE(bad);
     const Result r = RunGame("", std::string("frames 1\n") + bad + "\n", true);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("script line 2: "), std::string::npos) << r.out;
   }
   const Result good = RunGame("", "frames 2\nseconds 0.5\nseconds 1e-1\nkey escape\nkey f11\nkey a\ntap 10.5 10\n"
-                                  "seed 18446744073709551615\nscreen 540 960\ndump\nquit\n", true);
+                                  "seed 18446744073709551615\nscreen 540 960\nwheel 270 480 -1.5\ndump\nquit\n", true);
   EXPECT_EQ(good.status, 0) << good.out;
 }
 
@@ -124,6 +124,9 @@ TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
     recorder.Record({InputEvent::Kind::Press, {165, 512}, {}}, 31);
     recorder.Record({InputEvent::Kind::Release, {165, 512}, {}}, 33);
     recorder.Record({InputEvent::Kind::Key, {}, "escape"}, 33);
+    InputEvent wheel{InputEvent::Kind::Wheel, {300, 400}, {}};
+    wheel.wheel = -2.5f;
+    recorder.Record(wheel, 33);
     recorder.Finish(90);
   }
   std::ifstream in(file);
@@ -131,7 +134,7 @@ TEST(HeadlessSessionTest, ARecordedSessionReplaysAsAScript) {
   text << in.rdbuf();
   EXPECT_EQ(text.str(),
             "# recorded session\nseed 9\nscreen 540 960\nframes 30\npress 165 512\nframes 2\nrelease 165 512\n"
-            "key escape\nframes 58\nquit\n");
+            "key escape\nwheel 300 400 -2.5\nframes 58\nquit\n");
   const Result replay = RunGame("", text.str());
   EXPECT_EQ(replay.status, 0);
 }

@@ -94,6 +94,34 @@ TEST(SdlEventTranslatorTest, OnlyTheFirstFingerDownIsFollowed) {
              {{Kind::Press, {108, 192}}, {Kind::Release, {270, 960}}, {Kind::Press, {540, 960}}});
 }
 
+// A wheel turn is one event at the pointer, in notches away from the player whichever way the system flips it.
+TEST(SdlEventTranslatorTest, TheWheelTurnsAtThePointer) {
+  const auto wheel = [](float notches, Uint32 direction, Uint32 which = 0) {
+    SDL_Event e{};
+    e.wheel.type = SDL_MOUSEWHEEL;
+    e.wheel.which = which;
+    e.wheel.preciseY = notches;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.direction = direction;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 200;
+    return e;
+  };
+  SdlEventTranslator translator;
+  translator.SetSizes({540, 960}, {1080, 1920});
+  std::vector<InputEvent> out;
+  for (const SDL_Event& e : {wheel(2, SDL_MOUSEWHEEL_NORMAL), wheel(1.5f, SDL_MOUSEWHEEL_FLIPPED), wheel(0, 0),
+                             wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)})
+    translator.Translate(e, out);
+  ASSERT_EQ(out.size(), 2u);
+  for (const InputEvent& e : out) {
+    EXPECT_EQ(e.kind, Kind::Wheel);
+    EXPECT_EQ(e.position, (Vec2{200, 400}));
+  }
+  EXPECT_FLOAT_EQ(out[0].wheel, 2);
+  EXPECT_FLOAT_EQ(out[1].wheel, -1.5f);
+}
+
 TEST(SdlEventTranslatorTest, KeysTextAndQuit) {
   const std::pair<SDL_Keycode, const char*> names[] = {
       {SDLK_ESCAPE, "escape"}, {SDLK_RETURN, "return"}, {SDLK_BACKSPACE, "backspace"}, {SDLK_SPACE, "space"},

@@ -26,6 +26,16 @@ class UiTest : public EngineTest {
     o.Add<UiRect>(Vec2{box.x, box.y}, Vec2{box.w, box.h});
     return o;
   }
+  // A list 400 high, 100 down the screen, whose 1400 of content start with a button row counting its clicks.
+  ScrollView& List(int& clicks) {
+    SceneObject& view = Node("view", {0, 100, 500, 400});
+    ScrollView& scroll = view.Add<ScrollView>();
+    SceneObject& content = Node("content", {0, 0, 500, 0}, &view);
+    scroll.content = content.Ref();
+    scroll.SetContentHeight(1400);
+    Node("row", {0, 0, 500, 100}, &content).Add<Button>([&clicks] { ++clicks; });
+    return scroll;
+  }
   SceneObject* canvas = nullptr;
 };
 
@@ -92,13 +102,8 @@ TEST_F(UiTest, AModalBackdropBlocksWhatLiesBelow) {
 
 TEST_F(UiTest, ScrollViewDragsItsContentAndClipsIt) {
   int clicks = 0;
-  SceneObject& view = Node("view", {0, 100, 500, 400});
-  ScrollView& scroll = view.Add<ScrollView>();
-  SceneObject& content = Node("content", {0, 0, 500, 0}, &view);
-  scroll.content = content.Ref();
-  scroll.SetContentHeight(1400);
-  SceneObject& row = Node("row", {0, 0, 500, 100}, &content);
-  row.Add<Button>([&clicks] { ++clicks; });
+  ScrollView& scroll = List(clicks);
+  SceneObject& row = *world().Find("row");
   EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 1);
   // Drag up by 500 design pixels: half of the 1000 that can scroll.
   t.engine.QueueEvent({InputEvent::Kind::Press, {250, 400}, {}});
@@ -119,6 +124,30 @@ TEST_F(UiTest, ScrollViewDragsItsContentAndClipsIt) {
   EXPECT_EQ(clicks, 1);
   scroll.SetNormalizedPosition(3);
   EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 1);
+}
+
+TEST_F(UiTest, TheMouseWheelScrollsTheListUnderThePointerOnly) {
+  int clicks = 0;
+  ScrollView& scroll = List(clicks);
+  const auto turn = [this](Vec2 at, float notches) {
+    InputEvent event{InputEvent::Kind::Wheel, at, {}};
+    event.wheel = notches;
+    t.engine.QueueEvent(event);
+    t.Frames(1);
+  };
+  // Turned toward the player over a row (a button of the list): the list moves on by 120 of its 1000.
+  turn({250, 150}, -1);
+  EXPECT_NEAR(scroll.NormalizedPosition(), 0.88f, 1e-4);
+  turn({250, 300}, 0.5f);
+  EXPECT_NEAR(scroll.NormalizedPosition(), 0.94f, 1e-4);
+  turn({800, 300}, -3);
+  EXPECT_NEAR(scroll.NormalizedPosition(), 0.94f, 1e-4) << "beside the list";
+  SceneObject& backdrop = Node("backdrop", {0, 0, 1080, 1920});
+  backdrop.Get<UiRect>()->blocksTouches = true;
+  turn({250, 300}, -3);
+  EXPECT_NEAR(scroll.NormalizedPosition(), 0.94f, 1e-4) << "under a window's backdrop";
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(t.engine.GetInput().AnyTouchBegan());
 }
 
 TEST_F(UiTest, TextFieldTakesTypingOnlyWhileFocused) {

@@ -18,6 +18,7 @@ namespace orb {
 namespace {
 
 constexpr int64_t kMaxFrames = 100'000'000;
+constexpr int kMaxWheelNotches = 100;  // far more than one turn of any wheel between two frames
 
 // The words after the command, for commands whose arguments are words.
 std::vector<std::string> Words(std::istringstream& in) {
@@ -112,6 +113,16 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
     return press(InputEvent::Kind::Move);
   } else if (command == "release") {
     return press(InputEvent::Kind::Release);
+  } else if (command == "wheel") {
+    Vec2 p;
+    double notches = 0;
+    if (words.size() != 3 || !ReadPoint({words[0], words[1]}, p) || !ParseDecimal(words[2], notches) ||
+        std::fabs(notches) > kMaxWheelNotches)
+      return refuse("expected X Y and a number of notches of -" + std::to_string(kMaxWheelNotches) + " to " +
+                    std::to_string(kMaxWheelNotches));
+    InputEvent event{InputEvent::Kind::Wheel, p, {}};
+    event.wheel = static_cast<float>(notches);
+    engine_.QueueEvent(event);
   } else if (command == "key") {
     if (words.size() != 1 || !Input::IsKeyName(words[0]))
       return refuse("expected one key name (escape, return, backspace, space, tab, delete, arrows, home, end, "

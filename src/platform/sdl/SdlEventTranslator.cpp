@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace orb {
 
@@ -19,6 +20,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       break;
     case SDL_MOUSEMOTION:
       TranslateMotion(event.motion, out);
+      break;
+    case SDL_MOUSEWHEEL:
+      TranslateWheel(event.wheel, out);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -71,6 +75,15 @@ void SdlEventTranslator::TranslateButton(const SDL_MouseButtonEvent& button, std
 void SdlEventTranslator::TranslateMotion(const SDL_MouseMotionEvent& motion, std::vector<InputEvent>& out) {
   if (motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return;
   out.push_back(Pointer(InputEvent::Kind::Move, FromWindow(motion.x, motion.y)));
+}
+
+void SdlEventTranslator::TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out) {
+  if (wheel.which == SDL_TOUCH_MOUSEID) return;
+  const float notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+  if (notches == 0 || !std::isfinite(notches)) return;
+  InputEvent event = Pointer(InputEvent::Kind::Wheel, FromWindow(wheel.mouseX, wheel.mouseY));
+  event.wheel = notches;
+  out.push_back(std::move(event));
 }
 
 void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type,

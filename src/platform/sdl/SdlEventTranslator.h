@@ -30,6 +30,7 @@ class SdlEventTranslator {
   Vec2 FromTouch(float x, float y) const { return {x * screenSize_.x, y * screenSize_.y}; }
   void TranslateButton(const SDL_MouseButtonEvent& button, std::vector<InputEvent>& out);
   void TranslateMotion(const SDL_MouseMotionEvent& motion, std::vector<InputEvent>& out);
+  void TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out);
   void TranslateFinger(const SDL_TouchFingerEvent& finger, Uint32 type, std::vector<InputEvent>& out);
 
   Vec2 windowSize_{1, 1};
