@@ -63,6 +63,9 @@ class Renderer {
   // at the start of later frames so they draw only the rest. After BeginLayer the calls up to EndLayer, a
   // BeginFrame first, draw into the layer instead of the screen; false for a renderer that keeps no layer.
   virtual bool BeginLayer() { return false; }
+  // Like BeginLayer, but the calls up to EndLayer draw on over the layer's pixels as they were left, with no
+  // BeginFrame: a layer grows by the calls after those it holds. False when there is no layer to go on with.
+  virtual bool ResumeLayer() { return false; }
   virtual void EndLayer() {}
   // Begins a frame by copying the layer over the whole screen instead of clearing it; false (nothing drawn) when
   // there is no layer to copy: none drawn yet, its pixels lost with the renderer's targets, or the screen resized.

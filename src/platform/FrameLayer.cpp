@@ -24,12 +24,26 @@ bool FrameLayer::Bake(const DrawList& frame, size_t calls, Renderer& target) {
   return true;
 }
 
+void FrameLayer::Grow(const DrawList& frame, size_t calls, Renderer& target) {
+  // Drawing the later calls over the earlier ones' pixels gives the pixels of drawing them all in order.
+  if (stale_ || !target.ResumeLayer()) {
+    Bake(frame, calls, target);
+    return;
+  }
+  frame.ReplayCalls(target, baked_, calls);
+  target.EndLayer();
+  baked_ = calls;
+  bakedFrames_ = 0;
+}
+
 void FrameLayer::Draw(const DrawList& frame, const DrawList& previous, Renderer& target) {
   const size_t shared = frame.SharedPrefix(previous);
   if (shared < baked_) baked_ = 0;  // one of the layer's calls changed
   const size_t steady = SteadyPrefix(shared);
-  if (steady > baked_ && (baked_ == 0 || bakedFrames_ >= kSteadyFrames)) {
+  if (steady > baked_ && baked_ == 0) {
     Bake(frame, steady, target);
+  } else if (steady > baked_ && bakedFrames_ >= kSteadyFrames) {
+    Grow(frame, steady, target);
   } else if (stale_ && baked_ > 0) {
     Bake(frame, baked_, target);
   }

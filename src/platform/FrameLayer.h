@@ -12,8 +12,8 @@ namespace orb {
 // Keeps the frame's unchanging bottom (the backdrop and the panels under everything that moves) in one picture, so
 // a busy frame fills the screen once with a plain copy instead of once per overlapping panel. The layer holds the
 // longest run of leading calls that the last few frames drew alike, ending where no clip is open; it is drawn again
-// only when one of those calls changes (then at once with the calls that stayed steady), when it may grow, or when
-// its pixels were lost.
+// only when one of those calls changes (then at once with the calls that stayed steady) or when its pixels were
+// lost; when more calls have stayed steady it grows by drawing just those over it.
 class FrameLayer {
  public:
   // Frames in a row that must share the leading calls before they are baked, and the fewest frames between two
@@ -31,6 +31,9 @@ class FrameLayer {
  private:
   // Draws the frame's first `calls` calls into the layer; false when the renderer keeps no layer.
   bool Bake(const DrawList& frame, size_t calls, Renderer& target);
+  // Draws the frame's calls after those the layer holds, up to `calls`, over the layer's pixels; a full bake when
+  // the layer's pixels are gone.
+  void Grow(const DrawList& frame, size_t calls, Renderer& target);
   // The fewest leading calls the last kSteadyFrames frames shared with the frame before each; 0 until there were
   // that many.
   size_t SteadyPrefix(size_t shared);

@@ -42,9 +42,14 @@ class CountingRenderer : public Renderer {
     ++bakes;
     return real_.BeginLayer();
   }
+  bool ResumeLayer() override {
+    ++grows;
+    return real_.ResumeLayer();
+  }
   void EndLayer() override { real_.EndLayer(); }
   bool BeginFrameFromLayer() override { return real_.BeginFrameFromLayer(); }
   int bakes = 0;
+  int grows = 0;
 
  private:
   Renderer& real_;
@@ -135,7 +140,8 @@ TEST_F(FrameLayerTest, OnlyAChangeInsideTheLayerDrawsItAgain) {
   EXPECT_EQ(layer_.Calls(), 6u);
   const int bakes = counting_.bakes;
 
-  // Inside the layer: never shown stale; the backdrop, still steady, is layered at once, the panels once steady.
+  // Inside the layer: never shown stale; the backdrop, still steady, is layered at once, and the panels, once
+  // steady, are drawn over it in the layer as it is.
   scene.panelTint = Color{1, 0.6f, 0.6f, 0.8f};
   ASSERT_TRUE(DrawBoth(scene));
   EXPECT_EQ(layer_.Calls(), 1u);
@@ -143,8 +149,15 @@ TEST_F(FrameLayerTest, OnlyAChangeInsideTheLayerDrawsItAgain) {
     scene.ballX += 5;
     ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
   }
-  EXPECT_EQ(counting_.bakes, bakes + 2);
+  EXPECT_EQ(counting_.bakes, bakes + 1);
+  EXPECT_EQ(counting_.grows, 1);
   EXPECT_EQ(layer_.Calls(), 6u);
+
+  // The ball comes to rest: the layer grows again, and what it shows still matches a whole frame.
+  for (int frame = 0; frame <= FrameLayer::kSteadyFrames; ++frame) ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
+  EXPECT_EQ(layer_.Calls(), 8u);
+  EXPECT_EQ(counting_.grows, 2);
+  EXPECT_EQ(counting_.bakes, bakes + 1);
 }
 
 TEST_F(FrameLayerTest, ALayerLostWithTheRenderersTargetsOrReplacedRastersIsDrawnAgain) {

@@ -208,6 +208,15 @@ bool SdlRenderer::BeginLayer() {
   return false;
 }
 
+bool SdlRenderer::ResumeLayer() {
+  DropLostLayer();
+  if (!layerDrawn_ || !LayerFitsOutput()) return false;
+  if (SDL_SetRenderTarget(renderer_.get(), layer_.get()) != 0) return false;
+  clips_.clear();
+  ApplyClip();
+  return true;
+}
+
 void SdlRenderer::EndLayer() {
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   layerDrawn_ = true;

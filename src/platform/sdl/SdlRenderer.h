@@ -46,6 +46,7 @@ class SdlRenderer : public Renderer {
   bool SaveScreenshot(const std::string& path) override;
   // The layer is a target texture of the output's size, copied 1:1 with no blending.
   bool BeginLayer() override;
+  bool ResumeLayer() override;
   void EndLayer() override;
   bool BeginFrameFromLayer() override;
 
