@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <limits>
+#include <memory>
 
 namespace orb {
 
@@ -20,19 +22,27 @@ bool AssetReader::HasFolder(const std::string& folder) const {
 }
 
 std::string AssetReader::Read(const std::string& relative) const {
-  const fs::path path = fs::path(root_) / relative;
+  return ReadUpTo(relative, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::string AssetReader::ReadStart(const std::string& relative, size_t bytes) const {
+  return ReadUpTo(relative, bytes);
+}
+
+std::string AssetReader::ReadUpTo(const std::string& relative, std::uintmax_t bytes) const {
+  const std::string path = root_.empty() || root_.back() == '/' ? root_ + relative : root_ + "/" + relative;
   std::error_code error;
-  if (!fs::is_regular_file(path, error)) throw AssetReadError(path.string() + ": no such file");
+  if (!fs::is_regular_file(path, error)) throw AssetReadError(path + ": no such file");
   const std::uintmax_t size = fs::file_size(path, error);
-  if (error) throw AssetReadError(path.string() + ": cannot be read");
-  if (size > kMaxAssetBytes) throw AssetReadError(path.string() + ": larger than any asset may be (64 MB)");
-  // One read of the whole file: copying it a character at a time cost the start a millisecond per table.
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  if (in) in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!in.is_open() || in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size()))
-    throw AssetReadError(path.string() + ": cannot be read");
-  return bytes;
+  if (error) throw AssetReadError(path + ": cannot be read");
+  if (size > kMaxAssetBytes) throw AssetReadError(path + ": larger than any asset may be (64 MB)");
+  // One read through the C library: a stream copying the file a character at a time cost the start a millisecond
+  // per table, and opening a stream costs more than reading a small sprite.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::string read(static_cast<size_t>(std::min(size, bytes)), '\0');
+  if (!file || std::fread(read.data(), 1, read.size(), file.get()) != read.size())
+    throw AssetReadError(path + ": cannot be read");
+  return read;
 }
 
 std::vector<std::string> AssetReader::List(const std::string& folder, const std::string& ending) const {

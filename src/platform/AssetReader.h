@@ -2,6 +2,7 @@
 // package's folder in the browser.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,11 +23,15 @@ class AssetReader {
   bool HasFolder(const std::string& folder) const;
   // The whole file at root/relative, bytes as they are.
   std::string Read(const std::string& relative) const;
+  // The file's first `bytes` bytes (the whole file when it is shorter): enough to tell what kind of file it is.
+  std::string ReadStart(const std::string& relative, size_t bytes) const;
   // Names (without the ending) of the regular files in root/folder ending in `ending` (".svg"), sorted; none
   // when the folder is missing.
   std::vector<std::string> List(const std::string& folder, const std::string& ending) const;
 
  private:
+  std::string ReadUpTo(const std::string& relative, std::uintmax_t bytes) const;
+
   std::string root_;
 };
 

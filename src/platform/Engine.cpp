@@ -21,6 +21,14 @@
 
 namespace orb {
 
+namespace {
+
+// How much of a sprite's file the start reads to see it is an SVG picture: the game's own open with <svg within
+// their first few hundred bytes.
+constexpr size_t kSvgOpening = 1024;
+
+}  // namespace
+
 Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<Clock> clock, EngineOptions options)
     : backend_(backend),
       store_(std::move(store)),
@@ -219,7 +227,9 @@ void Engine::RequireSprite(const std::string& name) const {
   const std::string file = "sprites/" + name + ".svg";
   std::string text;
   try {
-    text = assets_.Read(file);
+    // Every sprite a scene needs is checked at the start: its opening is enough unless the <svg tag comes late.
+    text = assets_.ReadStart(file, kSvgOpening);
+    if (text.size() == kSvgOpening && text.find("<svg") == std::string::npos) text = assets_.Read(file);
   } catch (const AssetReadError& e) {
     throw ConfigError("sprite \"" + name + "\" cannot be read: " + e.what());
   }

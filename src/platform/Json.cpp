@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/PlainJson.h"
+
 namespace orb {
 
 namespace {
@@ -98,8 +100,7 @@ namespace {
 // so that a number too large to hold ("1e400", an integer of a thousand digits) is reported where it stands.
 class LocatingReader {
  public:
-  LocatingReader(Json& document, const std::string& source)
-      : dom_(document, true), document_(document), source_(source) {}
+  LocatingReader(Json& document, const std::string& source) : dom_(document, true), source_(source) {}
 
   bool null() { return dom_.null(); }
   bool boolean(bool value) { return dom_.boolean(value); }
@@ -117,11 +118,7 @@ class LocatingReader {
       member_.clear();
       identifier_.clear();
     }
-    if (!dom_.start_object(size)) return false;
-    // A record's members live in a vector whose element cannot be moved (its key is const): each growth copied
-    // every member's value, arrays and all. Room for a record's usual members up front spares those copies.
-    if (depth_ == 2 && document_.is_array()) document_.back().get_ref<Json::object_t&>().reserve(kUsualMembers);
-    return true;
+    return dom_.start_object(size);
   }
   bool key(std::string& name) {
     if (depth_ == 2) member_ = name;
@@ -152,10 +149,7 @@ class LocatingReader {
     return false;
   }
 
-  static constexpr std::size_t kUsualMembers = 16;
-
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
-  Json& document_;
   const std::string& source_;
   int depth_ = 0;
   int record_ = -1;
@@ -167,8 +161,11 @@ class LocatingReader {
 
 std::vector<JsonRecord> ParseJsonRecords(const std::string& text, const std::string& source) {
   Json document;
-  LocatingReader reader(document, source);
-  Json::sax_parse(text, &reader);
+  if (!ReadPlainJson(text, document)) {
+    document = Json();
+    LocatingReader reader(document, source);
+    Json::sax_parse(text, &reader);
+  }
   if (!document.is_array()) throw JsonError(source + ": not a JSON array");
   std::vector<JsonRecord> records;
   records.reserve(document.size());
