@@ -42,6 +42,7 @@
   }
 
   let noticeShown = false;
+  const DECODING_HOLD_MS = 40;
   window.Module = {
     canvas: canvas,
     // A played page keeps its sprite rasters for the next visit; a scripted one always draws from the SVG files.
@@ -75,7 +76,23 @@
       if (m) fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + "%";
     },
     locateFile: function (path) { return path; },
-    onRuntimeInitialized: function () { mark("runtime"); },
+    // The program and its asset package are in: the game's start holds the page's thread for ~100 ms, so the first
+    // frame's kept or baked rasters get a moment (at most DECODING_HOLD_MS) to reach the decoder first, which then
+    // works while the game starts.
+    preRun: [function () {
+      mark("runtime");
+      const store = Module.orbRasterStore;
+      if (!store) return;
+      let held = true;
+      const release = function () {
+        if (!held) return;
+        held = false;
+        Module.removeRunDependency("first frame's rasters");
+      };
+      Module.addRunDependency("first frame's rasters");
+      store.whenDecoding(release);
+      setTimeout(release, DECODING_HOLD_MS);
+    }],
     orbFailed: function (message) {
       showMessage(message);
       report.failed = message;

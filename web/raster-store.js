@@ -24,6 +24,8 @@ window.OrbRasterStore = (function () {
     this.baked = new Set();
     for (const scene in baked) for (const key of baked[scene]) this.baked.add(key);
     this.figures = { loaded: 0, baked: 0, saved: 0, refused: null };
+    this.undecoded = 0;         // the first frame's rasters not yet handed to the decoder
+    this.decodingCallbacks = [];
     if (!window.caches) {
       this.refuse("this page has no Cache API");
       return;
@@ -34,14 +36,12 @@ window.OrbRasterStore = (function () {
     try { keys = JSON.parse(this.firstFrameText || "[]"); } catch (ignored) { /* a damaged list: no head start */ }
     if (!Array.isArray(keys) || !keys.length) keys = baked[firstScene] || [];
     // The time the last of them was decoded (or missing), after navigation: a figure of the web test.
-    let preloading = 0;
+    keys = Array.from(new Set(keys.filter(function (key) { return typeof key === "string"; })));
+    let preloading = keys.length;
     const figures = this.figures;
     const preloaded = function () { if (--preloading === 0) figures.preloadedMs = Math.round(performance.now()); };
-    for (const key of keys) {
-      if (typeof key !== "string") continue;
-      preloading++;
-      this.load(key, preloaded);
-    }
+    this.undecoded = keys.length;
+    for (const key of keys) this.load(key, preloaded, true);
     for (const key of this.baked) this.known.add(key);
     const self = this;
     window.caches.open(cacheName).then(function (cache) { return cache.keys(); }).then(function (requests) {
@@ -64,6 +64,7 @@ window.OrbRasterStore = (function () {
     this.held = [];
     const keys = Array.from(this.waiting.keys());
     for (const key of keys) this.loaded(key, null);
+    this.decodingGoesOn();
   };
 
   // A raster of the sprite `name`, whose SVG text hashes to `hash`, at width × height pixels.
@@ -82,7 +83,24 @@ window.OrbRasterStore = (function () {
     return null;
   };
 
-  RasterStore.prototype.load = function (key, done) {
+  // Calls `then` once every raster of the first frame asked for as the page opened is being decoded (or is known
+  // to be missing): decoding goes on off the page's thread, but each step before it needs that thread for a moment.
+  RasterStore.prototype.whenDecoding = function (then) {
+    if (this.undecoded > 0) this.decodingCallbacks.push(then);
+    else then();
+  };
+  RasterStore.prototype.handedToDecoder = function () {
+    if (--this.undecoded <= 0) this.decodingGoesOn();
+  };
+  RasterStore.prototype.decodingGoesOn = function () {
+    this.undecoded = 0;
+    const callbacks = this.decodingCallbacks;
+    this.decodingCallbacks = [];
+    for (const then of callbacks) then();
+  };
+
+  // first: one of the first frame's rasters, asked for as the page opens.
+  RasterStore.prototype.load = function (key, done, first) {
     if (this.bitmaps.has(key)) {
       if (done) done();
       return;
@@ -98,14 +116,24 @@ window.OrbRasterStore = (function () {
     const fromSite = this.baked.has(key);
     const found = fromSite ? fetch(this.url(key)).then(function (sent) { return sent.ok ? sent : null; })
                            : window.caches.match(this.url(key), { cacheName: this.cacheName });
+    let handed = !first;
+    const hand = function () {
+      if (handed) return;
+      handed = true;
+      self.handedToDecoder();
+    };
     found.then(function (response) {
       return response ? response.blob() : null;
     }).then(function (blob) {
+      hand();
       return blob ? createImageBitmap(blob) : null;
     }).then(function (bitmap) {
       if (bitmap && fromSite) self.figures.baked++;
       self.loaded(key, bitmap);
-    }, function () { self.loaded(key, null); });
+    }, function () {
+      hand();
+      self.loaded(key, null);
+    });
   };
 
   RasterStore.prototype.loaded = function (key, bitmap) {
