@@ -50,6 +50,12 @@ class Renderer {
   // A sprite about to be drawn into dst (a scene just built, an object not yet shown): a renderer that rasterises
   // in the background may start on it now.
   virtual void PrepareSprite(const std::string& sprite, const Rect& dst) { (void)sprite, (void)dst; }
+  // A line of text about to be drawn: a renderer that renders glyphs in the background may start on the new ones.
+  virtual void PrepareText(const std::string& utf8, int pixelSize) { (void)utf8, (void)pixelSize; }
+  // Whether everything prepared since the last call can be drawn as it stands: no sprite without any raster yet, no
+  // glyph not yet rendered. A frame that cannot may be held back a pass or two while they are made off the main
+  // thread, instead of the main thread making them all at once.
+  virtual bool TakePreparedReady() { return true; }
   // True once after a frame was drawn with a stand-in for a raster that has since arrived: that frame must be drawn
   // again even though nothing in it changed.
   virtual bool TakeLateArrivals() { return false; }

@@ -214,6 +214,7 @@ void Engine::LoadSceneNow(const std::string& name) {
   activeScene_ = name;
   camera_ = Camera{};
   it->second(*this);
+  sceneDrawn_ = false;
   PrepareSceneSprites();
 }
 
@@ -323,7 +324,7 @@ void Engine::FinishFrame() {
 
 namespace {
 
-// Draws nothing: every sprite a frame would draw is handed to the real renderer to prepare.
+// Draws nothing: every sprite and line of text a frame would draw is handed to the real renderer to prepare.
 class SpritePreparer : public Renderer {
  public:
   explicit SpritePreparer(Renderer& target) : target_(target) {}
@@ -332,7 +333,7 @@ class SpritePreparer : public Renderer {
     target_.PrepareSprite(sprite, dst);
   }
   void FillRect(const Rect&, Color) override {}
-  void DrawText(const std::string&, Vec2, int, Color) override {}
+  void DrawText(const std::string& utf8, Vec2, int pixelSize, Color) override { target_.PrepareText(utf8, pixelSize); }
   void PushClip(const Rect&) override {}
   void PopClip() override {}
   void EndFrame() override {}
@@ -372,10 +373,20 @@ bool Engine::RenderIfChanged() {
     if (renderer->TakeLateArrivalsInLayer()) layer_.Forget();
     redrawRequested_ = true;
   }
-  if (!redrawRequested_ && nextFrame_ == shownFrame_) return false;
-  // Sprites new to this frame are all started together, so the renderer makes them side by side.
+  if (!redrawRequested_ && nextFrame_ == shownFrame_) {
+    heldPasses_ = 0;
+    return false;
+  }
+  // Sprites and glyphs new to this frame are all started together, so the renderer makes them side by side.
   SpritePreparer preparer(*renderer);
   nextFrame_.ReplayOn(preparer);
+  const bool ready = renderer->TakePreparedReady();
+  if (!ready && sceneDrawn_ && heldPasses_ < kMaxHeldPasses) {
+    ++heldPasses_;
+    return false;
+  }
+  heldPasses_ = 0;
+  sceneDrawn_ = true;
   layer_.Draw(nextFrame_, shownFrame_, *renderer);
   std::swap(nextFrame_, shownFrame_);
   redrawRequested_ = false;
@@ -422,6 +433,8 @@ void Engine::PrepareSceneSprites() {
     for (const auto& c : o->Components())
       if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && !s->sprite.empty())
         renderer->PrepareSprite(s->sprite, ScreenBox(*s));
+  // The scene's first frame is drawn whatever is ready.
+  renderer->TakePreparedReady();
 }
 
 void Engine::AddDumpProvider(const std::string& key, DumpProvider provider) {

@@ -108,7 +108,10 @@ class Engine {
   // One simulated frame of `seconds` real time: input, interface, updates, physics, routines, end of frame.
   void Simulate(float seconds);
   // Draws the current state with the back end's renderer when it differs from what the screen shows, or when the
-  // screen was lost (exposed, resized); true when it drew, and the frame must be presented.
+  // screen was lost (exposed, resized); true when it drew, and the frame must be presented. A changed frame whose
+  // new sprites or glyphs are still being made waits for them up to kMaxHeldPasses passes, the screen keeping the
+  // frame before: no longer than the main thread once stalled making them itself, without the stall (a scene's
+  // first frame never waits: it has none before it).
   bool RenderIfChanged();
   // What the world is doing while no input comes. Rest: nothing is scheduled or moving (no routine waits, no
   // animation plays, no body moves, no event, scene, sound or raster is on its way, the screen shows what was
@@ -117,6 +120,9 @@ class Engine {
   enum class Activity { Busy, IdleLoops, Rest };
   Activity CurrentActivity() const;
   bool AtRest() const { return CurrentActivity() == Activity::Rest; }
+  // The last RenderIfChanged held a changed frame back: the loop should come back at the next step, not rest.
+  bool FrameHeld() const { return heldPasses_ > 0; }
+  static constexpr int kMaxHeldPasses = 3;
   // Draws the current state with the renderer, unconditionally.
   void Render(Renderer& renderer);
   // The next RenderIfChanged draws even an unchanged frame.
@@ -193,6 +199,8 @@ class Engine {
   DrawList nextFrame_;
   FrameLayer layer_;  // the part of the frame that stayed the same, drawn once
   bool redrawRequested_ = true;
+  bool sceneDrawn_ = false;  // the scene has shown a frame: a later one may wait for its rasters
+  int heldPasses_ = 0;
   std::string activeScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;

@@ -71,7 +71,7 @@ int FrameLoop::Step(double nowSeconds) {
     stillPasses_ = 0;
     quietPasses_ = 0;
   } else if (steps > 0) {
-    stillPasses_ = presented_ ? 0 : stillPasses_ + 1;
+    stillPasses_ = presented_ || engine_.FrameHeld() ? 0 : stillPasses_ + 1;
     ++quietPasses_;
   }
   const double worked = stats_ ? SteadySeconds() - began : 0;

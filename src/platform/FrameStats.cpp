@@ -34,11 +34,13 @@ void FrameStats::Pass(double workSeconds, bool shown, double shownAt, int steps,
   pendingWork_ += workSeconds;
   steps_ += steps;
   lateSteps_ += lateSteps;
+  if (steps > 0 || shown) workPerPass_.push_back(workSeconds);
   if (!shown) {
     lastShownAt_ = -1;
     return;
   }
-  workPerShown_.push_back(pendingWork_);
+  workPerShown_.push_back(workSeconds);
+  workWithStillPasses_.push_back(pendingWork_);
   pendingWork_ = 0;
   if (lastShownAt_ >= 0) intervals_.push_back(shownAt - lastShownAt_);
   lastShownAt_ = shownAt;
@@ -49,6 +51,8 @@ std::string FrameStats::Summary() const {
   out << "{\"shown\": " << workPerShown_.size() << ", \"steps\": " << steps_ << ", \"lateSteps\": " << lateSteps_
       << ", \"workP50Us\": " << Percentile(workPerShown_, 0.5) * 1e6
       << ", \"workP99Us\": " << Percentile(workPerShown_, 0.99) * 1e6 << ", \"workMaxUs\": " << Largest(workPerShown_) * 1e6
+      << ", \"passWorkP99Us\": " << Percentile(workPerPass_, 0.99) * 1e6
+      << ", \"workWithStillP99Us\": " << Percentile(workWithStillPasses_, 0.99) * 1e6
       << ", \"intervalP50Ms\": " << Percentile(intervals_, 0.5) * 1e3
       << ", \"intervalP99Ms\": " << Percentile(intervals_, 0.99) * 1e3
       << ", \"intervalMaxMs\": " << Largest(intervals_) * 1e3

@@ -62,6 +62,39 @@ TEST(DrawListTest, OnlyAChangedOrLostFrameIsDrawn) {
   EXPECT_TRUE(s.engine.RenderIfChanged());
 }
 
+// A screen whose renderer is still making what the next `unready` prepared frames need.
+class MakingBackend : public ScreenBackend {
+ public:
+  Renderer* FrameRenderer() override { return &making; }
+  struct Making : DrawList {
+    bool TakePreparedReady() override { return unready == 0 || --unready < 0; }
+    int unready = 0;
+  } making;
+};
+
+TEST(DrawListTest, AChangedFrameWaitsAFewPassesForWhatItNeedsButAFirstFrameNever) {
+  MakingBackend backend;
+  Engine engine{backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1}};
+  SceneObject& ball = engine.GetWorld().Create("ball");
+  ball.Add<SpriteRenderer>("ball_0", Vec2{1, 1});
+  backend.making.unready = 1;
+  EXPECT_TRUE(engine.RenderIfChanged()) << "nothing on screen yet to keep";
+
+  for (const int unready : {2, 100}) {
+    SCOPED_TRACE(unready);
+    ball.SetPosition({static_cast<float>(unready) * 0.1f, 0, 0});
+    backend.making.unready = unready;
+    const int held = std::min(unready, Engine::kMaxHeldPasses);
+    for (int pass = 0; pass < held; ++pass) {
+      EXPECT_FALSE(engine.RenderIfChanged()) << "the frame before stays on screen";
+      EXPECT_TRUE(engine.FrameHeld());
+    }
+    EXPECT_TRUE(engine.RenderIfChanged()) << (unready > held ? "waited long enough" : "ready");
+    EXPECT_FALSE(engine.FrameHeld());
+    EXPECT_EQ(backend.making.Size(), 1u);
+  }
+}
+
 TEST(DrawListTest, ChangedTextOrClearColourIsAChange) {
   ScreenEngine s;
   SceneObject& canvas = s.engine.GetWorld().Create("canvas");

@@ -22,10 +22,23 @@ TEST(FrameStatsTest, WorkAddsUpPerShownFrameAndStillScreensAreNotLongFrames) {
   EXPECT_EQ(summary["lateSteps"], 2);
   EXPECT_NEAR(summary["workP50Us"].get<double>(), 51, 0.01);  // nearest rank of 101 frames
   EXPECT_NEAR(summary["workP99Us"].get<double>(), 100, 0.01);
-  EXPECT_NEAR(summary["workMaxUs"].get<double>(), 4000, 0.01) << "the unshown passes' work counts with the next frame";
+  EXPECT_NEAR(summary["workMaxUs"].get<double>(), 2000, 0.01) << "a frame's work is its own pass's";
   EXPECT_NEAR(summary["intervalMaxMs"].get<double>(), 1000.0 / 60, 0.01);
   EXPECT_NEAR(summary["presentP99Us"].get<double>(), 9000, 0.01) << "presents are kept apart from the work";
   EXPECT_GT(summary["peakRssKb"].get<double>(), 0);
+}
+
+TEST(FrameStatsTest, StillPassesCountOnTheirOwnAndWithTheNextFrameForComparison) {
+  FrameStats stats;
+  stats.Pass(0.001, true, 1, 1, 0);
+  stats.Pass(0.004, false, 0, 1, 0);
+  stats.Pass(0.003, false, 0, 1, 0);
+  stats.Pass(0.0005, false, 0, 0, 0);  // woken by an event with no step due: not a pass of the simulation
+  stats.Pass(0.001, true, 2, 1, 0);
+  const auto summary = nlohmann::json::parse(stats.Summary());
+  EXPECT_NEAR(summary["workP99Us"].get<double>(), 1000, 0.01);
+  EXPECT_NEAR(summary["passWorkP99Us"].get<double>(), 4000, 0.01);
+  EXPECT_NEAR(summary["workWithStillP99Us"].get<double>(), 8500, 0.01);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <chrono>
 #include <future>
 #include <initializer_list>
 #include <string>
@@ -244,6 +245,36 @@ TEST(SdlTextCacheTest, DropsTheLeastRecentlyDrawnLine) {
   EXPECT_EQ(texts.Get("", 20), nullptr);
 }
 
+TEST(SdlGlyphAtlasTest, AGlyphBeingRenderedIsDrawnFromANearbySizeAndItsArrivalAsksForARedraw) {
+  std::shared_ptr<SdlFont> font = SdlFont::OpenChinese();
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  std::promise<void> release;
+  WorkerPool workers(1);
+  workers.Submit([held = release.get_future().share()] { held.wait(); });
+  SdlGlyphAtlas glyphs(renderer.get(), font, &workers);
+  const SDL_Color white{255, 255, 255, 255};
+  glyphs.Draw("字", 0, 0, 24, white);  // nothing prepared it: rendered at once
+  ASSERT_EQ(glyphs.Glyphs(), 1u);
+
+  glyphs.Prepare("字", 26);
+  EXPECT_TRUE(glyphs.TakePreparedReady()) << "size 24 stands in for 26";
+  glyphs.Prepare("新", 26);
+  EXPECT_FALSE(glyphs.TakePreparedReady()) << "nothing stands in for a new character";
+  glyphs.Draw("字", 0, 0, 26, white);
+  EXPECT_EQ(glyphs.Glyphs(), 1u) << "drawn from the stand-in, not rendered on this thread";
+  EXPECT_FALSE(glyphs.TakeLateArrivals());
+
+  release.set_value();
+  while (glyphs.Glyphs() < 3) {
+    std::this_thread::yield();
+    glyphs.BeginFrame();
+  }
+  EXPECT_TRUE(glyphs.TakeLateArrivals()) << "a frame drew the stand-in";
+  EXPECT_FALSE(glyphs.TakeLateArrivalsInLayer());
+  EXPECT_FALSE(glyphs.TakeLateArrivals()) << "once";
+}
+
 }  // namespace
 }  // namespace orb
 
@@ -429,6 +460,8 @@ TEST_F(SdlSpriteCacheWorkersTest, APendingSizeDrawsTheNearestRasterAndItsArrival
 
 TEST_F(SdlSpriteCacheWorkersTest, APreparedRasterArrivingAsksForNoRedrawAndABrokenSpriteLogsOnce) {
   cache->Prepare("white", 64, 64);
+  EXPECT_FALSE(cache->TakePreparedReady()) << "drawn now, it would be made on the main thread";
+  EXPECT_TRUE(cache->TakePreparedReady()) << "asking starts over";
   Log::ClearRecent();
   cache->Prepare("missing", 64, 64);
   EXPECT_EQ(cache->Get("missing", 64, 64), nullptr);
@@ -438,8 +471,33 @@ TEST_F(SdlSpriteCacheWorkersTest, APreparedRasterArrivingAsksForNoRedrawAndABrok
             1);
   WaitForArrivals();
   EXPECT_FALSE(cache->TakeLateArrivals());
+  cache->Prepare("white", 64, 64);
+  cache->Prepare("white", 128, 128);
+  EXPECT_TRUE(cache->TakePreparedReady()) << "a raster to draw, and one to stand in for a new size";
   EXPECT_EQ(WidthOf(cache->Get("white", 64, 64)), 64) << "the first raster was the prepared one";
   EXPECT_EQ(cache->Rasterisations(), 1u);
+}
+
+TEST_F(SdlSpriteCacheWorkersTest, ABigArrivalGoesUpInStripsOverSeveralPassesWhole) {
+  cache->Get("white", 100, 100);
+  cache->Get("white", 1000, 1000);  // 4 MB: four passes' uploads
+  Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // made by then, unless the machine crawls
+  int passes = 0;
+  while (cache->PendingRasters() > 0) {
+    cache->TakeLateArrivals();
+    ++passes;
+    std::this_thread::yield();
+  }
+  EXPECT_GE(passes, 4);
+  SDL_Texture* big = cache->Get("white", 1000, 1000);
+  ASSERT_GE(WidthOf(big), 1000);
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer.get());
+  SDL_RenderCopy(renderer.get(), big, nullptr, nullptr);
+  SDL_RenderPresent(renderer.get());
+  const auto* pixels = static_cast<const Uint32*>(target->pixels);
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(pixels[i] & 0xffffffu, 0xffffffu) << "pixel " << i << ": every strip is up";
 }
 
 TEST_F(SdlSpriteCacheWorkersTest, TheBudgetDropsTheLeastRecentlyDrawnButNeverWhatTheLastFrameDrew) {
@@ -487,11 +545,21 @@ TEST(SdlGlyphAtlasTest, TextDrawnFromGlyphsHasTheLinesPixels) {
     const SDL_Rect box{5, 7, drawn->width, drawn->height};
     SDL_RenderCopy(renderer, drawn->texture.get(), nullptr, &box);
   });
-  for (int frame = 0; frame < 2; ++frame) {  // new glyphs, then the same from their page
+  // New glyphs, the same from their page, and glyphs rendered on workers with font handles of their own.
+  for (int frame = 0; frame < 3; ++frame) {
     SCOPED_TRACE(frame);
     std::vector<Uint32> fromGlyphs = draw([&](SDL_Renderer* renderer) {
-      SdlGlyphAtlas glyphs(renderer, font);
-      for (int i = 0; i < frame; ++i) {
+      WorkerPool workers(2);
+      SdlGlyphAtlas glyphs(renderer, font, frame == 2 ? &workers : nullptr);
+      if (frame == 2) {
+        glyphs.Prepare(line, 24);
+        EXPECT_FALSE(glyphs.TakePreparedReady());
+        do std::this_thread::yield();
+        while (glyphs.Prepare(line, 24), !glyphs.TakePreparedReady());
+        // A size the main font is not at, so each handle's own size is what counts.
+        font->AtSize(11);
+      }
+      for (int i = 0; i < frame % 2; ++i) {
         glyphs.Draw(line, 5, 7, 24, SDL_Color{255, 220, 0, 255});
         glyphs.BeginFrame();
         SDL_RenderClear(renderer);

@@ -75,7 +75,7 @@ std::shared_ptr<SdlFont> SdlFont::OpenChinese() {
   return std::make_shared<SdlFont>(*file);
 }
 
-SdlFont::SdlFont(const FontFile& file) {
+SdlFont::SdlFont(const FontFile& file) : file_(file) {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf 无法启动：") + TTF_GetError());
   font_.reset(TTF_OpenFontIndex(file.path.c_str(), kOpeningSize, file.faceIndex));
   if (!font_) {
@@ -89,6 +89,10 @@ SdlFont::SdlFont(const FontFile& file) {
 SdlFont::~SdlFont() {
   font_.reset();
   TTF_Quit();
+}
+
+FontPtr SdlFont::OpenAnother() const {
+  return FontPtr(TTF_OpenFontIndex(file_.path.c_str(), size_, file_.faceIndex));
 }
 
 TTF_Font* SdlFont::AtSize(int pixelSize) {

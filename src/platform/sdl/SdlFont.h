@@ -28,11 +28,15 @@ class SdlFont {
   // The font set to the pixel size; switching sizes drops SDL_ttf's glyph cache, so callers cache what they measure.
   TTF_Font* AtSize(int pixelSize);
   bool Provides(char32_t codepoint) const { return TTF_GlyphIsProvided32(font_.get(), codepoint) != 0; }
+  // Another handle on the same face, for a thread of its own (a handle is never used by two threads at once); null
+  // when it cannot be opened. Handles must not be opened or closed by two threads at once either.
+  FontPtr OpenAnother() const;
 
   // What a glyph the font lacks is drawn and measured as, so missing characters look and lay out alike.
   static constexpr char32_t kMissingGlyph = U'\u25A1';
 
  private:
+  FontFile file_;
   FontPtr font_;
   int size_ = 0;
 };

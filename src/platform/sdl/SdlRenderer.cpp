@@ -51,7 +51,7 @@ SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::str
       renderer_(std::move(renderer)),
       sprites_(renderer_.get(), spriteDir, rasterCacheFolder, std::move(workers)),
       texts_(renderer_.get(), font),
-      glyphs_(target_ ? nullptr : std::make_unique<SdlGlyphAtlas>(renderer_.get(), font)) {
+      glyphs_(target_ ? nullptr : std::make_unique<SdlGlyphAtlas>(renderer_.get(), font, sprites_.Workers())) {
   SDL_AddEventWatch(&SdlRenderer::WatchForLostTargets, this);
 }
 
@@ -130,11 +130,34 @@ void SdlRenderer::PrepareSprite(const std::string& sprite, const Rect& dst) {
   if (HasArea(dst)) sprites_.Prepare(sprite, SpritePixels(dst.w), SpritePixels(dst.h));
 }
 
+void SdlRenderer::PrepareText(const std::string& utf8, int pixelSize) {
+  if (glyphs_) glyphs_->Prepare(utf8, pixelSize);
+}
+
+bool SdlRenderer::TakeLateArrivals() {
+  const bool sprites = sprites_.TakeLateArrivals();
+  const bool glyphs = glyphs_ && glyphs_->TakeLateArrivals();
+  return sprites || glyphs;
+}
+
+bool SdlRenderer::TakeLateArrivalsInLayer() {
+  const bool sprites = sprites_.TakeLateArrivalsInLayer();
+  const bool glyphs = glyphs_ && glyphs_->TakeLateArrivalsInLayer();
+  return sprites || glyphs;
+}
+
+bool SdlRenderer::TakePreparedReady() {
+  const bool spritesReady = sprites_.TakePreparedReady();
+  const bool glyphsReady = glyphs_ == nullptr || glyphs_->TakePreparedReady();
+  return spritesReady && glyphsReady;
+}
+
 void SdlRenderer::DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) {
   if (clippedAway_ || !(color.a > 0)) return;
   if (glyphs_) {
     glyphs_->Draw(utf8, RoundPixel(topLeft.x), RoundPixel(topLeft.y), pixelSize,
-                  SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+                  SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                  SDL_GetRenderTarget(renderer_.get()) != nullptr);
     return;
   }
   const SdlTextCache::Line* line = texts_.Get(utf8, pixelSize);

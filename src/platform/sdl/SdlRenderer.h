@@ -35,9 +35,11 @@ class SdlRenderer : public Renderer {
   void FillRect(const Rect& dst, Color color) override;
   void DrawText(const std::string& utf8, Vec2 topLeft, int pixelSize, Color color) override;
   void PrepareSprite(const std::string& sprite, const Rect& dst) override;
-  bool TakeLateArrivals() override { return sprites_.TakeLateArrivals(); }
-  bool TakeLateArrivalsInLayer() override { return sprites_.TakeLateArrivalsInLayer(); }
-  bool Busy() const override { return sprites_.PendingRasters() > 0; }
+  void PrepareText(const std::string& utf8, int pixelSize) override;
+  bool TakePreparedReady() override;
+  bool TakeLateArrivals() override;
+  bool TakeLateArrivalsInLayer() override;
+  bool Busy() const override { return sprites_.PendingRasters() > 0 || (glyphs_ && glyphs_->PendingGlyphs() > 0); }
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   // Finishes the frame but does not present it: a window's back buffer is undefined once presented, and

@@ -95,7 +95,10 @@ void SdlSpriteCache::Prepare(const std::string& name, int width, int height) {
     serving->drawnInFrame = frame_;
     return;
   }
-  if (workers_ == nullptr || FindPending(name, sprite, width, height)) return;
+  if (workers_ == nullptr) return;
+  // Drawn now, a sprite with no raster at all would be made on the main thread.
+  if (sprite.rasters.empty()) preparedReady_ = false;
+  if (FindPending(name, sprite, width, height)) return;
   SizeToMake(sprite, width, height);
   Submit(name, sprite, width, height);
 }
@@ -178,7 +181,13 @@ void SdlSpriteCache::Submit(const std::string& name, const Sprite& sprite, int w
         if (job->claimed.exchange(true)) return {};
         return Make(name, *svg, aspect, width, height);
       });
-  pending_.push_back(Pending{name, width, height, std::move(job), std::move(made), false});
+  Pending pending;
+  pending.name = name;
+  pending.width = width;
+  pending.height = height;
+  pending.job = std::move(job);
+  pending.made = std::move(made);
+  pending_.push_back(std::move(pending));
 }
 
 // The raster closest in scale stands in, stretched or shrunk by the renderer for the frame or two until the right
@@ -199,19 +208,21 @@ SDL_Texture* SdlSpriteCache::MakeNow(const std::string& name, Sprite& sprite, in
   if (Pending* pending = FindPending(name, sprite, width, height)) {
     Pending taken = std::move(*pending);
     pending_.erase(pending_.begin() + (pending - pending_.data()));
-    Made made = taken.job->claimed.exchange(true) ? taken.made.get()
-                                                  : Make(name, *sprite.svg, sprite.aspect, taken.width, taken.height);
+    Made made = taken.arrived                       ? std::move(*taken.arrived)
+                : taken.job->claimed.exchange(true) ? taken.made.get()
+                                                    : Make(name, *sprite.svg, sprite.aspect, taken.width, taken.height);
     return Finish(name, sprite, std::move(made), taken.width, taken.height);
   }
   SizeToMake(sprite, width, height);
   return Finish(name, sprite, Make(name, *sprite.svg, sprite.aspect, width, height), width, height);
 }
 
-SDL_Texture* SdlSpriteCache::Finish(const std::string& name, Sprite& sprite, Made made, int width, int height) {
+SDL_Texture* SdlSpriteCache::Finish(const std::string& name, Sprite& sprite, Made made, int width, int height,
+                                    TexturePtr texture) {
   if (made.rasterised) ++rasterisations_;
   if (sprite.aspect <= 0) sprite.aspect = made.aspect;
   sprite.drawn = true;
-  TexturePtr texture(made.surface ? SDL_CreateTextureFromSurface(renderer_, made.surface.get()) : nullptr);
+  if (!texture && made.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
   if (!texture) {
     if (!sprite.broken) Log::Error("无法绘制精灵图 " + name + ".svg：" + SDL_GetError());
     sprite.broken = true;
@@ -241,27 +252,52 @@ bool SdlSpriteCache::TakeLateArrivals() {
 }
 
 // Making a texture is the main thread's share of a raster, about a millisecond a megabyte under a software GL: a
-// pass takes the arrivals up to this much (and at least one), the rest the next pass.
-constexpr long long kArrivalBytesPerPass = 1536 * 1024;
+// pass takes the arrivals that fit in this much (and at least one), the rest the next passes.
+constexpr long long kArrivalBytesPerPass = 1024 * 1024;
 
 void SdlSpriteCache::FinishArrived() {
   long long uploaded = 0;
   for (size_t i = 0; i < pending_.size() && uploaded < kArrivalBytesPerPass;) {
     Pending& p = pending_[i];
-    if (p.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (!p.arrived && p.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) p.arrived = p.made.get();
+    const long long bytes = p.arrived && p.arrived->surface ? Area(p.arrived->surface->w, p.arrived->surface->h) * 4 : 0;
+    const bool waits = !p.arrived || (bytes > kArrivalBytesPerPass ? !UploadStrip(p, uploaded)
+                                                                   : uploaded > 0 && uploaded + bytes > kArrivalBytesPerPass);
+    if (waits) {
       ++i;
       continue;
     }
+    if (bytes <= kArrivalBytesPerPass) uploaded += bytes;
     Pending arrived = std::move(p);
     pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(i));
     Sprite& sprite = sprites_.at(arrived.name);
     if (sprite.broken) continue;
-    Made made = arrived.made.get();
-    if (made.surface) uploaded += Area(made.surface->w, made.surface->h) * 4;
-    Finish(arrived.name, sprite, std::move(made), arrived.width, arrived.height);
+    Made made = std::move(*arrived.arrived);
+    Finish(arrived.name, sprite, std::move(made), arrived.width, arrived.height, std::move(arrived.texture));
     lateArrivals_ = lateArrivals_ || arrived.stoodIn;
     lateArrivalsInLayer_ = lateArrivalsInLayer_ || arrived.stoodInLayer;
   }
+}
+
+// A raster bigger than a pass's upload goes up in strips of rows, over as many passes as it takes; true once it is
+// all up (or its texture cannot be made: Finish then reports it).
+bool SdlSpriteCache::UploadStrip(Pending& pending, long long& uploaded) {
+  const SDL_Surface& surface = *pending.arrived->surface;
+  if (!pending.texture) {
+    pending.texture.reset(
+        SDL_CreateTexture(renderer_, surface.format->format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h));
+    if (!pending.texture) return true;
+  }
+  const long long rowBytes = static_cast<long long>(surface.w) * 4;
+  const int rows = static_cast<int>(
+      std::clamp<long long>((kArrivalBytesPerPass - uploaded) / rowBytes, 1, surface.h - pending.rowsUploaded));
+  const SDL_Rect strip{0, pending.rowsUploaded, surface.w, rows};
+  SDL_UpdateTexture(pending.texture.get(), &strip,
+                    static_cast<const Uint8*>(surface.pixels) + static_cast<ptrdiff_t>(pending.rowsUploaded) * surface.pitch,
+                    surface.pitch);
+  pending.rowsUploaded += rows;
+  uploaded += rows * rowBytes;
+  return pending.rowsUploaded >= surface.h;
 }
 
 void SdlSpriteCache::DropLeastRecentBeyondBudget(Sprite& sprite) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -38,6 +39,11 @@ class SdlSpriteCache {
   // Starts making the raster Get would want for this box, so it is ready when first drawn (nothing without
   // workers); a raster that already serves it counts as drawn in this frame.
   void Prepare(const std::string& name, int width, int height);
+  // Whether every sprite prepared since the last call has a raster to draw (its own or a stand-in), so drawing makes
+  // none on the main thread.
+  bool TakePreparedReady() { return std::exchange(preparedReady_, true); }
+  // The threads rasters are made on (null without workers); others may share them.
+  WorkerPool* Workers() const { return workers_.get(); }
 
   // A frame begins: rasters finished on the workers become textures, and the budget drops what no recent frame drew.
   void BeginFrame(long long budgetBytes);
@@ -93,6 +99,9 @@ class SdlSpriteCache {
     int height = 0;
     std::shared_ptr<Job> job;
     std::future<Made> made;
+    std::optional<Made> arrived;  // taken from `made`, waiting for a pass with upload room
+    TexturePtr texture;           // a big raster's, filled a strip at a time
+    int rowsUploaded = 0;
     bool stoodIn = false;  // a frame drew something else in its place
     bool stoodInLayer = false;  // ... into a layer
   };
@@ -106,7 +115,9 @@ class SdlSpriteCache {
   void Submit(const std::string& name, const Sprite& sprite, int width, int height);
   SDL_Texture* Nearest(Sprite& sprite, int width, int height);
   SDL_Texture* MakeNow(const std::string& name, Sprite& sprite, int width, int height);
-  SDL_Texture* Finish(const std::string& name, Sprite& sprite, Made made, int width, int height);
+  SDL_Texture* Finish(const std::string& name, Sprite& sprite, Made made, int width, int height,
+                      TexturePtr texture = nullptr);
+  bool UploadStrip(Pending& pending, long long& uploaded);
   void FinishArrived();
   void DropLeastRecentBeyondBudget(Sprite& sprite);
   void DropLeastRecentlyDrawnBeyond(long long budgetBytes);
@@ -122,6 +133,7 @@ class SdlSpriteCache {
   size_t rasterisations_ = 0;
   bool lateArrivals_ = false;
   bool lateArrivalsInLayer_ = false;
+  bool preparedReady_ = true;
   std::unique_ptr<WorkerPool> workers_;  // last, so its threads stop before what their jobs read goes
 };
 
