@@ -110,12 +110,14 @@ SdlWindowBackend::SdlWindowBackend(const WindowOptions& options)
     : video_((SetHints(), SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
       font_(SdlFont::OpenChinese()),
       window_(OpenWindow(options)),
-      opening_(OpenRendererSoon(window_.get())),
       spriteDir_(options.spriteDir),
       rasterCacheFolder_(options.rasterCacheFolder),
       metrics_(font_),
       iconFile_(options.iconFile),
-      screenSize_(DrawableSize(window_.get())) {}
+      screenSize_(DrawableSize(window_.get())) {
+  // Started last: making a GL renderer may make the window anew, so nothing here reads the window after this.
+  opening_ = OpenRendererSoon(window_.get());
+}
 
 SdlRenderer& SdlWindowBackend::Drawing() {
   if (!renderer_) TakeOnRenderer();
