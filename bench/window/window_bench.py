@@ -11,7 +11,9 @@ It measures, for the battle scene and for the floor:
   - idle CPU: share of one core over 10 s, once settled, nothing touched;
   - peak RSS while idle (VmHWM), also with a sound device (SDL's dummy audio driver: the clips are synthesised and
     held as on a machine with a sound card, which Xvfb machines often lack);
-  - a replayed battle (bench/window/battle_script.py) at 1080 x 1920: main-thread work per shown frame (p50/p99),
+  - a replayed battle (bench/window/battle_script.py) at 1080 x 1920: main-thread work per shown frame (p50/p99; the
+    work of the pass that showed it), per pass whether it showed a frame or not (p99), and per shown frame with the
+    still passes before it added in (p99, how it was once counted),
     the intervals between shown frames and the steps that ran late, on every core and again on two;
 and, when they are installed, the idle CPU and peak RSS of three small desktop games for comparison.
 """
@@ -153,6 +155,8 @@ def main():
     two = frame_stats(["taskset", "-c", "0,1"] + game + GAME_ARGS + big + ["--replay", script],
                       os.path.join(tmp, "game2.json"))
     for key, label in [("workP50Us", "work per shown frame p50 (us)"), ("workP99Us", "work per shown frame p99 (us)"),
+                       ("passWorkP99Us", "work per pass, shown or not, p99 (us)"),
+                       ("workWithStillP99Us", "work p99, still passes added (us)"),
                        ("intervalP50Ms", "frame interval p50 (ms)"), ("intervalP99Ms", "frame interval p99 (ms)"),
                        ("intervalMaxMs", "frame interval max (ms)")]:
         rows.append((label, played[key], empty[key], None))
