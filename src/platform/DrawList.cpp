@@ -1,6 +1,7 @@
 #include "platform/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orb {
 
@@ -64,6 +65,71 @@ size_t DrawList::SharedPrefix(const DrawList& other) const {
     if (depth == 0) shared = i + 1;
   }
   return shared;
+}
+
+size_t DrawList::SegmentEnd(size_t at) const {
+  if (at >= used_ || calls_[at].op != Op::PushClip) return std::min(at + 1, used_);
+  int depth = 0;
+  for (size_t i = at; i < used_; ++i) {
+    if (calls_[i].op == Op::PushClip) ++depth;
+    if (calls_[i].op == Op::PopClip && --depth == 0) return i + 1;
+  }
+  return used_;
+}
+
+bool DrawList::SameCalls(size_t from, size_t to, const DrawList& other, size_t otherFrom) const {
+  if (to > used_ || otherFrom + (to - from) > other.used_) return false;
+  return std::equal(calls_.begin() + static_cast<std::ptrdiff_t>(from), calls_.begin() + static_cast<std::ptrdiff_t>(to),
+                    other.calls_.begin() + static_cast<std::ptrdiff_t>(otherFrom));
+}
+
+namespace {
+
+// Grows the box by a pixel each way: drawing rounds edges to whole pixels.
+Rect Widened(const Rect& r) { return {r.x - 1, r.y - 1, r.w + 2, r.h + 2}; }
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (!(a.w > 0 && a.h > 0)) return b;
+  if (!(b.w > 0 && b.h > 0)) return a;
+  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+// Wider than any screen, for a text line whose width only the renderer's font knows.
+constexpr float kAcross = 1.0e7f;
+
+}  // namespace
+
+Rect DrawList::Footprint(size_t from, size_t to) const {
+  to = std::min(to, used_);
+  if (from < to && calls_[from].op == Op::PushClip) return Widened(calls_[from].box);  // nothing shows outside it
+  Rect box;
+  for (size_t i = from; i < to; ++i) {
+    const Call& call = calls_[i];
+    switch (call.op) {
+      case Op::Sprite:
+        if (call.rotation == 0) {
+          box = Union(box, Widened(call.box));
+        } else {
+          // Turned about its centre, it stays inside the circle through its corners.
+          const float side = std::hypot(call.box.w, call.box.h);
+          const float cx = call.box.x + call.box.w / 2, cy = call.box.y + call.box.h / 2;
+          box = Union(box, Widened({cx - side / 2, cy - side / 2, side, side}));
+        }
+        break;
+      case Op::Fill: box = Union(box, Widened(call.box)); break;
+      case Op::Text: {
+        // A line's glyphs stay within a few of its pixel sizes below its top, one line for each line break.
+        const auto lines = static_cast<float>(1 + std::count(call.name.begin(), call.name.end(), '\n'));
+        const auto size = static_cast<float>(std::max(call.pixelSize, 1));
+        box = Union(box, {-kAcross, call.box.y - size, 2 * kAcross, size * (3 * lines + 1)});
+        break;
+      }
+      case Op::PushClip:
+      case Op::PopClip: break;
+    }
+  }
+  return box;
 }
 
 void DrawList::ReplayOn(Renderer& target) const {

@@ -28,6 +28,14 @@ class DrawList : public Renderer {
   // How many leading calls this frame and `other` have in common, cut back to where no clip is open; 0 when the
   // frames clear to different colours.
   size_t SharedPrefix(const DrawList& other) const;
+  // A segment is one drawing call at clip depth zero, or a clip with everything drawn inside it; `at` is where it
+  // starts, the result where the next one does.
+  size_t SegmentEnd(size_t at) const;
+  // Whether calls [from, to) are the same as `other`'s calls starting at `otherFrom`.
+  bool SameCalls(size_t from, size_t to, const DrawList& other, size_t otherFrom) const;
+  // Every pixel calls [from, to) can touch lies in this box (a text line: its whole row across the screen); an
+  // empty box for calls that draw nothing.
+  Rect Footprint(size_t from, size_t to) const;
   Color Clear() const { return clear_; }
   size_t Size() const { return used_; }
   bool operator==(const DrawList& other) const;

@@ -4,6 +4,53 @@
 
 namespace orb {
 
+namespace {
+
+// How many of the frame before's segments, from the last one matched, are looked through for a segment's twin.
+constexpr size_t kTwinSearch = 24;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+void FrameLayer::Reorder(const DrawList& frame, const DrawList& previous) {
+  ordered_.BeginFrame(frame.Clear());
+  left_.clear();
+  changed_.clear();
+  keptPlace_.assign(frame.Size(), false);
+  keptPlaceLast_.resize(previous.Size(), false);
+  size_t twin = 0;  // where the search in the frame before goes on
+  for (size_t at = 0; at < frame.Size();) {
+    const size_t end = frame.SegmentEnd(at);
+    bool unchanged = false, keptPlaceBefore = false;
+    for (size_t p = twin, tried = 0; p < previous.Size() && tried < kTwinSearch; p = previous.SegmentEnd(p), ++tried) {
+      if (previous.SegmentEnd(p) - p == end - at && frame.SameCalls(at, end, previous, p)) {
+        unchanged = true;
+        keptPlaceBefore = keptPlaceLast_[p];
+        twin = previous.SegmentEnd(p);
+        break;
+      }
+    }
+    const Rect footprint = frame.Footprint(at, end);
+    // Drawn ahead of calls it does not overlap, a segment leaves every pixel as it was.
+    const bool ahead = unchanged && !(keptPlaceBefore && ordered_.Size() < baked_) &&
+                       std::none_of(changed_.begin(), changed_.end(),
+                                    [&](const Rect& box) { return Overlap(box, footprint); });
+    if (ahead) {
+      frame.ReplayCalls(ordered_, at, end);
+    } else {
+      left_.emplace_back(at, end);
+      changed_.push_back(footprint);
+      keptPlace_[at] = true;
+    }
+    at = end;
+  }
+  for (const auto& [from, to] : left_) frame.ReplayCalls(ordered_, from, to);
+  std::swap(keptPlace_, keptPlaceLast_);
+}
+
 size_t FrameLayer::SteadyPrefix(size_t shared) {
   recent_[next_] = shared;
   next_ = (next_ + 1) % recent_.size();
@@ -37,6 +84,12 @@ void FrameLayer::Grow(const DrawList& frame, size_t calls, Renderer& target) {
 }
 
 void FrameLayer::Draw(const DrawList& frame, const DrawList& previous, Renderer& target) {
+  Reorder(frame, previous);
+  DrawFrame(ordered_, orderedLast_, target);
+  std::swap(ordered_, orderedLast_);
+}
+
+void FrameLayer::DrawFrame(const DrawList& frame, const DrawList& previous, Renderer& target) {
   const size_t shared = frame.SharedPrefix(previous);
   if (shared < baked_) baked_ = 0;  // one of the layer's calls changed
   const size_t steady = SteadyPrefix(shared);

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/DrawList.h"
@@ -10,8 +12,12 @@
 namespace orb {
 
 // Keeps the frame's unchanging bottom (the backdrop and the panels under everything that moves) in one picture, so
-// a busy frame fills the screen once with a plain copy instead of once per overlapping panel. The layer holds the
-// longest run of leading calls that the last few frames drew alike, ending where no clip is open; it is drawn again
+// a busy frame fills the screen once with a plain copy instead of once per overlapping panel. Each frame is first
+// put in an order that draws the same pixels: a call (or a clip with its contents) that is as it was in the frame
+// before goes ahead of the changed ones drawn before it, when it overlaps none of them, so the panels drawn over
+// the moving things elsewhere (a top bar, a status panel) join the backdrop; one that had to keep its place only
+// goes ahead again beyond what the layer holds, which would otherwise be drawn again for it. The layer holds the longest run of
+// leading calls of that order that the last few frames drew alike, ending where no clip is open; it is drawn again
 // only when one of those calls changes (then at once with the calls that stayed steady) or when its pixels were
 // lost; when more calls have stayed steady it grows by drawing just those over it.
 class FrameLayer {
@@ -38,6 +44,16 @@ class FrameLayer {
   // that many.
   size_t SteadyPrefix(size_t shared);
 
+  // Draws the frame, in the order given, from the layer; `previous` is the frame drawn before, in its order.
+  void DrawFrame(const DrawList& frame, const DrawList& previous, Renderer& target);
+  // Fills ordered_ with the frame's calls, the unchanged ones that overlap no changed call before them first.
+  void Reorder(const DrawList& frame, const DrawList& previous);
+
+  DrawList ordered_;      // this frame in the order it is drawn
+  DrawList orderedLast_;  // the frame before, in the order it was drawn
+  std::vector<std::pair<size_t, size_t>> left_;  // the frame's segments that keep their place after the others
+  std::vector<Rect> changed_;                      // where they draw
+  std::vector<bool> keptPlace_, keptPlaceLast_;    // by a segment's first call: whether it kept its place
   size_t baked_ = 0;
   int bakedFrames_ = 0;  // frames drawn since the layer was baked
   bool stale_ = false;

@@ -60,7 +60,9 @@ class CountingRenderer : public Renderer {
 struct Scene {
   Color panelTint{1, 1, 1, 0.8f};
   float ballX = 40;
+  float ballY = 250.5f;
   int counter = 0;
+  bool topBar = false;  // a bar and its label drawn last, over the top of the screen
 
   void Record(DrawList& frame) const {
     frame.BeginFrame(Color::Bytes(20, 24, 40));
@@ -70,8 +72,12 @@ struct Scene {
     frame.DrawText("第一关", {12, 8}, 24, Color::Hex("#FFCC00"));
     frame.PopClip();
     frame.FillRect({0, 400, kWidth, 80}, Color{0, 0, 0, 0.35f});
-    frame.DrawSprite("ball_2", {ballX, 250.5f, 60, 60}, ballX * 3, Color{1, 1, 1, 0.9f});
+    frame.DrawSprite("ball_2", {ballX, ballY, 60, 60}, ballX * 3, Color{1, 1, 1, 0.9f});
     frame.DrawText("连击 " + std::to_string(counter), {20, 420}, 20, Color{});
+    if (topBar) {
+      frame.DrawSprite("hud_topbar", {0, 0, kWidth, 42.5f}, 0, Color{});
+      frame.DrawText("等级 1", {150, 8}, 18, Color::Hex("#FFCC00"));
+    }
     frame.EndFrame();
   }
 };
@@ -133,11 +139,14 @@ TEST_F(FrameLayerTest, OnlyAChangeInsideTheLayerDrawsItAgain) {
   ASSERT_EQ(counting_.bakes, 1);
   ASSERT_EQ(layer_.Calls(), 8u) << "a still frame is layered whole";
 
-  for (int frame = 0; frame < 20; ++frame) {  // the ball moves above the panels: the layer shrinks to them
+  // The ball moves above the panels: the layer shrinks to them, and then takes in the counter drawn after the ball,
+  // which goes ahead of it as they do not overlap.
+  for (int frame = 0; frame < 20; ++frame) {
     scene.ballX += 5;
     ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
   }
-  EXPECT_EQ(layer_.Calls(), 6u);
+  EXPECT_EQ(layer_.Calls(), 7u);
+  EXPECT_EQ(counting_.grows, 1);
   const int bakes = counting_.bakes;
 
   // Inside the layer: never shown stale; the backdrop, still steady, is layered at once, and the panels, once
@@ -150,14 +159,36 @@ TEST_F(FrameLayerTest, OnlyAChangeInsideTheLayerDrawsItAgain) {
     ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
   }
   EXPECT_EQ(counting_.bakes, bakes + 1);
-  EXPECT_EQ(counting_.grows, 1);
-  EXPECT_EQ(layer_.Calls(), 6u);
+  EXPECT_EQ(counting_.grows, 2);
+  EXPECT_EQ(layer_.Calls(), 7u);
 
-  // The ball comes to rest: the layer grows again, and what it shows still matches a whole frame.
+  // The ball comes to rest: it stays after the counter, so the layer grows again instead of being drawn anew, and
+  // what it shows still matches a whole frame.
   for (int frame = 0; frame <= FrameLayer::kSteadyFrames; ++frame) ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
   EXPECT_EQ(layer_.Calls(), 8u);
-  EXPECT_EQ(counting_.grows, 2);
+  EXPECT_EQ(counting_.grows, 3);
   EXPECT_EQ(counting_.bakes, bakes + 1);
+}
+
+TEST_F(FrameLayerTest, PanelsDrawnLastJoinTheLayerOnlyWhileNothingThatChangesIsUnderThem) {
+  Scene scene;
+  scene.topBar = true;
+  for (int frame = 0; frame < 12; ++frame) {
+    scene.ballX += 7.3f;
+    ++scene.counter;
+    ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
+  }
+  EXPECT_EQ(layer_.Calls(), 8u) << "the bar and its label go ahead of the ball and the counter";
+
+  // The ball rises through the bar: while they overlap the bar keeps its place over it, and every frame still
+  // matches a whole one.
+  for (int frame = 0; frame < 40; ++frame) {
+    scene.ballY -= 8;
+    ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
+    if (scene.ballY > -20 && scene.ballY < 40) {
+      EXPECT_LE(layer_.Calls(), 7u) << "frame " << frame << ": all but the ball, the bar and its label";
+    }
+  }
 }
 
 TEST_F(FrameLayerTest, ALayerLostWithTheRenderersTargetsOrReplacedRastersIsDrawnAgain) {
