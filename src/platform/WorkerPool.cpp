@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <cerrno>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -17,11 +18,17 @@ unsigned WorkerPool::DefaultThreads() {
 
 namespace {
 
-// Linux gives each thread its own nice value; elsewhere the threads keep the process's priority.
+// Linux gives each thread its own nice value; elsewhere the threads keep the process's priority. The step is taken
+// from the priority the thread was started with, so a game started under `nice` still has its workers below it.
 void LowerThisThreadsPriority() {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
-  constexpr int kBackgroundNice = 10;
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kBackgroundNice);
+  constexpr int kBackgroundStep = 10;
+  constexpr int kLowestNice = 19;
+  const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+  errno = 0;
+  const int started = getpriority(PRIO_PROCESS, thread);
+  if (errno != 0) return;
+  setpriority(PRIO_PROCESS, thread, std::min(kLowestNice, started + kBackgroundStep));
 #endif
 }
 
