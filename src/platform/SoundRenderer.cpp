@@ -133,13 +133,29 @@ std::vector<int16_t> ToPcm16(const std::vector<float>& samples, float scale) {
   return pcm;
 }
 
+// The first track with an echo, which is mixed first: its echo is then added in the empty mix itself, sparing a
+// second buffer the clip's length (megabytes for a music loop). None: the number of tracks.
+size_t FirstEchoTrack(const SoundScore& score, int sampleRate) {
+  for (size_t t = 0; t < score.tracks.size(); ++t)
+    if (EchoSamples(score.tracks[t], sampleRate) > 0) return t;
+  return score.tracks.size();
+}
+
 }  // namespace
 
 PcmClip RenderScore(const SoundScore& score, int sampleRate) {
   const int64_t length = ScoreEndSample(score, sampleRate);
   std::vector<float> mix(static_cast<size_t>(length), 0.0f);
+  const size_t firstEcho = FirstEchoTrack(score, sampleRate);
+  if (firstEcho < score.tracks.size()) {
+    const ScoreTrack& track = score.tracks[firstEcho];
+    RenderTrack(score, firstEcho, sampleRate, 1, mix);
+    AddEcho(mix, EchoSamples(track, sampleRate), track.echoAmount);
+    for (float& s : mix) s *= track.gain;
+  }
   std::vector<float> echoed;
   for (size_t t = 0; t < score.tracks.size(); ++t) {
+    if (t == firstEcho) continue;
     const ScoreTrack& track = score.tracks[t];
     const int64_t echo = EchoSamples(track, sampleRate);
     if (echo == 0) {
