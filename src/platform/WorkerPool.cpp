@@ -48,12 +48,19 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void WorkerPool::Enqueue(std::function<void()> job) {
+void WorkerPool::Submit(Batch& batch) {
+  if (batch.jobs_.empty()) return;
+  const size_t count = batch.jobs_.size();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back(std::move(job));
+    for (std::function<void()>& job : batch.jobs_) jobs_.push_back(std::move(job));
   }
-  wake_.notify_one();
+  batch.jobs_.clear();
+  if (count == 1) {
+    wake_.notify_one();
+  } else {
+    wake_.notify_all();
+  }
 }
 
 void WorkerPool::Work(bool background) {

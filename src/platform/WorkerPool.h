@@ -28,15 +28,33 @@ class WorkerPool {
 
   template <class Job>
   auto Submit(Job job) -> std::future<decltype(job())> {
-    auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
-    auto result = task->get_future();
-    Enqueue([task] { (*task)(); });
+    Batch batch;
+    auto result = batch.Add(std::move(job));
+    Submit(batch);
     return result;
   }
+  // Jobs collected to be handed over together: a thread submitting many at once takes the queue's lock once, so it
+  // seldom has to wait for a low-priority worker that holds it.
+  class Batch {
+   public:
+    template <class Job>
+    auto Add(Job job) -> std::future<decltype(job())> {
+      auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+      auto result = task->get_future();
+      jobs_.emplace_back([task] { (*task)(); });
+      return result;
+    }
+    bool Empty() const { return jobs_.empty(); }
+
+   private:
+    friend class WorkerPool;
+    std::vector<std::function<void()>> jobs_;
+  };
+  // Hands the batch's jobs to the workers and empties it.
+  void Submit(Batch& batch);
   size_t ThreadCount() const { return threads_.size(); }
 
  private:
-  void Enqueue(std::function<void()> job);
   void Work(bool background);
 
   std::mutex mutex_;

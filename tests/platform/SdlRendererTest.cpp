@@ -462,6 +462,9 @@ TEST_F(SdlSpriteCacheWorkersTest, APreparedRasterArrivingAsksForNoRedrawAndABrok
   cache->Prepare("white", 64, 64);
   EXPECT_FALSE(cache->TakePreparedReady()) << "drawn now, it would be made on the main thread";
   EXPECT_TRUE(cache->TakePreparedReady()) << "asking starts over";
+  cache->Prepare("white", 200, 200);  // a window scaling in asks for another size the next pass
+  EXPECT_EQ(cache->PendingRasters(), 1u) << "the frame waits for the first raster already being made";
+  EXPECT_FALSE(cache->TakePreparedReady());
   Log::ClearRecent();
   cache->Prepare("missing", 64, 64);
   EXPECT_EQ(cache->Get("missing", 64, 64), nullptr);

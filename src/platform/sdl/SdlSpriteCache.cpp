@@ -80,6 +80,7 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, int width, int height,
   if (pending == nullptr) {
     SizeToMake(sprite, width, height);
     Submit(name, sprite, width, height);
+    SendUnsent();
     pending = &pending_.back();
   }
   pending->stoodIn = true;
@@ -96,11 +97,24 @@ void SdlSpriteCache::Prepare(const std::string& name, int width, int height) {
     return;
   }
   if (workers_ == nullptr) return;
-  // Drawn now, a sprite with no raster at all would be made on the main thread.
-  if (sprite.rasters.empty()) preparedReady_ = false;
+  if (sprite.rasters.empty()) {
+    // Drawn now, a sprite with no raster at all would be made on the main thread: the frame waits for its first one,
+    // whatever size that is being made at (a window scaling in asks for a new size every pass).
+    preparedReady_ = false;
+    const auto first = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.name == name; });
+    if (first != pending_.end()) {
+      first->awaited = true;
+      return;
+    }
+  }
   if (FindPending(name, sprite, width, height)) return;
   SizeToMake(sprite, width, height);
   Submit(name, sprite, width, height);
+  pending_.back().awaited = sprite.rasters.empty();
+}
+
+void SdlSpriteCache::SendUnsent() {
+  if (workers_) workers_->Submit(unsent_);
 }
 
 // The smallest raster that may be drawn into the box. A box squashed or stretched away from the sprite's shape is
@@ -176,7 +190,7 @@ SdlSpriteCache::Pending* SdlSpriteCache::FindPending(const std::string& name, co
 
 void SdlSpriteCache::Submit(const std::string& name, const Sprite& sprite, int width, int height) {
   auto job = std::make_shared<Job>();
-  std::future<Made> made = workers_->Submit(
+  std::future<Made> made = unsent_.Add(
       [this, job, name, svg = sprite.svg, aspect = sprite.aspect, width, height]() -> Made {
         if (job->claimed.exchange(true)) return {};
         return Make(name, *svg, aspect, width, height);
@@ -256,18 +270,21 @@ bool SdlSpriteCache::TakeLateArrivals() {
 constexpr long long kArrivalBytesPerPass = 1024 * 1024;
 
 void SdlSpriteCache::FinishArrived() {
+  SendUnsent();
   long long uploaded = 0;
   for (size_t i = 0; i < pending_.size() && uploaded < kArrivalBytesPerPass;) {
     Pending& p = pending_[i];
     if (!p.arrived && p.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) p.arrived = p.made.get();
     const long long bytes = p.arrived && p.arrived->surface ? Area(p.arrived->surface->w, p.arrived->surface->h) * 4 : 0;
-    const bool waits = !p.arrived || (bytes > kArrivalBytesPerPass ? !UploadStrip(p, uploaded)
-                                                                   : uploaded > 0 && uploaded + bytes > kArrivalBytesPerPass);
+    // A first raster a frame is held for goes up whole: the pass shows nothing, and the frame waits no longer.
+    const bool waits = !p.arrived || (!p.awaited && (bytes > kArrivalBytesPerPass
+                                                         ? !UploadStrip(p, uploaded)
+                                                         : uploaded > 0 && uploaded + bytes > kArrivalBytesPerPass));
     if (waits) {
       ++i;
       continue;
     }
-    if (bytes <= kArrivalBytesPerPass) uploaded += bytes;
+    if (p.awaited || bytes <= kArrivalBytesPerPass) uploaded += bytes;
     Pending arrived = std::move(p);
     pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(i));
     Sprite& sprite = sprites_.at(arrived.name);

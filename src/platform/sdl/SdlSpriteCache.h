@@ -41,7 +41,11 @@ class SdlSpriteCache {
   void Prepare(const std::string& name, int width, int height);
   // Whether every sprite prepared since the last call has a raster to draw (its own or a stand-in), so drawing makes
   // none on the main thread.
-  bool TakePreparedReady() { return std::exchange(preparedReady_, true); }
+  // The rasters prepared since the last call are handed to the workers together.
+  bool TakePreparedReady() {
+    SendUnsent();
+    return std::exchange(preparedReady_, true);
+  }
   // The threads rasters are made on (null without workers); others may share them.
   WorkerPool* Workers() const { return workers_.get(); }
 
@@ -102,6 +106,7 @@ class SdlSpriteCache {
     std::optional<Made> arrived;  // taken from `made`, waiting for a pass with upload room
     TexturePtr texture;           // a big raster's, filled a strip at a time
     int rowsUploaded = 0;
+    bool awaited = false;  // a sprite's first raster, which a frame is held for
     bool stoodIn = false;  // a frame drew something else in its place
     bool stoodInLayer = false;  // ... into a layer
   };
@@ -112,7 +117,9 @@ class SdlSpriteCache {
   static void SizeToMake(const Sprite& sprite, int& width, int& height);
   Made Make(const std::string& name, const std::string& svg, float aspect, int width, int height) const;
   Pending* FindPending(const std::string& name, const Sprite& sprite, int width, int height);
+  // Collected for the workers (see SendUnsent); the pending entry is there at once, so a frame can claim it.
   void Submit(const std::string& name, const Sprite& sprite, int width, int height);
+  void SendUnsent();
   SDL_Texture* Nearest(Sprite& sprite, int width, int height);
   SDL_Texture* MakeNow(const std::string& name, Sprite& sprite, int width, int height);
   SDL_Texture* Finish(const std::string& name, Sprite& sprite, Made made, int width, int height,
@@ -134,6 +141,7 @@ class SdlSpriteCache {
   bool lateArrivals_ = false;
   bool lateArrivalsInLayer_ = false;
   bool preparedReady_ = true;
+  WorkerPool::Batch unsent_;  // jobs not yet handed over; dropped unsent with the cache
   std::unique_ptr<WorkerPool> workers_;  // last, so its threads stop before what their jobs read goes
 };
 
