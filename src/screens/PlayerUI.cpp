@@ -48,6 +48,7 @@ PlayerUI* PlayerUI::Find(World& world) {
 void PlayerUI::OnStart() {
   hpBarMaxWidth = Width(hpBar);
   expBarMaxWidth = Width(expBar);
+  SnapBarsToTheRun();
   RefreshInf();
   RefreshBuffIcon();
 }
@@ -90,6 +91,18 @@ void PlayerUI::ShowBoxGold() {
   if (!text) return;
   text->SetActive(!GetWorld().FindAllWithTag("TreasureBox").empty());
   SetLabelText(finalGoldOfBoxText, "剩余:" + NumberText(PlayerData.Game_BoxMaxGoldNum));
+}
+
+// The bars open at the run's values (a new run's empty experience, a resumed run's health) rather than easing
+// there from their full built widths while the battle fades in.
+void PlayerUI::SnapBarsToTheRun() {
+  const PlayerDataRecord& pd = PlayerData;
+  if (pd.Player_MaxHP > 0 && pd.Player_HP >= 0 && pd.Player_HP <= pd.Player_MaxHP) {
+    SetWidth(hpBar, pd.Player_HP / pd.Player_MaxHP * hpBarMaxWidth);
+    SetWidth(hpTempBar, Width(hpBar));
+  }
+  if (pd.Player_MaxEXP > 0 && pd.Player_EXP >= 0 && pd.Player_EXP <= pd.Player_MaxEXP)
+    SetWidth(expBar, pd.Player_EXP / pd.Player_MaxEXP * expBarMaxWidth);
 }
 
 void PlayerUI::EaseHealthBars() {

@@ -42,6 +42,7 @@ class PlayerUI : public Component {
   static PlayerUI* Find(World& world);
 
  private:
+  void SnapBarsToTheRun();
   void EaseHealthBars();
   void EaseExpBar();
   void ShowBoxGold();

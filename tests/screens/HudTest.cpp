@@ -107,6 +107,9 @@ TEST(PlayerUITest, TheTrailingBarShowsDamageAndFollowsHealsAtOnce) {
 TEST(PlayerUITest, ExperienceBarEasesAndIgnoresOutOfRangeValues) {
   HudScene hud;
   PlayerUI& ui = hud.player();
+  ASSERT_GT(ui.expBarMaxWidth, 0);
+  EXPECT_FLOAT_EQ(HudScene::Width(ui.expBar), 0) << "a new run's bar opens empty instead of shrinking from full";
+  EXPECT_FLOAT_EQ(HudScene::Width(ui.hpBar), ui.hpBarMaxWidth);
   PlayerData.Player_MaxEXP = 4;
   PlayerData.Player_EXP = 2;
   for (int i = 0; i < 100; ++i) hud.battle.t.Frames(1);
