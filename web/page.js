@@ -161,6 +161,17 @@
   canvas.addEventListener("pointerup", release);
   canvas.addEventListener("pointercancel", release);
   canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  // The wheel scrolls the list under the pointer; the browser counts it in pixels, lines or pages, the game in
+  // notches (positive away from the player).
+  const WHEEL_UNITS = [100, 3, 1];
+  canvas.addEventListener("wheel", function (e) {
+    if (!Module._orb_web_wheel) return;
+    e.preventDefault();
+    const notches = -e.deltaY / (WHEEL_UNITS[e.deltaMode] || 100);
+    if (!notches) return;
+    const p = toCanvas(e);
+    Module._orb_web_wheel(p[0], p[1], notches);
+  }, { passive: false });
 
   const keyNames = { Escape: "escape", Enter: "return", Backspace: "backspace", " ": "space",
                      ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right" };
@@ -193,13 +204,23 @@
   window.addEventListener("pagehide", function () { if (Module._orb_web_hidden) Module._orb_web_hidden(); });
 
   // The scripted protocol: the lines of the native headless face, plus "touch X Y", a real touch on the canvas at
-  // canvas pixel (X, Y). "frames N" runs frame by frame so each frame's cost is measured.
-  function touch(x, y) {
+  // canvas pixel (X, Y), and "scroll X Y N", a real mouse wheel turned N notches there. "frames N" runs frame by
+  // frame so each frame's cost is measured.
+  function clientAt(x, y, fields) {
     const rect = canvas.getBoundingClientRect();
-    const at = { pointerId: 7, pointerType: "touch", isPrimary: true, bubbles: true, cancelable: true,
-                 clientX: rect.left + x * rect.width / canvas.width, clientY: rect.top + y * rect.height / canvas.height };
+    fields.bubbles = true;
+    fields.cancelable = true;
+    fields.clientX = rect.left + x * rect.width / canvas.width;
+    fields.clientY = rect.top + y * rect.height / canvas.height;
+    return fields;
+  }
+  function touch(x, y) {
+    const at = clientAt(x, y, { pointerId: 7, pointerType: "touch", isPrimary: true });
     canvas.dispatchEvent(new PointerEvent("pointerdown", at));
     canvas.dispatchEvent(new PointerEvent("pointerup", at));
+  }
+  function scroll(x, y, notches) {
+    canvas.dispatchEvent(new WheelEvent("wheel", clientAt(x, y, { deltaMode: 0, deltaY: -notches * WHEEL_UNITS[0] })));
   }
 
   function runLine(line) {
@@ -219,6 +240,8 @@
         const parts = line.split(/\s+/);
         if (parts[0] === "touch" && parts.length === 3) {
           touch(Number(parts[1]), Number(parts[2]));
+        } else if (parts[0] === "scroll" && parts.length === 4) {
+          scroll(Number(parts[1]), Number(parts[2]), Number(parts[3]));
         } else if (parts[0] === "frames" && parts.length === 2 && /^\d+$/.test(parts[1])) {
           for (let i = 0, n = Number(parts[1]); i < n; ++i) {
             const started = performance.now();

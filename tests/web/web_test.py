@@ -391,6 +391,18 @@ def main():
             failures.append("an unreadable profile in the browser was not set aside with a message: %s"
                             % damaged["log"])
 
+        # The mouse wheel over the title's achievement list: turned toward the player it moves the list, turned
+        # back as far it puts it back.
+        with open(os.path.join(scripts, "wheel.script"), "w") as f:
+            f.write("frames 120\ntap 540 1270\nframes 40\ntap 664 84\nframes 60\nshot before\n"
+                    "scroll 540 1000 -4\nframes 30\nshot after\nscroll 540 1000 4\nframes 30\nshot back\n")
+        wheel = page_report(port, "script=scripts/wheel.script&report=1&scene=TitleScene&tutorial=done&seed=7",
+                            fresh_profile, window="540,960", scale="2")
+        turned = [wheel["shots"].get(name) for name in ("before", "after", "back")]
+        if None in turned or turned[0] == turned[1] or turned[0] != turned[2]:
+            failures.append("the mouse wheel over the achievement list did not scroll it and back (shots %s)"
+                            % [name for name in wheel["shots"]])
+
         # A storage the browser refuses: reported on screen once, the game goes on in memory and draws from SVG;
         # a sprite it cannot decode is left out rather than keeping the first frame from being whole (the page
         # would then never report).

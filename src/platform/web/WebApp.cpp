@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -197,6 +198,15 @@ EMSCRIPTEN_KEEPALIVE void orb_web_input(int kind, double x, double y) {
     return;
   }
   session->backend->Push({kKinds[kind], {static_cast<float>(x), static_cast<float>(y)}, {}});
+}
+
+// The mouse wheel turned over canvas pixel (x, y) by `notches` (positive away from the player); a bad or huge turn
+// from the page is dropped or held to a hundred notches, as a script's wheel line is.
+EMSCRIPTEN_KEEPALIVE void orb_web_wheel(double x, double y, double notches) {
+  if (!session || !session->backend || !std::isfinite(notches) || notches == 0) return;
+  InputEvent event{InputEvent::Kind::Wheel, {static_cast<float>(x), static_cast<float>(y)}, {}};
+  event.wheel = static_cast<float>(std::clamp(notches, -100.0, 100.0));
+  session->backend->Push(std::move(event));
 }
 
 EMSCRIPTEN_KEEPALIVE void orb_web_key(const char* name) {
