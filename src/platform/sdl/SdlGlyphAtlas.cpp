@@ -143,8 +143,7 @@ void SdlGlyphAtlas::SendOrders() {
   for (size_t i = 0; i < orders_.size(); ++i) split[i % batches].push_back(std::move(orders_[i]));
   orders_.clear();
   for (std::vector<GlyphOrder>& batch : split) {
-    workers_->Submit([handles = handles_.get(), batch = std::move(batch)]() mutable {
-      // The atlas waits for a glyph it did not claim first, so the handles outlive the batch.
+    workers_->Submit([handles = handles_, batch = std::move(batch)]() mutable {
       FontPtr font = handles->Borrow();
       int size = 0;
       for (GlyphOrder& order : batch) {

@@ -25,7 +25,7 @@ class SdlGlyphAtlas {
  public:
   // With workers, the glyphs a frame prepares are rendered on them, each thread with a font handle of its own.
   SdlGlyphAtlas(SDL_Renderer* renderer, std::shared_ptr<SdlFont> font, WorkerPool* workers = nullptr)
-      : renderer_(renderer), font_(font), workers_(workers), handles_(std::make_unique<FontHandles>(std::move(font))) {}
+      : renderer_(renderer), font_(font), workers_(workers), handles_(std::make_shared<FontHandles>(std::move(font))) {}
   // Waits for the glyphs being rendered, whose font handles go with the atlas.
   ~SdlGlyphAtlas();
   SdlGlyphAtlas(const SdlGlyphAtlas&) = delete;
@@ -137,7 +137,8 @@ class SdlGlyphAtlas {
   SDL_Renderer* renderer_;
   std::shared_ptr<SdlFont> font_;
   WorkerPool* workers_;
-  std::unique_ptr<FontHandles> handles_;  // lent to the jobs, which the destructor waits for
+  // Shared with the jobs: a batch gives its handle back after its last glyph, which may be after the atlas is gone.
+  std::shared_ptr<FontHandles> handles_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, Pending> pending_;
   std::vector<GlyphOrder> orders_;  // not yet sent
