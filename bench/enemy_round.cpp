@@ -5,7 +5,7 @@
 
 #include "BattleBench.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
 #include "platform/Engine.h"

@@ -1,13 +1,13 @@
 #include "battle/AnimationEnd.h"
 
 #include "battle/GameControl.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

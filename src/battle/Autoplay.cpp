@@ -17,7 +17,7 @@
 #include "platform/World.h"
 #include "screens/FirstPlayTeach.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 #include "state/StoredText.h"
 
 namespace orb {

@@ -1,7 +1,7 @@
 #include "battle/GameControl.h"
 
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "combat/TreasureBox.h"
 #include "platform/Engine.h"
@@ -9,9 +9,9 @@
 #include "platform/World.h"
 #include "progress/SkillShopWindow.h"
 #include "screens/FirstPlayTeach.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

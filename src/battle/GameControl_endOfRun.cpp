@@ -1,7 +1,7 @@
 // The end of a run (victory or defeat, its gold and its window) and the treasure boxes of a cleared field.
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/IntMath.h"
 #include "platform/SceneObject.h"
@@ -9,7 +9,7 @@
 #include "screens/GameOverWindow.h"
 #include "screens/VictoryWindow.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

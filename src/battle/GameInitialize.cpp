@@ -1,7 +1,7 @@
 #include "battle/GameInitialize.h"
 
 #include "battle/GameControl.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "battle/RoundAnima.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -10,10 +10,10 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
 #include "platform/World.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

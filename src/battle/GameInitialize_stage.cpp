@@ -10,10 +10,10 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "progress/CurseWindow.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

@@ -12,7 +12,7 @@
 #include "platform/World.h"
 #include "screens/FirstPlayTeach.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "battle/FallMotion.h"
+#include "kit/FallMotion.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"

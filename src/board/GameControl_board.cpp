@@ -6,7 +6,7 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "platform/Engine.h"
 #include "platform/IntMath.h"
@@ -14,9 +14,9 @@
 #include "screens/FirstPlayTeach.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

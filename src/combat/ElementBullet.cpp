@@ -1,7 +1,7 @@
 #include "combat/ElementBullet.h"
 
 #include "battle/GameControl.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -9,7 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

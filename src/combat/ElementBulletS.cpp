@@ -10,7 +10,7 @@
 #include "platform/World.h"
 #include "combat/Enemy.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

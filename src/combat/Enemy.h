@@ -6,7 +6,7 @@
 #include <string>
 
 #include "combat/HitFlash.h"
-#include "battle/FallMotion.h"
+#include "kit/FallMotion.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "state/SavedEnemyState.h"

@@ -5,7 +5,7 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
 #include "platform/Animator.h"
@@ -15,7 +15,7 @@
 #include "platform/SceneObject.h"
 #include "platform/StateMath.h"
 #include "platform/World.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "battle/GameControl.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
@@ -11,9 +11,9 @@
 #include "platform/IntMath.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

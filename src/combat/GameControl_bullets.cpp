@@ -1,12 +1,12 @@
 // The battle controller's bullets: a normal one per cleared element ball, a special one per full column.
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
 #include "platform/SceneObject.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

@@ -11,7 +11,7 @@
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

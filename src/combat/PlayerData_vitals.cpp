@@ -1,6 +1,6 @@
 // The player's experience, level-ups and gold, kept in the state record.
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

@@ -1,6 +1,6 @@
 #include "combat/TreasureBox.h"
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
 #include "platform/IntMath.h"

@@ -18,8 +18,8 @@
 #include "screens/FirstPlayTeach.h"
 #include "screens/HollowOutMask.h"
 #include "screens/SettingWindow.h"
-#include "screens/ShownWindow.h"
-#include "screens/WindowRegistry.h"
+#include "kit/ShownWindow.h"
+#include "kit/WindowRegistry.h"
 #include "screens/TopUI.h"
 #include "screens/VictoryWindow.h"
 

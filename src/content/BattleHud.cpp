@@ -25,7 +25,7 @@
 #include "screens/BuffIcon.h"
 #include "screens/BuffIconInfWindow.h"
 #include "screens/EnemyInfWindow.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "screens/PlayerUI.h"
 #include "screens/TopUI.h"
 

@@ -12,7 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 
 namespace orb {
 

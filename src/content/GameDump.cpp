@@ -11,7 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Store.h"
 #include "platform/World.h"
-#include "screens/WindowRegistry.h"
+#include "kit/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
 

@@ -5,7 +5,7 @@
 #include "battle/AnimationEnd.h"
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "battle/RoundAnima.h"
 #include "content/BattleLook.h"
 #include "content/Clips.h"
@@ -20,8 +20,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
-#include "screens/MusicControl.h"
-#include "screens/WindowRegistry.h"
+#include "kit/MusicControl.h"
+#include "kit/WindowRegistry.h"
 
 namespace orb {
 

@@ -25,7 +25,7 @@
 #include "progress/RunHistoryWindow.h"
 #include "progress/SkillBookWindow.h"
 #include "progress/SkillPageInChange.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 
 namespace orb {
 

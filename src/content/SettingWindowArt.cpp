@@ -17,7 +17,7 @@
 #include "screens/GMWindow.h"
 #include "screens/HowToPlayWindow.h"
 #include "screens/SettingWindow.h"
-#include "screens/ShownWindow.h"
+#include "kit/ShownWindow.h"
 
 namespace orb {
 

@@ -14,7 +14,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 
 namespace orb {
 

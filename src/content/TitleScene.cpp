@@ -17,9 +17,9 @@
 #include "progress/ChangeSkillBookWindow.h"
 #include "progress/RunHistoryWindow.h"
 #include "screens/MainUI.h"
-#include "screens/MusicControl.h"
-#include "screens/ShownWindow.h"
-#include "screens/WindowRegistry.h"
+#include "kit/MusicControl.h"
+#include "kit/ShownWindow.h"
+#include "kit/WindowRegistry.h"
 #include "screens/TitleInitialize.h"
 #include "screens/TitleTopUI.h"
 

@@ -8,7 +8,7 @@
 #include "platform/UiRect.h"
 #include "platform/UiSystem.h"
 #include "platform/World.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 
 namespace orb {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb::vocab {
 

@@ -5,8 +5,8 @@
 #include "data/JsonData.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
-#include "screens/LabelText.h"
-#include "screens/MusicControl.h"
+#include "kit/LabelText.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 
 namespace orb {

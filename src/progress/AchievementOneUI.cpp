@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "progress/AchievementEffect.h"
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -5,8 +5,8 @@
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "progress/AchievementOneUI.h"
-#include "screens/LabelText.h"
-#include "screens/RowList.h"
+#include "kit/LabelText.h"
+#include "kit/RowList.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ObjectRef.h"
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 
 namespace orb {
 

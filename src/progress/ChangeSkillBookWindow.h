@@ -8,7 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 
 namespace orb {
 

@@ -10,10 +10,10 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "screens/LabelText.h"
-#include "screens/MusicControl.h"
+#include "kit/LabelText.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

@@ -11,8 +11,8 @@
 #include "platform/ScrollView.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
-#include "screens/LabelText.h"
-#include "screens/RowList.h"
+#include "kit/LabelText.h"
+#include "kit/RowList.h"
 #include "state/PlayerData.h"
 
 namespace orb {

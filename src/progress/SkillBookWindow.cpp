@@ -4,8 +4,8 @@
 #include "data/SkillVocabulary.h"
 #include "platform/SceneObject.h"
 #include "progress/ChangeSkillBookWindow.h"
-#include "screens/LabelText.h"
-#include "screens/MusicControl.h"
+#include "kit/LabelText.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 
 namespace orb {

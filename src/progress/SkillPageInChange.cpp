@@ -2,7 +2,7 @@
 
 #include "platform/SceneObject.h"
 #include "progress/ChangeSkillBookWindow.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 
 namespace orb {
 

@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "screens/SkillQuality.h"
 #include "screens/SkillWords.h"
 #include "state/PlayerData.h"

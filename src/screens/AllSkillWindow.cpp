@@ -7,7 +7,7 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "screens/AllSkillOneUI.h"
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "state/PlayerData.h"
 
 namespace orb {

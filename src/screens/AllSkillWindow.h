@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 #include "platform/ObjectRef.h"
 
 namespace orb {

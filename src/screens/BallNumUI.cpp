@@ -5,8 +5,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
-#include "screens/LabelText.h"
-#include "screens/NumberText.h"
+#include "kit/LabelText.h"
+#include "kit/NumberText.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -7,8 +7,8 @@
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "screens/BuffIconInfWindow.h"
-#include "screens/LabelText.h"
-#include "screens/NumberText.h"
+#include "kit/LabelText.h"
+#include "kit/NumberText.h"
 #include "state/PlayerData.h"
 
 namespace orb {

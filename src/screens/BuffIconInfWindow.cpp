@@ -4,8 +4,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
-#include "screens/LabelText.h"
-#include "screens/NumberText.h"
+#include "kit/LabelText.h"
+#include "kit/NumberText.h"
 #include "state/PlayerData.h"
 
 namespace orb {

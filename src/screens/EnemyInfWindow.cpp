@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "platform/SceneObject.h"
 #include "state/PlayerData.h"
 

@@ -6,8 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "screens/LabelText.h"
-#include "screens/NumberText.h"
+#include "kit/LabelText.h"
+#include "kit/NumberText.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -1,7 +1,7 @@
 #include "screens/GameOverWindow.h"
 
 #include "platform/SceneObject.h"
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -4,7 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/SceneObject.h"
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "screens/ScreenLooks.h"
 #include "state/PlayerData.h"
 

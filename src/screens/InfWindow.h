@@ -1,7 +1,7 @@
 // An information window over the battle: shown, it sets System_IsInfWindowOpen; its button or Esc closes it.
 #pragma once
 
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 
 namespace orb {
 

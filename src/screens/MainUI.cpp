@@ -6,10 +6,10 @@
 #include "platform/SceneObject.h"
 #include "progress/SkillBookWindow.h"
 #include "screens/FitText.h"
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "screens/ScreenLooks.h"
 #include "screens/ScrollToBottom.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 #include "state/PlayerData.h"
 
 namespace orb {

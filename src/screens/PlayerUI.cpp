@@ -8,10 +8,10 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "screens/BuffIcon.h"
-#include "screens/LabelText.h"
-#include "screens/NumberText.h"
+#include "kit/LabelText.h"
+#include "kit/NumberText.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "screens/ScreenLooks.h"
 #include "state/PlayerData.h"
 

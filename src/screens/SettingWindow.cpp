@@ -11,13 +11,13 @@
 #include "screens/BallNumUI.h"
 #include "screens/BasicBG.h"
 #include "screens/HowToPlayWindow.h"
-#include "screens/LabelText.h"
-#include "screens/MusicControl.h"
-#include "screens/NumberText.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/LabelText.h"
+#include "kit/MusicControl.h"
+#include "kit/NumberText.h"
+#include "kit/ConfirmationWindow.h"
 #include "screens/MainUI.h"
 #include "screens/TopUI.h"
-#include "screens/WindowRegistry.h"
+#include "kit/WindowRegistry.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 #include "platform/ObjectRef.h"
 
 namespace orb {
@@ -26,7 +26,7 @@ class SettingWindow : public GameWindow {
   ObjectRef InfWindow;    // the panel about the game
   std::array<ObjectRef, 5> ButtonText;  // music, sound, icons, grid, ball numbers
   ObjectRef speedButtonText;            // the animation speed: "动画速度 1×" …
-  // The developer windows (SettingWindow_test.cpp), offered only when the game runs with its developer tools.
+  // The developer windows (SettingWindow_developer.cpp), offered only when the game runs with its developer tools.
   ObjectRef test;        // the test window's label
   ObjectRef TestWindow;
   ObjectRef GMWindow;

@@ -6,7 +6,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "screens/MainUI.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 

@@ -3,8 +3,8 @@
 #include "platform/SceneObject.h"
 #include "progress/AchievementWindow.h"
 #include "screens/AllSkillWindow.h"
-#include "screens/LabelText.h"
-#include "screens/NumberText.h"
+#include "kit/LabelText.h"
+#include "kit/NumberText.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 

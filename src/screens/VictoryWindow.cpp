@@ -2,7 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "screens/OwnedSkillWindow.h"
 #include "state/PlayerData.h"
 

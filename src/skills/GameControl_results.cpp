@@ -7,7 +7,7 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "data/SkillVocabulary.h"
 #include "platform/DecimalText.h"
@@ -16,7 +16,7 @@
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "state/StoredText.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

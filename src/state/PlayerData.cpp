@@ -6,7 +6,7 @@
 #include "platform/DecimalText.h"
 #include "platform/IntMath.h"
 #include "state/RunSave.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ObjectRef.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

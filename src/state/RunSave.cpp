@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 #include "state/StoredText.h"
 
 namespace orb {

@@ -1,7 +1,7 @@
 // The battle's set-up: camera fitting, the object pool, sounds and the three battle buttons.
 #include <gtest/gtest.h>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "support/BattleScene.h"

@@ -17,7 +17,7 @@
 #include "progress/SkillShopWindow.h"
 #include "screens/FirstPlayTeach.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 #include "support/BattleScene.h"
 #include "support/TestEngine.h"
 

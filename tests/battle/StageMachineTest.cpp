@@ -1,7 +1,7 @@
 // The stage machine through a real battle scene: banners, rounds, levels and the timed routines.
 #include <gtest/gtest.h>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "battle/RoundAnima.h"
 #include "support/BattleScene.h"
 #include "support/SkillTable.h"

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"

@@ -1,7 +1,7 @@
 // Treasure boxes, the bat king and the end of a run, through a real battle scene.
 #include <gtest/gtest.h>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
 #include "combat/TreasureBox.h"
@@ -9,7 +9,7 @@
 #include "platform/UiSystem.h"
 #include "screens/GameOverWindow.h"
 #include "screens/VictoryWindow.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "platform/Label.h"
 #include "screens/EnemyInfWindow.h"
 #include "progress/SkillShopWindow.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 #include "support/BattleScene.h"
 #include "support/Screenshot.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "content/Content.h"
 #include "support/BattleScene.h"

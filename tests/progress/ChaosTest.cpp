@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/TextContrast.h"
 #include "screens/TopUI.h"
-#include "screens/WindowRegistry.h"
+#include "kit/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "support/FrontScene.h"
 

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
 #include "platform/AssetReader.h"
 #include "platform/Label.h"
 #include "platform/SpriteRenderer.h"
 #include "progress/CurseWindow.h"
-#include "screens/WindowRegistry.h"
+#include "kit/WindowRegistry.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {

@@ -8,7 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "progress/SkillShopWindow.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 #include "support/BattleScene.h"
 #include "support/SkillTable.h"
 

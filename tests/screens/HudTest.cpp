@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/HudScene.h"
-#include "screens/NumberText.h"
+#include "kit/NumberText.h"
 
 namespace orb::test {
 namespace {

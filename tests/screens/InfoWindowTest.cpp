@@ -12,7 +12,7 @@
 #include "screens/BuffIconInfWindow.h"
 #include "screens/EnemyInfWindow.h"
 #include "screens/HudScene.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/Label.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Store.h"
-#include "screens/ConfirmationWindow.h"
-#include "screens/MusicControl.h"
+#include "kit/ConfirmationWindow.h"
+#include "kit/MusicControl.h"
 #include "screens/SettingWindow.h"
 #include "support/FrontScene.h"
 

@@ -6,9 +6,9 @@
 #include "platform/Store.h"
 #include "platform/AudioSource.h"
 #include "platform/UiRect.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 #include "screens/MainUI.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "support/FrontScene.h"
 
 namespace orb::test {

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "battle/RoundAnima.h"
 #include "combat/Enemy.h"
 #include "support/BattleScene.h"

@@ -7,13 +7,13 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
 #include "content/Content.h"
 #include "data/JsonData.h"
 #include "platform/SceneObject.h"
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 #include "support/TestEngine.h"
 

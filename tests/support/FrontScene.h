@@ -9,7 +9,7 @@
 #include "platform/Button.h"
 #include "platform/SceneObject.h"
 #include "platform/UiSystem.h"
-#include "screens/WindowRegistry.h"
+#include "kit/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "support/TestEngine.h"
 

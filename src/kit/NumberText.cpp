@@ -1,4 +1,4 @@
-#include "screens/NumberText.h"
+#include "kit/NumberText.h"
 
 #include "platform/DecimalText.h"
 

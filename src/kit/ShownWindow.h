@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 
 namespace orb {
 

@@ -1,4 +1,4 @@
-#include "screens/MusicControl.h"
+#include "kit/MusicControl.h"
 
 #include <algorithm>
 

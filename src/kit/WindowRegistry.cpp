@@ -1,4 +1,4 @@
-#include "screens/WindowRegistry.h"
+#include "kit/WindowRegistry.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 
 namespace orb {
 

@@ -1,4 +1,4 @@
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/RowList.h"
+#include "kit/RowList.h"
 
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"

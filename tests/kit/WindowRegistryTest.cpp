@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 #include "screens/EnemyInfWindow.h"
 #include "screens/GameOverWindow.h"
-#include "screens/WindowRegistry.h"
+#include "kit/WindowRegistry.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Label.h"
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {

@@ -6,17 +6,17 @@
 
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
-#include "battle/ObjectPool.h"
+#include "kit/ObjectPool.h"
 #include "data/JsonData.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "screens/LabelText.h"
+#include "kit/LabelText.h"
 #include "screens/SettingWindow.h"
 #include "screens/VictoryWindow.h"
 #include "state/PlayerData.h"
-#include "state/StageNames.h"
+#include "data/StageNames.h"
 
 namespace orb {
 

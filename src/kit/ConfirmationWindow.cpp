@@ -1,4 +1,4 @@
-#include "screens/ConfirmationWindow.h"
+#include "kit/ConfirmationWindow.h"
 
 #include <map>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "screens/LabelText.h"
-#include "screens/MusicControl.h"
+#include "kit/LabelText.h"
+#include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ObjectRef.h"
-#include "screens/GameWindow.h"
+#include "kit/GameWindow.h"
 
 namespace orb {
 
