@@ -1,7 +1,6 @@
 #include "state/ProfileTransfer.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Store.h"
+#include "platform/WholeFile.h"
 #include "state/PlayerDataJson.h"
 #include "state/RunSave.h"
 #include "state/StoredKeys.h"
@@ -118,25 +118,7 @@ std::string ProfileTransfer::ImportText(const std::string& text, Store& store) {
 }
 
 std::string ProfileTransfer::ExportFile(const std::string& path, const Store& store, const std::string& gameVersion) {
-  namespace fs = std::filesystem;
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << ExportText(store, gameVersion);
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return "无法写入文件 " + path;
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, path, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return "无法写入文件 " + path;
-  }
-  return "";
+  return WriteWholeFile(path, ExportText(store, gameVersion));
 }
 
 std::string ProfileTransfer::ImportFile(const std::string& path, Store& store) {

@@ -18,8 +18,8 @@ class ProfileTransfer {
   // transaction. Returns "" when it was taken in, else what is wrong with it, for the player.
   static std::string ImportText(const std::string& text, Store& store);
 
-  // The same with files. An export is written beside the file and renamed over it, so a failed export never
-  // leaves half a file; an import changes nothing when the file cannot be read.
+  // The same with files. An export is written whole or not at all and replaces only a regular file (or writes
+  // through a link to one; WholeFile.h); an import changes nothing when the file cannot be read.
   static std::string ExportFile(const std::string& path, const Store& store, const std::string& gameVersion);
   static std::string ImportFile(const std::string& path, Store& store);
 };

@@ -1,4 +1,5 @@
 // Profile export and import: a round trip keeps every key, and a damaged or foreign file changes nothing.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "state/PlayerData.h"
 #include "state/ProfileTransfer.h"
 #include "state/RunSave.h"
+#include "support/TempFolder.h"
 
 namespace orb::test {
 namespace {
@@ -118,6 +120,53 @@ TEST_F(ProfileTransferTest, TheProgramExportsAndImportsTheStoreItIsGiven) {
   }
   EXPECT_NE(run("--store " + (dir / "a.db").string() + " --import-profile " + file), 0);
   std::filesystem::remove_all(dir);
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// An export replaces a regular file, writes through a link to one, and refuses anything else under the name; the
+// player's own files beside it are never touched, and nothing of the export is left behind.
+TEST_F(ProfileTransferTest, AnExportReplacesOnlyARegularFileAndTouchesNothingElse) {
+  namespace fs = std::filesystem;
+  const TempFolder dir(fs::temp_directory_path(), "orbsiege-export-test");
+  const fs::path folder = dir.Path() / "folder", pipe = dir.Path() / "pipe", real = dir.Path() / "real.json",
+                 link = dir.Path() / "link.json", toNull = dir.Path() / "null.json",
+                 dangling = dir.Path() / "dangling.json", kept = dir.Path() / "kept.json";
+  fs::create_directory(folder);
+  std::ofstream(folder / "inside") << "mine";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  std::ofstream(real) << "old";
+  chmod(real.c_str(), 0640);
+  fs::create_symlink(real, link);
+  fs::create_symlink("/dev/null", toNull);
+  fs::create_symlink(dir.Path() / "nowhere", dangling);
+  std::ofstream(kept) << "old";
+  std::ofstream(kept.string() + ".part") << "the player's own";
+
+  for (const fs::path& refused : {folder, pipe, toNull, dangling}) {
+    const std::string why = ProfileTransfer::ExportFile(refused.string(), *source, "0.230");
+    EXPECT_NE(why.find("未作改动"), std::string::npos) << refused << ": " << why;
+  }
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(FileText(folder / "inside"), "mine");
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_FALSE(fs::exists(dir.Path() / "nowhere"));
+
+  EXPECT_EQ(ProfileTransfer::ExportFile(link.string(), *source, "0.230"), "");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_NE(FileText(real).find("orbsiege-profile"), std::string::npos);
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::mask, fs::perms(0640));
+  EXPECT_EQ(ProfileTransfer::ExportFile(kept.string(), *source, "0.230"), "");
+  EXPECT_NE(FileText(kept).find("orbsiege-profile"), std::string::npos);
+  EXPECT_EQ(FileText(kept.string() + ".part"), "the player's own");
+
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.Path())) ++entries;
+  EXPECT_EQ(entries, 8u) << "a temporary file was left behind";
 }
 
 }  // namespace
