@@ -3,6 +3,8 @@
 //
 //   killtest --game build/orbsiege --trials 1000 [--seed 1] [--dir DIR] [--runs 1] [--chaos 0]
 //
+// DIR must be new or empty: the trials fill it and it is left for a developer to look at.
+//
 // Each trial knows every state the store may be in: the same seeded session run in this process on a store that
 // records a snapshot at every flush. After the kill the store must open, hold a profile, and equal one of those
 // states (the last completed save or the one being written; anything else is a mix). A saved run must then resume
@@ -33,6 +35,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/NativeFaces.h"
+#include "platform/NumberParse.h"
 #include "platform/Store.h"
 
 namespace fs = std::filesystem;
@@ -187,15 +190,39 @@ int IntValue(const StoreState& s, const char* key) {
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
+    bool ok = true;
     if (name == "--game") o.game = value;
-    else if (name == "--trials") o.trials = std::atoi(value.c_str());
-    else if (name == "--seed") o.seed = std::atoi(value.c_str());
-    else if (name == "--runs") o.runs = std::atoi(value.c_str());
-    else if (name == "--chaos") o.chaos = std::atoi(value.c_str());
+    else if (name == "--trials") ok = orb::ParseInt(value, 1, 1000000, o.trials);
+    else if (name == "--seed") ok = orb::ParseInt(value, 0, 19000, o.seed);
+    else if (name == "--runs") ok = orb::ParseInt(value, 1, 1000, o.runs);
+    else if (name == "--chaos") ok = orb::ParseInt(value, 0, 15, o.chaos);
     else if (name == "--dir") o.dir = value;
-    else return false;
+    else ok = false;
+    if (!ok) return false;
   }
-  return !o.game.empty() && o.trials > 0 && o.runs > 0 && o.chaos >= 0 && o.chaos <= 15;
+  return !o.game.empty();
+}
+
+// The folder the trials play in: the one given, which must be new or empty, for it is filled and left for a
+// developer to look at; else a fresh one of the test's own, removed at the end. Empty when it cannot be had.
+std::string TrialFolder(const Options& o) {
+  std::error_code error;
+  if (o.dir.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "orbsiege-killtest-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : "";
+  }
+  if (fs::exists(fs::symlink_status(o.dir, error))) {
+    if (!fs::is_directory(fs::symlink_status(o.dir, error)) || !fs::is_empty(o.dir, error) || error) {
+      std::cerr << "killtest: " << o.dir << " is not an empty folder; give a new or an empty one\n";
+      return "";
+    }
+    return o.dir;
+  }
+  if (!fs::create_directories(o.dir, error)) {
+    std::cerr << "killtest: cannot create " << o.dir << ": " << error.message() << "\n";
+    return "";
+  }
+  return o.dir;
 }
 
 }  // namespace
@@ -203,14 +230,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options o;
   if (argc % 2 == 0 || !ParseOptions(argc, argv, o)) {
-    std::cerr << "usage: killtest --game PATH [--trials N] [--seed S] [--runs R] [--chaos D] [--dir DIR]\n";
+    std::cerr << "usage: killtest --game PATH [--trials 1..1000000] [--seed 0..19000] [--runs 1..1000] [--chaos 0..15]"
+                 " [--dir NEW-OR-EMPTY-DIR]\n";
     return 2;
   }
   orb::Log::SetEchoLevel(orb::Log::Level::Error);
-  const fs::path dir = o.dir.empty() ? fs::temp_directory_path() / ("orbsiege-killtest-" + std::to_string(getpid()))
-                                     : fs::path(o.dir);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const std::string folder = TrialFolder(o);
+  if (folder.empty()) return 2;
+  const fs::path dir = folder;
   const fs::path db = dir / "profile.db";
   // A played profile to start from.
   if (Wait(Spawn(o.game, {"--autoplay", "--runs", "2", "--seed", "100000", "--store", db.string()})) != 0) {
