@@ -27,7 +27,8 @@ grep -qxF "ORBSIEGE_ICONPNG:FILEPATH=$iconpng" build-web/CMakeCache.txt ||
   cmake -S . -B build-web -DORBSIEGE_ICONPNG="$iconpng" >/dev/null
 cmake --build build-web -j "${JOBS:-4}"
 if [ "$mode" = "--test" ]; then
-  exec python3 tests/web/web_test.py --native build/orbsiege --site build-web/site --out build-web
+  # Debian's own Python: it has the packages tools/deps.sh installs (the test's WebSocket client).
+  exec /usr/bin/python3 tests/web/web_test.py --native build/orbsiege --site build-web/site --out build-web
 fi
 echo "网页版已生成: build-web/site/"
 echo "在本机试玩: python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site"

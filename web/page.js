@@ -41,7 +41,19 @@
     return [(e.clientX - rect.left) * canvas.width / rect.width, (e.clientY - rect.top) * canvas.height / rect.height];
   }
 
+  // The game's exported functions exist before the runtime under them is ready: nothing reaches them until the
+  // game has started (Module.orbReady), and a size the page took meanwhile is sent then.
+  let running = false;
   let noticeShown = false;
+  // The notice takes no touches: the controls under it work as ever, and a touch on it also puts it away.
+  const NOTICE_MS = 8000;
+  const notice = document.getElementById("notice");
+  function hideNotice() { notice.style.display = "none"; }
+  window.addEventListener("pointerdown", function (e) {
+    if (notice.style.display !== "block") return;
+    const box = notice.getBoundingClientRect();
+    if (e.clientX >= box.left && e.clientX <= box.right && e.clientY >= box.top && e.clientY <= box.bottom) hideNotice();
+  }, { capture: true, passive: true });
   const DECODING_HOLD_MS = 40;
   window.Module = {
     canvas: canvas,
@@ -63,10 +75,9 @@
       report.notices.push(text);
       if (noticeShown) return;
       noticeShown = true;
-      const notice = document.getElementById("notice");
-      notice.textContent = text;
+      document.getElementById("notice-text").textContent = text;
       notice.style.display = "block";
-      setTimeout(function () { notice.style.display = "none"; }, 8000);
+      setTimeout(hideNotice, NOTICE_MS);
     },
     onShot: function (name, data) { report.shots[name] = data; },
     print: function (text) { report.log.push(text); },
@@ -100,6 +111,8 @@
     },
     orbReady: function (isScripted) {
       mark("started");
+      running = true;
+      resized();
       if (isScripted) whenSpritesDecoded(runScript);
       else whenFrameComplete(reveal);
     }
@@ -127,21 +140,31 @@
     });
   }
 
-  // Sound may only start from a user's gesture: the first touch makes the audio context.
-  function unlockAudio() {
-    if (Module.orbAudio) return;
+  // Sound may only start from a gesture that activates the page: for a touch that is its end, not its start (a
+  // finger's pointerdown is not yet one), for a mouse its press. The context is made at the first such gesture and
+  // resumed at every later one that finds it suspended (the browser may suspend it on its own, a phone's call may
+  // interrupt it), unless the game holds the sound itself (Module.orbAudioHeld: the tab is hidden).
+  function wakeAudio() {
+    if (document.visibilityState === "hidden" || Module.orbAudioHeld) return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
-    Module.orbAudio = new Context();
-    if (Module.orbAudio.state === "suspended") Module.orbAudio.resume();
+    if (!Module.orbAudio) {
+      Module.orbAudio = new Context();
+      if (Module.orbAudioStarted) Module.orbAudioStarted();
+    }
+    if (Module.orbAudio.state !== "running") Module.orbAudio.resume().catch(function () { /* the next gesture */ });
   }
+  for (const type of ["pointerup", "touchend", "click", "keydown"]) {
+    window.addEventListener(type, wakeAudio, { capture: true, passive: true });
+  }
+  window.addEventListener("pointerdown", function (e) { if (e.pointerType === "mouse") wakeAudio(); },
+                          { capture: true, passive: true });
 
   // One finger drives the game: the primary pointer only, touch or mouse alike.
   let activePointer = null;
   canvas.addEventListener("pointerdown", function (e) {
-    if (!e.isPrimary || activePointer !== null || !Module._orb_web_input) return;
+    if (!e.isPrimary || activePointer !== null || !running) return;
     e.preventDefault();
-    unlockAudio();
     activePointer = e.pointerId;
     try { canvas.setPointerCapture(e.pointerId); } catch (ignored) { /* a synthetic pointer cannot be captured */ }
     const p = toCanvas(e);
@@ -165,7 +188,7 @@
   // notches (positive away from the player).
   const WHEEL_UNITS = [100, 3, 1];
   canvas.addEventListener("wheel", function (e) {
-    if (!Module._orb_web_wheel) return;
+    if (!running) return;
     e.preventDefault();
     const notches = -e.deltaY / (WHEEL_UNITS[e.deltaMode] || 100);
     if (!notches) return;
@@ -177,31 +200,30 @@
                      ArrowUp: "up", ArrowDown: "down", ArrowLeft: "left", ArrowRight: "right" };
   window.addEventListener("keydown", function (e) {
     const name = keyNames[e.key] || (e.key.length === 1 ? e.key.toLowerCase() : null);
-    if (!name || !Module.ccall || scripted) return;
+    if (!name || !running || scripted) return;
     Module.ccall("orb_web_key", null, ["string"], [name]);
   });
 
   // A played page follows the viewport: resize and orientation changes give the canvas a new size.
   function resized() {
-    if (scripted || !Module._orb_web_input) return;
+    if (scripted || !running) return;
     const size = deviceSize();
     if (size[0] !== canvas.width || size[1] !== canvas.height) Module._orb_web_input(3, size[0], size[1]);
   }
   window.addEventListener("resize", resized);
   window.addEventListener("orientationchange", resized);
 
-  // Hidden or left: save now and hold the sound at once (the browser stops animation frames, so the game itself
-  // waits, and takes the pause with its next frame); shown again, the game goes on.
+  // Hidden or left: save now, and pause the game and its sound at once, as a window that loses the focus does (the
+  // browser also stops animation frames, but a pause taken at the next frame would come only with the tab's return);
+  // shown again, both go on.
   document.addEventListener("visibilitychange", function () {
-    if (!Module._orb_web_visible) return;
+    if (!running) return;
     const hidden = document.visibilityState === "hidden";
-    if (hidden) {
-      Module._orb_web_hidden();
-      if (Module.orbAudio) Module.orbAudio.suspend();
-    }
+    if (hidden) Module._orb_web_hidden();
     Module._orb_web_visible(hidden ? 0 : 1);
+    if (!hidden) wakeAudio();
   });
-  window.addEventListener("pagehide", function () { if (Module._orb_web_hidden) Module._orb_web_hidden(); });
+  window.addEventListener("pagehide", function () { if (running) Module._orb_web_hidden(); });
 
   // The scripted protocol: the lines of the native headless face, plus "touch X Y", a real touch on the canvas at
   // canvas pixel (X, Y), and "scroll X Y N", a real mouse wheel turned N notches there. "frames N" runs frame by
@@ -262,6 +284,7 @@
   function sendReport() {
     if (!scripted) report.shots.played = canvas.toDataURL("image/png");
     if (Module.orbRasterStore) report.rasters = Module.orbRasterStore.figures;
+    report.undecoded = Module.orbUndecoded || [];
     if (Module._orb_web_frame_percentile) {
       report.frameP50 = Module._orb_web_frame_percentile(0.5);
       report.frameP99 = Module._orb_web_frame_percentile(0.99);

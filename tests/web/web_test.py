@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""The browser face against the native headless face: a battle with a fixed seed, played up to its first skill shop by
-taps chosen from the native face's dumps, gives the same dumps in the page (every other tap given to it as a real
-touch event), the page draws the battle, a profile value saved before a reload is there after it, a storage the
-browser refuses is reported once while the game goes on, an undecodable sprite does not hold the first frame back,
-and a later visit draws with the sprite rasters the first one kept. Prints the page's figures (transfer size, first
-frame on a first and a later visit beside the native window's first and later start, per-frame cost) for the
-performance notes. Serves build-web/site on 127.0.0.1 itself and starts and stops headless Chromium."""
+"""The browser face against the native headless face, in headless Chromium driven over its debugging protocol as a
+412 × 915 phone at pixel ratio 2.625 (device metrics and touch emulation, the browser's default autoplay policy): a
+battle with a fixed seed, played up to its first skill shop by taps chosen from the native face's dumps, gives the
+same dumps in the page (every other tap given to it as a touch event) with every sprite decoded by the browser, the
+page draws the battle, a profile value saved before a reload is there after it, a storage the browser refuses is
+reported once by a notice that takes no touches while the game goes on, an undecodable sprite does not hold the
+first frame back, and a later visit draws with the sprite rasters the first one kept. Played by real touches: the
+sound runs after the first one, a hidden tab stops the game's clock and its sound, and a reload mid-touch reports
+no error. Prints the page's figures (transfer size, first frame on a first and a later visit beside the native
+window's first and later start, per-frame cost) for the performance notes. Serves build-web/site on 127.0.0.1
+itself and starts and stops the browser."""
 import argparse
 import base64
 import gzip
@@ -22,10 +26,15 @@ import time
 import urllib.parse
 import zlib
 
+from cdp import Chromium, PageError
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME_OPTIONS = ["--scene", "GameScene", "--tutorial", "done", "--seed", "7"]
 PAGE_OPTIONS = "scene=GameScene&tutorial=done&seed=7"
 REPORT_WAIT_SECONDS = 120
+# CSS pixels and pixel ratio of the phone the test plays on, and of a desktop browser's window.
+PHONE = (412, 915, 2.625)
+DESKTOP = (540, 960, 1)
 MAX_POLLS = 3000
 SHOP_FIRST_OFFER = (890, 738)  # the first offer's learn button on the 1080 × 1920 screen
 
@@ -56,17 +65,15 @@ class Site(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1, page=None):
-    """Opens the page in headless Chromium until it (and the pages it goes on to) posted `reports` reports;
-    returns the last."""
+def page_report(port, query, profile_dir, device=PHONE, mobile=True, reports=1, page=None, errors=None):
+    """Opens the page in headless Chromium with its viewport emulated (a phone unless mobile is False) until it (and
+    the pages it goes on to) posted `reports` reports; returns the last. What its console reported as errors goes
+    to `errors` when given."""
     target = len(Site.reports) + reports
-    browser = subprocess.Popen(
-        ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
-         "--user-data-dir=" + profile_dir,
-         "--window-size=" + window, "--force-device-scale-factor=" + scale, "--autoplay-policy=no-user-gesture-required",
-         "http://127.0.0.1:%d/%s" % (port, page or "index.html?" + query)],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    browser = Chromium(profile_dir)
     try:
+        browser.phone(*device, mobile=mobile)
+        browser.navigate("http://127.0.0.1:%d/%s" % (port, page or "index.html?" + query))
         deadline = time.time() + REPORT_WAIT_SECONDS
         with Site.arrived:
             while len(Site.reports) < target and time.time() < deadline:
@@ -75,13 +82,11 @@ def page_report(port, query, profile_dir, window="540,960", scale="1", reports=1
             raise SystemExit("FAIL: the page sent no report within %d s (%s)" % (REPORT_WAIT_SECONDS, query))
         if Site.reports[-1].get("failed"):
             raise SystemExit("FAIL: the game did not start in the page: %s (%s)" % (Site.reports[-1]["failed"], query))
+        if errors is not None:
+            errors += browser.errors
         return Site.reports[-1]
     finally:
-        browser.terminate()
-        try:
-            browser.wait(10)
-        except subprocess.TimeoutExpired:
-            browser.kill()
+        browser.close()
 
 
 def largest_group(balls):
@@ -218,12 +223,128 @@ def native_first_frame_ms(native, cache_home):
     return None
 
 
+AUDIO_STATE = "Module.orbAudio ? Module.orbAudio.state : 'none'"
+GAME_SECONDS = "Module._orb_web_game_seconds()"
+FIRST_WHOLE_FRAME = "window.Module && Module.orbFrameComplete"
+BOARD_CELL = (50, 470)   # CSS pixels of the board's first cell on the 412 × 915 phone
+ENEMY_FIELD = (206, 330)
+
+
+def phone_play(port, profile, shots, failures):
+    """A player's visit on the phone, by real touches: the sound runs after the first one (under the browser's own
+    autoplay policy), the game and its sound stop while the tab is hidden and go on when it comes back, and a
+    reload with a finger down while the viewport changes (an address bar hiding) reports no error."""
+    browser = Chromium(profile)
+    try:
+        browser.phone(*PHONE)
+        browser.navigate("http://127.0.0.1:%d/index.html?%s" % (port, PAGE_OPTIONS))
+        browser.wait_until(FIRST_WHOLE_FRAME, 60, "the played page's first whole frame")
+        before = browser.evaluate(AUDIO_STATE)
+        browser.tap(*ENEMY_FIELD)
+        try:
+            after = browser.wait_until("Module.orbAudio && Module.orbAudio.state === 'running' && 'running'", 5,
+                                       "the sound to run")
+        except PageError:
+            after = browser.evaluate(AUDIO_STATE)
+        if before == "running" or after != "running":
+            failures.append("sound after the first touch: the audio context was %s before it and %s after it"
+                            % (before, after))
+        refused = [e for e in browser.events if e["method"] == "Log.entryAdded" and
+                   "AudioContext was not allowed" in e["params"]["entry"]["text"]]
+        if refused:
+            failures.append("the browser refused to start the sound: %s" % refused[0]["params"]["entry"]["text"])
+
+        # Hidden in the middle of a move (a group cleared, its shots flying): the moment the page is hidden, the
+        # game's clock is read; it must not have moved when the tab comes back, nor jump for the time away.
+        browser.evaluate("document.addEventListener('visibilitychange', function () {"
+                         " window.testSeen = [document.visibilityState, %s, Module.orbAudio.state]; })" % GAME_SECONDS)
+        browser.tap(*BOARD_CELL)
+        time.sleep(0.1)
+        browser.tap(*BOARD_CELL)
+        time.sleep(0.2)
+        window = browser.call("Browser.getWindowForTarget")["windowId"]
+        browser.call("Browser.setWindowBounds", windowId=window, bounds={"windowState": "minimized"})
+        browser.wait_until("window.testSeen && testSeen[0] === 'hidden'", 10, "the page to be hidden")
+        time.sleep(1.5)
+        at_hide, hidden = browser.evaluate("testSeen[1]"), browser.evaluate("[%s, %s]" % (GAME_SECONDS, AUDIO_STATE))
+        browser.call("Browser.setWindowBounds", windowId=window, bounds={"windowState": "normal"})
+        browser.wait_until("document.visibilityState === 'visible'", 10, "the page to be shown again")
+        shown_at = time.time()
+        back = browser.evaluate("testSeen[1]")
+        time.sleep(1)
+        later = browser.evaluate("[%s, %s]" % (GAME_SECONDS, AUDIO_STATE))
+        away = time.time() - shown_at
+        if hidden[0] != at_hide or hidden[1] != "suspended" or later[1] != "running" or \
+                later[0] - back > away + 0.1:
+            failures.append("a hidden tab: game seconds %.3f when hidden, %.3f 1.5 s later (sound %s); shown again, "
+                            "%.3f, then %.3f %.1f s later (sound %s)"
+                            % (at_hide, hidden[0], hidden[1], back, later[0], away, later[1]))
+
+        # A reload with a finger down, the viewport changing while the page loads (and touches going on); the
+        # reloaded page also gets a resize the moment the game's functions exist, before its runtime is ready.
+        errors_before = len(browser.errors)
+        early = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "const testEarly = setInterval(function () { if (window.Module && Module._orb_web_input) {"
+            " clearInterval(testEarly); window.dispatchEvent(new Event('resize')); } }, 1);"))["identifier"]
+        browser.touch("touchStart", *ENEMY_FIELD)
+        browser.call("Page.reload")
+        for i in range(80):  # ends on a lift
+            browser.touch(("touchMove", "touchEnd", "touchStart")[i % 3], ENEMY_FIELD[0], ENEMY_FIELD[1] + i % 7)
+            if i % 5 == 0:
+                browser.phone(PHONE[0], PHONE[1] - 55 * (i // 5 % 2), PHONE[2])
+            time.sleep(0.015)
+        browser.phone(*PHONE)
+        browser.wait_until(FIRST_WHOLE_FRAME, 60, "the reloaded page's first whole frame")
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=early)
+        time.sleep(0.5)
+        browser.screenshot(os.path.join(shots, "web-phone-reloaded.png"))
+        size = browser.evaluate("[document.getElementById('game').width, document.getElementById('game').height]")
+        if size != [round(PHONE[0] * PHONE[2]), round(PHONE[1] * PHONE[2])]:
+            failures.append("after the reload the canvas is %s, not the phone's size" % size)
+        failures += ["the page reported an error: " + e for e in browser.errors]
+        if len(browser.errors) > errors_before:
+            failures.append("(%d of those over the reload mid-touch)" % (len(browser.errors) - errors_before))
+    finally:
+        browser.close()
+
+
+SETTINGS_BUTTON = (375, 79)  # CSS pixels of the battle's settings button on the 412 × 915 phone
+CANVAS_PICTURE = "document.getElementById('game').toDataURL('image/png').length + ':' + " \
+                 "document.getElementById('game').toDataURL('image/png').slice(-4000)"
+
+
+def storage_notice(port, profile, shots, failures):
+    """The notice of a refused storage lies over the battle's top bar: a touch on the settings button under it
+    opens the settings (the notice takes no touches) and puts the notice away."""
+    browser = Chromium(profile)
+    try:
+        browser.phone(*PHONE)
+        browser.navigate("http://127.0.0.1:%d/scripts/refused-storage.html?%s" % (port, PAGE_OPTIONS))
+        browser.wait_until(FIRST_WHOLE_FRAME + " && document.getElementById('notice').style.display === 'block'",
+                           60, "the refused storage's notice")
+        time.sleep(1)
+        browser.screenshot(os.path.join(shots, "web-notice.png"))
+        under = browser.evaluate("document.elementFromPoint(%d, %d).id" % SETTINGS_BUTTON)
+        before = browser.evaluate(CANVAS_PICTURE)
+        browser.tap(*SETTINGS_BUTTON)
+        time.sleep(1.5)
+        browser.screenshot(os.path.join(shots, "web-notice-tapped.png"))
+        shown = browser.evaluate("document.getElementById('notice').style.display")
+        if under != "game" or shown != "none" or browser.evaluate(CANVAS_PICTURE) == before:
+            failures.append("the storage notice: the settings button under it is covered by #%s, a touch on it left "
+                            "the notice %s and the game %s" % (under, shown, "as it was" if
+                                                                browser.evaluate(CANVAS_PICTURE) == before
+                                                                else "changed"))
+    finally:
+        browser.close()
+
+
 def played_visits(port, profile):
     """A first visit of the played page in a fresh browser profile, then a later one in the same browser (the
     page loads itself again once it has reported, as a player's reload does), when the browser keeps the first
     visit's sprite rasters. Returns both reports."""
     later = "index.html?report=4000&" + PAGE_OPTIONS
-    page_report(port, "", profile, window="412,915", scale="2.625", reports=2,
+    page_report(port, "", profile, reports=2,
                 page="index.html?report=4000&%s&then=%s" % (PAGE_OPTIONS, urllib.parse.quote(later)))
     return Site.reports[-2], Site.reports[-1]
 
@@ -303,9 +424,9 @@ def main():
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     scripts = tempfile.mkdtemp(prefix="orbsiege-web-")
-    profile = tempfile.mkdtemp(prefix="orbsiege-chromium-")
-    fresh_profile = tempfile.mkdtemp(prefix="orbsiege-chromium-")
-    fresh_profile2 = tempfile.mkdtemp(prefix="orbsiege-chromium-")
+    # Browser profiles, each a browser that has never seen the page until the test shows it.
+    profiles = tempfile.mkdtemp(prefix="orbsiege-chromium-")
+    profile, fresh_profile, fresh_profile2 = (tempfile.mkdtemp(dir=profiles) for _ in range(3))
     native_cache = tempfile.mkdtemp(prefix="orbsiege-cache-")
     shots = os.path.join(args.out, "screenshots")
     os.makedirs(shots, exist_ok=True)
@@ -330,8 +451,7 @@ def main():
     failures = ["page icons: " + fault for fault in icon_faults(args.site)]
     try:
         # Phone-sized and at a phone's pixel ratio, as a phone's browser shows it.
-        web = page_report(port, "script=scripts/battle.script&report=1&" + PAGE_OPTIONS, profile, window="412,915",
-                          scale="2.625")
+        web = page_report(port, "script=scripts/battle.script&report=1&" + PAGE_OPTIONS, profile)
         if web["refused"]:
             failures.append("the page refused script lines: %s" % web["refused"])
         if web["dumps"] != expected:
@@ -342,6 +462,8 @@ def main():
                 f.write("\n".join(web["dumps"]) + "\n")
             with open(os.path.join(args.out, "native-dumps.txt"), "w") as f:
                 f.write("\n".join(expected) + "\n")
+        if web.get("undecoded"):
+            failures.append("the browser could not decode these sprites: %s" % web["undecoded"])
         shot = web["shots"].get("battle")
         if not shot:
             failures.append("the page made no screenshot of the battle")
@@ -397,7 +519,7 @@ def main():
             f.write("frames 120\ntap 540 1270\nframes 40\ntap 664 84\nframes 60\nshot before\n"
                     "scroll 540 1000 -4\nframes 30\nshot after\nscroll 540 1000 4\nframes 30\nshot back\n")
         wheel = page_report(port, "script=scripts/wheel.script&report=1&scene=TitleScene&tutorial=done&seed=7",
-                            fresh_profile, window="540,960", scale="2")
+                            fresh_profile, device=DESKTOP, mobile=False)
         turned = [wheel["shots"].get(name) for name in ("before", "after", "back")]
         if None in turned or turned[0] == turned[1] or turned[0] != turned[2]:
             failures.append("the mouse wheel over the achievement list did not scroll it and back (shots %s)"
@@ -407,12 +529,15 @@ def main():
         # a sprite it cannot decode is left out rather than keeping the first frame from being whole (the page
         # would then never report).
         refused_storage_page(args.site, scripts)
-        refused = page_report(port, "", fresh_profile, window="412,915", scale="2.625",
+        refused = page_report(port, "", fresh_profile,
                               page="scripts/refused-storage.html?report=1000&" + PAGE_OPTIONS)
         played_picture(refused, os.path.join(shots, "web-refused-storage.png"), "refused-storage page", failures)
         if len(refused["notices"]) != 1 or not (refused.get("rasters") or {}).get("refused"):
             failures.append("a refused storage was not reported once with the game going on: notices %s, rasters %s"
                             % (refused["notices"], refused.get("rasters")))
+
+        storage_notice(port, tempfile.mkdtemp(dir=profiles), shots, failures)
+        phone_play(port, tempfile.mkdtemp(dir=profiles), shots, failures)
 
         # The first frame of a played page: a first visit in a fresh profile, and a later one with its rasters.
         first, again = played_visits(port, fresh_profile2)
@@ -438,7 +563,7 @@ def main():
     finally:
         server.shutdown()
         shutil.rmtree(scripts, ignore_errors=True)
-        for folder in (profile, fresh_profile, fresh_profile2, native_cache):
+        for folder in (profiles, native_cache):
             shutil.rmtree(folder, ignore_errors=True)
     for failure in failures:
         print("FAIL: " + failure)

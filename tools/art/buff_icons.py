@@ -3,6 +3,10 @@
 # Deterministic: the same script always writes the same files.
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from combat_sprites import checked  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
 
@@ -135,7 +139,7 @@ def badge(tag):
 def main():
     for tag in TAGS:
         with open(os.path.join(OUT, "buff_" + tag + ".svg"), "w") as out:
-            out.write(badge(tag))
+            out.write(checked(badge(tag)))
 
 
 if __name__ == "__main__":

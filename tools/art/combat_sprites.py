@@ -7,6 +7,7 @@ import math, random, os, re
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from digit_paths import DIGIT_PATHS  # noqa: E402
+import svg_check  # noqa: E402
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
 
 INK = "#1a1a2e"          # outline colour shared with the balls and buttons
@@ -64,6 +65,8 @@ class Doc:
         self.body += f'  <path d="{d}" fill="none" stroke="{col}"{o} stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"{extra}/>\n'
 
     def ell(self, cx, cy, rx, ry, fill, op=None, stroke=None, sw=3, extra=""):
+        if op is not None and not isinstance(op, (int, float)):
+            raise TypeError(f"the fill opacity of an ellipse is a number, not {op!r} (a stroke goes by name)")
         o = f' fill-opacity="{op}"' if op is not None else ''
         st = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ''
         self.body += f'  <ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{fill}"{o}{st}{extra}/>\n'
@@ -86,11 +89,20 @@ class Doc:
         self.body += '  </g>\n'
 
     def text(self):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {self.w} {self.h}" width="{self.w}" height="{self.h}">\n'
+        return checked(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {self.w} {self.h}" width="{self.w}" height="{self.h}">\n'
                 f'  <defs>\n{self.defs}  </defs>\n{self.body}</svg>\n')
 
 
+def checked(text):
+    """The document itself, once it is sound SVG for both rasterisers (svg_check.py); raises otherwise."""
+    found = svg_check.faults(text)
+    if found:
+        raise ValueError("a sprite script wrote unsound SVG: " + "; ".join(found[:5]))
+    return text
+
+
 def write(name, text):
+    checked(text)
     with open(os.path.join(OUT, name + ".svg"), "w") as fp:
         fp.write(text)
 

@@ -159,9 +159,9 @@ def square_button(face, glyph):
     S = 150
     D = Doc(S, S)
     D.circ(75, 80, 66, "#000000", 0.42)
-    D.circ(75, 75, 66, D.lin(GOLD_D, 0, 0, 30, 100), INK, 3)
+    D.circ(75, 75, 66, D.lin(GOLD_D, 0, 0, 30, 100), stroke=INK, sw=3)
     grad, edge, _ = FACES[face]
-    D.circ(75, 75, 56, D.rad(grad, 40, 28, 70), edge, 2.5)
+    D.circ(75, 75, 56, D.rad(grad, 40, 28, 70), stroke=edge, sw=2.5)
     D.gloss(62, 44, 34, 13, -18, 0.5)
     glyph(D)
     return D
@@ -190,7 +190,7 @@ def g_list(D):
     for i, y in enumerate((52, 75, 98)):
         orb_small = [1, 2, 3][i]
         p = EL[orb_small]
-        D.circ(52, y, 9, D.rad([(0, p['l']), (0.5, p['m']), (1, p['d'])], 38, 30, 75), INK, 2)
+        D.circ(52, y, 9, D.rad([(0, p['l']), (0.5, p['m']), (1, p['d'])], 38, 30, 75), stroke=INK, sw=2)
         D.line(f"M68 {y} H104", INK, 11)
         D.line(f"M68 {y} H104", "#ffffff", 5)
 
@@ -316,12 +316,12 @@ def arrow_button(direction, enabled):
     S = 130
     D = Doc(S, S)
     D.circ(65, 70, 56, "#000000", 0.42)
-    D.circ(65, 65, 56, D.lin(GOLD_D if enabled else [(0, "#a0a4b0"), (1, "#3a3e4a")], 0, 0, 30, 100), INK, 3)
-    D.circ(65, 65, 47, D.rad(FACES["purple" if enabled else "grey"][0], 40, 28, 70), "#14062e", 2.5)
+    D.circ(65, 65, 56, D.lin(GOLD_D if enabled else [(0, "#a0a4b0"), (1, "#3a3e4a")], 0, 0, 30, 100), stroke=INK, sw=3)
+    D.circ(65, 65, 47, D.rad(FACES["purple" if enabled else "grey"][0], 40, 28, 70), stroke="#14062e", sw=2.5)
     D.gloss(54, 38, 28, 10, -18, 0.45)
     sx = 1 if direction > 0 else -1
     pts = [(65 - 12 * sx, 40), (65 + 18 * sx, 65), (65 - 12 * sx, 90)]
-    D.path(poly(pts), "none", INK, 18, ' stroke-linejoin="round"')
+    D.path(poly(pts), "none", INK, 18)
     D.path(poly(pts), "#ffffff" if enabled else "#9096a8", "#ffffff" if enabled else "#9096a8", 7)
     return D
 
@@ -330,8 +330,8 @@ def info_button(open_):
     S = 110
     D = Doc(S, S)
     D.circ(55, 59, 46, "#000000", 0.42)
-    D.circ(55, 55, 46, D.lin(GOLD_D, 0, 0, 30, 100), INK, 3)
-    D.circ(55, 55, 38, D.rad(FACES["red" if open_ else "blue"][0], 40, 28, 70), INK, 2.5)
+    D.circ(55, 55, 46, D.lin(GOLD_D, 0, 0, 30, 100), stroke=INK, sw=3)
+    D.circ(55, 55, 38, D.rad(FACES["red" if open_ else "blue"][0], 40, 28, 70), stroke=INK, sw=2.5)
     D.gloss(46, 34, 22, 8, -18, 0.45)
     if open_:
         D.line("M40 62 L55 47 L70 62", INK, 14)
@@ -354,7 +354,7 @@ def switch(on):
     D.path(rrect(22, 18, 156, 18, 9), D.lin([(0, "#ffffff", 0.18), (1, "#ffffff", 0)]), None)
     kx = 148 if on else 52
     D.circ(kx, 49, 30, "#000000", 0.35)
-    D.circ(kx, 44, 30, D.rad([(0, "#ffffff"), (0.6, "#e8e4f0"), (1, "#9a96a8")], 38, 30, 75), INK, 3)
+    D.circ(kx, 44, 30, D.rad([(0, "#ffffff"), (0.6, "#e8e4f0"), (1, "#9a96a8")], 38, 30, 75), stroke=INK, sw=3)
     D.gloss(kx - 6, 32, 14, 6, -18, 0.7)
     if on:
         D.line("M44 44 L56 56 L76 32", "#ffffff", 7)
@@ -385,7 +385,7 @@ def setting_icon(kind):
     elif kind == "ballnum":
         for i, e in enumerate((0, 1, 3)):
             p = EL[e]
-            D.circ(30 + i * 18, 40, 11, D.rad([(0, p['l']), (0.5, p['m']), (1, p['d'])], 38, 30, 75), INK, 2)
+            D.circ(30 + i * 18, 40, 11, D.rad([(0, p['l']), (0.5, p['m']), (1, p['d'])], 38, 30, 75), stroke=INK, sw=2)
         D.line("M26 66 H70", INK, 10)
         D.line("M26 66 H70", "#ffe8a0", 4)
     elif kind == "speed":
@@ -502,7 +502,7 @@ def help_page_art():
 def page_dot(on):
     D = Doc(40, 40)
     D.circ(20, 21, 14, "#000000", 0.4)
-    D.circ(20, 20, 14, D.lin(GOLD_D) if on else "#3a3e50", INK, 2.5)
+    D.circ(20, 20, 14, D.lin(GOLD_D) if on else "#3a3e50", stroke=INK, sw=2.5)
     return D
 
 

@@ -20,12 +20,13 @@ namespace {
 // (web/raster-store.js): a raster kept from an earlier visit is decoded from its PNG instead of parsing the SVG,
 // so the SVG image is only made when a raster is missing; a scripted page decodes every SVG at once.
 
-// The page's sprites by name, how many are still decoding, the store key of the size each sprite was last drawn at
+// The page's sprites by name, how many are still decoding, those the browser could not decode, the store key of the size each sprite was last drawn at
 // until a frame was complete (one raster a sprite is enough for the next visit's first frame: any size stands in
 // for the others), and the two ways a sprite gets its pixels.
 EM_JS(void, orb_canvas_install, (), {
   Module.orbSprites = new Map();
   Module.orbSpritesPending = 0;
+  Module.orbUndecoded = [];
   Module.orbFrameRasters = new Map();
   Module.orbDecodeSvg = function(sprite) {
     const image = new Image();
@@ -37,7 +38,8 @@ EM_JS(void, orb_canvas_install, (), {
       Module.orbSpritesPending--;
     };
     image.onerror = function() {
-      console.log("sprite " + sprite.name + " could not be decoded");
+      console.error("sprite " + sprite.name + " could not be decoded");
+      Module.orbUndecoded.push(sprite.name);
       sprite.failed = true;
       Module.orbSpritesPending--;
     };

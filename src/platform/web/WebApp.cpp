@@ -63,6 +63,10 @@ struct Session {
   std::ostringstream scriptOutput;
   std::string lastOutput;
   std::vector<double> frameMilliseconds;
+  // The page's time hidden so far, left out of the loop's clock: a tab that comes back goes on where it stopped
+  // instead of catching up on the steps it missed.
+  double hiddenSeconds = 0;
+  double hiddenSince = -1;
 };
 
 // The page's one session; it lives as long as the page.
@@ -120,7 +124,7 @@ std::map<std::string, std::string> GameOptionsFrom(const std::map<std::string, s
 void AnimationFrame() {
   const double started = emscripten_get_now();
   if (orb_page_take_stale()) session->engine->RequestRedraw();
-  session->loop->Step(started / 1000.0);
+  session->loop->Step(started / 1000.0 - session->hiddenSeconds);
   session->frameMilliseconds.push_back(emscripten_get_now() - started);
 }
 
@@ -231,10 +235,29 @@ EMSCRIPTEN_KEEPALIVE void orb_web_hidden() {
   if (session && session->engine) session->engine->GetStore().Flush();
 }
 
-// The page was hidden (0) or shown again (1): the game pauses meanwhile, as a window without the focus does.
+// The page was hidden (0) or shown again (1): the game pauses meanwhile, as a window without the focus does. A played
+// page takes the pause in a step of its own at once: hidden, it gets no animation frame that would take it.
 EMSCRIPTEN_KEEPALIVE void orb_web_visible(int visible) {
   if (!session || !session->backend) return;
-  session->backend->Push({visible ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost, {}, {}});
+  const InputEvent event{visible ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost, {}, {}};
+  if (visible || !session->loop) {
+    if (session->hiddenSince >= 0) session->hiddenSeconds += emscripten_get_now() / 1000.0 - session->hiddenSince;
+    session->hiddenSince = -1;
+    session->backend->Push(event);
+    return;
+  }
+  if (session->hiddenSince < 0) session->hiddenSince = emscripten_get_now() / 1000.0;
+  // What the page sent before (a show not yet taken among it) goes first, so the pause is the last word.
+  std::vector<InputEvent> earlier;
+  session->backend->PollEvents(earlier);
+  for (const InputEvent& e : earlier) session->engine->QueueEvent(e);
+  session->engine->QueueEvent(event);
+  session->engine->Simulate(orb::FrameLoop::kStep);
+}
+
+// The real seconds the game has simulated since it started: they stand still while it is paused (or at rest).
+EMSCRIPTEN_KEEPALIVE double orb_web_game_seconds() {
+  return session && session->engine ? session->engine->GetTime().unscaledTime : 0;
 }
 
 // The wall-clock cost of the animation frames so far at this fraction of them (0.99: the p99), in ms.

@@ -6,8 +6,10 @@ namespace orb {
 
 namespace {
 
-// The page makes Module.orbAudio (an AudioContext) on the first touch, as browsers require; until then sounds are
-// dropped. Clips are copied out of the heap once and become AudioBuffers when first played.
+// The page makes Module.orbAudio (an AudioContext) at the first gesture that lets a page start sound, as browsers
+// require. A looping sound asked for before it (the title's music) is kept and starts with the context
+// (Module.orbAudioStarted); other sounds are dropped. Clips are copied out of the heap once and become AudioBuffers
+// when first played.
 EM_JS(void, orb_audio_clip, (const char* name, const int16_t* samples, int count, int rate), {
   const data = new Float32Array(count);
   for (let i = 0; i < count; ++i) data[i] = HEAP16[(samples >> 1) + i] / 32768;
@@ -15,47 +17,71 @@ EM_JS(void, orb_audio_clip, (const char* name, const int16_t* samples, int count
   Module.orbClips.set(UTF8ToString(name), {data : data, rate : rate, buffer : null});
 });
 
+EM_JS(void, orb_audio_install, (), {
+  Module.orbVoices = new Map();
+  Module.orbWaitingLoops = new Map();
+  Module.orbStartVoice = function(voice, name, volume, loop) {
+    const audio = Module.orbAudio;
+    const clip = Module.orbClips && Module.orbClips.get(name);
+    if (!audio) {
+      if (loop) Module.orbWaitingLoops.set(voice, {name : name, volume : volume});
+      return;
+    }
+    if (!clip || clip.data.length === 0) return;
+    if (!clip.buffer) {
+      clip.buffer = audio.createBuffer(1, clip.data.length, clip.rate);
+      clip.buffer.copyToChannel(clip.data, 0);
+    }
+    const source = audio.createBufferSource();
+    source.buffer = clip.buffer;
+    source.loop = loop;
+    const gain = audio.createGain();
+    gain.gain.value = volume;
+    source.connect(gain).connect(audio.destination);
+    source.start();
+    Module.orbVoices.set(voice, {source : source, gain : gain});
+  };
+  Module.orbAudioStarted = function() {
+    const waiting = Module.orbWaitingLoops;
+    Module.orbWaitingLoops = new Map();
+    waiting.forEach(function(loop, voice) { Module.orbStartVoice(voice, loop.name, loop.volume, true); });
+  };
+});
+
 EM_JS(void, orb_audio_play, (int voice, const char* name, float volume, int loop), {
-  Module.orbVoices = Module.orbVoices || new Map();
   const old = Module.orbVoices.get(voice);
   if (old) { try { old.source.stop(); } catch (e) {} Module.orbVoices.delete(voice); }
-  const audio = Module.orbAudio;
-  const clip = Module.orbClips && Module.orbClips.get(UTF8ToString(name));
-  if (!audio || !clip || clip.data.length === 0) return;
-  if (!clip.buffer) {
-    clip.buffer = audio.createBuffer(1, clip.data.length, clip.rate);
-    clip.buffer.copyToChannel(clip.data, 0);
-  }
-  const source = audio.createBufferSource();
-  source.buffer = clip.buffer;
-  source.loop = loop !== 0;
-  const gain = audio.createGain();
-  gain.gain.value = volume;
-  source.connect(gain).connect(audio.destination);
-  source.start();
-  Module.orbVoices.set(voice, {source : source, gain : gain});
+  Module.orbWaitingLoops.delete(voice);
+  Module.orbStartVoice(voice, UTF8ToString(name), volume, loop !== 0);
 });
 
 EM_JS(void, orb_audio_volume, (int voice, float volume), {
-  const v = Module.orbVoices && Module.orbVoices.get(voice);
+  const v = Module.orbVoices.get(voice);
   if (v) v.gain.gain.value = volume;
+  const waiting = Module.orbWaitingLoops.get(voice);
+  if (waiting) waiting.volume = volume;
 });
 
 EM_JS(void, orb_audio_stop, (int voice), {
-  const v = Module.orbVoices && Module.orbVoices.get(voice);
+  Module.orbWaitingLoops.delete(voice);
+  const v = Module.orbVoices.get(voice);
   if (!v) return;
   try { v.source.stop(); } catch (e) {}
   Module.orbVoices.delete(voice);
 });
 
+// Held (the page hidden, the game paused): the page does not wake the context until the game lets it go.
 EM_JS(void, orb_audio_pause, (int paused), {
+  Module.orbAudioHeld = paused !== 0;
   const audio = Module.orbAudio;
   if (!audio) return;
   if (paused) audio.suspend();
-  else audio.resume();
+  else audio.resume().catch(function() {});
 });
 
 }  // namespace
+
+WebAudioMixer::WebAudioMixer() { orb_audio_install(); }
 
 void WebAudioMixer::SetPaused(bool paused) {
   NullMixer::SetPaused(paused);

@@ -8,6 +8,7 @@ namespace orb {
 
 class WebAudioMixer : public NullMixer {
  public:
+  WebAudioMixer();
   void AddClip(const std::string& name, std::shared_ptr<const PcmClip> clip) override;
   void DestroyVoice(int voice) override;
   void Play(int voice, const std::string& clip, float volume, bool loop) override;
