@@ -1,7 +1,7 @@
 // The profile save: every value that outlives a run, one store key each, written whole and read once per process.
 #include <algorithm>
 #include <map>
-#include <optional>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -21,26 +21,29 @@ constexpr std::size_t kGameLogLength = 30;
 constexpr float kDeletedDataGold = 300;
 constexpr int kStoreSizeLimit = 20480;
 
-// The keys the size measure counts; "Grid" and "BallNum" came later and were never counted.
-constexpr const char* kMeasuredKeys[] = {
-    "HaveData",         "LastVersion",       "Gold",          "MaxDifficulty",       "EquipBookSkill",
-    "OwnedBookSkillID", "UnlockSkillInfID",  "FinishCurseID", "FinishAchievementID", "FinishAchievementTime",
-    "FinishGameData",   "HaveGameSaveData",  "IsAllDifficultyPass", "IsFirstHowToPlayOpen", "IsSkillBookLock",
-    "BGM",              "SE",                "Icon",          "GameSaveAllData",     "GameSaveAddUpData"};
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
 
-// Reads profile keys from one snapshot of the store. A key that is missing takes the table's default quietly; one
-// that holds a value of the wrong type or out of range (StoredKeys.h) takes the same default with a log line, and
+// Reads profile keys from one snapshot of the store. A key that is missing takes the table's fallback quietly; one
+// that holds a value of the wrong type or out of range (StoredKeys.h) takes the same fallback with a log line, and
 // the rest of the profile loads.
 class ProfileReader {
  public:
   explicit ProfileReader(const Store& store) : values_(store.Snapshot()) {}
 
   bool Has(const std::string& key) const { return values_.contains(key); }
-  int Int(const std::string& key, int fallback) const { return Find<int>(key).value_or(fallback); }
-  bool Flag(const std::string& key) const { return Int(key, 0) == 1; }
-  float Float(const std::string& key) const { return Find<float>(key).value_or(0.0f); }
-  std::string Text(const std::string& key, const std::string& fallback) const {
-    return Find<std::string>(key).value_or(fallback);
+
+  template <typename T>
+  T Read(const StoredKey& key) const {
+    const auto it = values_.find(key.name);
+    if (it == values_.end()) return std::get<T>(key.fallback);
+    if (const std::string problem = StoredValueProblem(key, it->second); !problem.empty()) {
+      Damaged(key.name, problem);
+      return std::get<T>(key.fallback);
+    }
+    return std::get<T>(it->second);
   }
 
   static void Damaged(const std::string& key, const std::string& why) {
@@ -48,45 +51,94 @@ class ProfileReader {
   }
 
  private:
-  template <typename T>
-  std::optional<T> Find(const std::string& key) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    const StoredKey* stored = FindStoredKey(key);
-    const std::string problem = stored ? StoredValueProblem(*stored, it->second) : "不在存档项表中";
-    if (!problem.empty()) {
-      Damaged(key, problem);
-      return std::nullopt;
-    }
-    return std::get<T>(it->second);
-  }
-
   std::map<std::string, StoreValue> values_;
 };
 
-// The pieces of a stored list other than the "Null" of a list that was never written.
-std::vector<std::string> PiecesOtherThanNull(const std::string& text) {
-  std::vector<std::string> pieces;
-  for (std::string& piece : SplitStored(text, ','))
-    if (piece != "Null") pieces.push_back(std::move(piece));
-  return pieces;
+// A list's entries as the table shapes them: the "Null" of a list never written dropped, and a repeated entry of a
+// list that names each once kept only the first time.
+std::vector<std::string> ListEntries(const StoredKey& key, const std::string& text) {
+  std::vector<std::string> entries = SplitStored(text, key.list.separator);
+  if (key.list.nullMeansEmpty) std::erase(entries, "Null");
+  if (!key.list.unique) return entries;
+  std::vector<std::string> once;
+  for (std::string& entry : entries)
+    if (std::find(once.begin(), once.end(), entry) == once.end()) once.push_back(std::move(entry));
+  return once;
+}
+
+// Fixed slots cannot be repaired entry by entry: a slot naming a skill this version lacks would stop the battle at
+// its start, so bad equipment falls back to the starting one.
+template <std::size_t N>
+void ReadSlots(const StoredKey& key, const std::string& text, TextArray<N>& slots) {
+  std::string checked = text;
+  if (const std::string problem = StoredListProblem(key, text); !problem.empty()) {
+    ProfileReader::Damaged(key.name, problem);
+    checked = std::get<std::string>(key.fallback);
+  }
+  const std::vector<std::string> entries = SplitStored(checked, key.list.separator);
+  std::copy(entries.begin(), entries.end(), slots.begin());
+}
+
+void WriteKey(const PlayerDataRecord& pd, const StoredKey& key, Store& store) {
+  const std::string separator(1, key.list.separator);
+  std::visit(Overloaded{
+                 [&](std::monostate) { store.SetString(key.name, std::get<std::string>(key.fallback)); },
+                 [&](float PlayerDataRecord::*f) { store.SetFloat(key.name, pd.*f); },
+                 [&](int32_t PlayerDataRecord::*f) { store.SetInt(key.name, pd.*f); },
+                 [&](bool PlayerDataRecord::*f) { store.SetInt(key.name, pd.*f ? 1 : 0); },
+                 [&](std::vector<std::string> PlayerDataRecord::*f) {
+                   store.SetString(key.name, JoinStored(pd.*f, separator));
+                 },
+                 [&](TextArray<5> PlayerDataRecord::*f) { store.SetString(key.name, JoinStored(pd.*f, separator)); },
+             },
+             key.field);
+}
+
+void ReadKey(PlayerDataRecord& pd, const StoredKey& key, const ProfileReader& read) {
+  std::visit(Overloaded{
+                 [&](std::monostate) {},
+                 [&](float PlayerDataRecord::*f) { pd.*f = read.Read<float>(key); },
+                 [&](int32_t PlayerDataRecord::*f) { pd.*f = read.Read<int>(key); },
+                 [&](bool PlayerDataRecord::*f) { pd.*f = read.Read<int>(key) == 1; },
+                 [&](std::vector<std::string> PlayerDataRecord::*f) {
+                   pd.*f = ListEntries(key, read.Read<std::string>(key));
+                 },
+                 [&](TextArray<5> PlayerDataRecord::*f) { ReadSlots(key, read.Read<std::string>(key), pd.*f); },
+             },
+             key.field);
+}
+
+// A list that breaks its cross-key rule is repaired where it can be: as many times as achievements, or the
+// starting equipment for slots holding a book the profile does not own.
+void RepairCrossKeys(PlayerDataRecord& pd, const StoredKey& key) {
+  const auto entriesOf = [&pd](const StoredKey& list) {
+    return std::visit(Overloaded{
+                          [&](std::vector<std::string> PlayerDataRecord::*f) { return pd.*f; },
+                          [&](TextArray<5> PlayerDataRecord::*f) {
+                            return std::vector<std::string>((pd.*f).begin(), (pd.*f).end());
+                          },
+                          [](auto) { return std::vector<std::string>{}; },
+                      },
+                      list.field);
+  };
+  const std::string problem = CrossKeyProblem(key, entriesOf);
+  if (problem.empty()) return;
+  ProfileReader::Damaged(key.name, problem);
+  std::visit(Overloaded{
+                 [&](std::vector<std::string> PlayerDataRecord::*f) {
+                   const StoredKey& other = *FindStoredKey(key.sameCountAs);
+                   (pd.*f).resize((pd.*std::get<std::vector<std::string> PlayerDataRecord::*>(other.field)).size());
+                 },
+                 [&](TextArray<5> PlayerDataRecord::*f) {
+                   ReadSlots(key, std::get<std::string>(key.fallback), pd.*f);
+                 },
+                 [](auto) {},
+             },
+             key.field);
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& entry) {
   return std::find(list.begin(), list.end(), entry) != list.end();
-}
-
-// A slot naming a skill this version lacks would stop the battle at its start, so bad equipment falls back to the
-// starting one.
-void ReadEquippedBooks(const ProfileReader& read, TextArray<5>& slots) {
-  if (!read.Has("EquipBookSkill")) return;
-  const std::string text = read.Text("EquipBookSkill", "");
-  if (const std::string problem = EquippedBooksProblem(text); !problem.empty()) {
-    ProfileReader::Damaged("EquipBookSkill", problem);
-    return;
-  }
-  const std::vector<std::string> pieces = SplitStored(text, ',');
-  std::copy(pieces.begin(), pieces.end(), slots.begin());
 }
 
 }  // namespace
@@ -99,27 +151,8 @@ void PlayerDataRecord::SaveData() {
 }
 
 void PlayerDataRecord::WriteProfileKeys(Store& store) const {
-  store.SetString("HaveData", "yes");
-  store.SetFloat("LastVersion", System_ThisVersion);
-  store.SetFloat("Gold", Player_Gold);
-  store.SetInt("MaxDifficulty", System_MaxDifficulty);
-  store.SetString("EquipBookSkill", JoinStored(PlayerSystem_EquipBookSkill, ","));
-  store.SetString("OwnedBookSkillID", JoinStored(PlayerSystem_OwnedBookSkillID, ","));
-  store.SetString("UnlockSkillInfID", JoinStored(PlayerSystem_UnlockSkillInfID, ","));
-  store.SetString("FinishCurseID", JoinStored(PlayerSystem_FinishCurseID, ","));
-  store.SetString("FinishAchievementID", JoinStored(PlayerSystem_FinishAchievementID, ","));
-  store.SetString("FinishAchievementTime", JoinStored(PlayerSystem_FinishAchievementTime, ","));
-  store.SetString("FinishGameData", JoinStored(PlayerSystem_FinishGameData, ","));
-  store.SetInt("HaveGameSaveData", GameSave_HaveGameSaveData);
-  store.SetInt("IsAllDifficultyPass", PlayerSystem_IsAllDifficultyPass);
-  store.SetInt("IsFirstHowToPlayOpen", System_IsFirstHowToPlayOpen ? 1 : 0);
-  store.SetInt("IsSkillBookLock", System_IsSkillBookLock ? 1 : 0);
-  store.SetInt("BGM", System_IsBGMOn ? 1 : 0);
-  store.SetInt("SE", System_IsSEOn ? 1 : 0);
-  store.SetInt("Icon", System_IsIconOn ? 1 : 0);
-  store.SetInt("Grid", System_IsGridOn ? 1 : 0);
-  store.SetInt("BallNum", System_IsBallNumOn ? 1 : 0);
-  store.SetFloat("AnimationSpeed", System_AnimationSpeed);
+  for (const StoredKey& key : StoredKeys())
+    if (key.owner == StoredKey::Owner::kProfile) WriteKey(*this, key, store);
 }
 
 bool PlayerDataRecord::LoadDataOnce() {
@@ -132,35 +165,10 @@ bool PlayerDataRecord::LoadDataOnce() {
 void PlayerDataRecord::LoadData() {
   if (!services_.store || !services_.store->Has("HaveData")) return;
   const ProfileReader read(*services_.store);
-  System_ThisVersion = read.Float("LastVersion");
-  Player_Gold = read.Float("Gold");
-  System_MaxDifficulty = read.Int("MaxDifficulty", 0);
-  ReadEquippedBooks(read, PlayerSystem_EquipBookSkill);
-  PlayerSystem_OwnedBookSkillID = SplitStored(read.Text("OwnedBookSkillID", ""), ',');
-  PlayerSystem_UnlockSkillInfID = PiecesOtherThanNull(read.Text("UnlockSkillInfID", "Null"));
-  PlayerSystem_FinishCurseID.clear();
-  for (const std::string& curse : PiecesOtherThanNull(read.Text("FinishCurseID", "Null")))
-    if (!Contains(PlayerSystem_FinishCurseID, curse)) PlayerSystem_FinishCurseID.push_back(curse);
-  PlayerSystem_FinishAchievementID = PiecesOtherThanNull(read.Text("FinishAchievementID", "Null"));
-  PlayerSystem_FinishAchievementTime = PiecesOtherThanNull(read.Text("FinishAchievementTime", "Null"));
-  // The two lists are read side by side: a time is kept for every achievement, and no time without one.
-  if (PlayerSystem_FinishAchievementTime.size() != PlayerSystem_FinishAchievementID.size()) {
-    ProfileReader::Damaged("FinishAchievementTime", "成就与完成时间数目不一致");
-    PlayerSystem_FinishAchievementTime.resize(PlayerSystem_FinishAchievementID.size());
-  }
-  PlayerSystem_FinishGameData = PiecesOtherThanNull(read.Text("FinishGameData", "Null"));
-  GameSave_HaveGameSaveData = read.Int("HaveGameSaveData", 0);
-  PlayerSystem_IsAllDifficultyPass = read.Int("IsAllDifficultyPass", 0);
-  System_IsFirstHowToPlayOpen = read.Flag("IsFirstHowToPlayOpen");
-  System_IsSkillBookLock = read.Flag("IsSkillBookLock");
-  System_IsBGMOn = read.Flag("BGM");
-  System_IsSEOn = read.Flag("SE");
-  System_IsIconOn = read.Flag("Icon");
-  System_IsGridOn = read.Flag("Grid");
-  System_IsBallNumOn = read.Flag("BallNum");
-  // A profile from before the animation speed setting plays at normal speed; the settings window keeps the
-  // value to one of its choices.
-  System_AnimationSpeed = read.Has("AnimationSpeed") ? read.Float("AnimationSpeed") : 1;
+  for (const StoredKey& key : StoredKeys())
+    if (key.owner == StoredKey::Owner::kProfile) ReadKey(*this, key, read);
+  for (const StoredKey& key : StoredKeys())
+    if (key.owner == StoredKey::Owner::kProfile) RepairCrossKeys(*this, key);
   if (runningVersion_ > System_ThisVersion) {
     UpgradeFromVersion(System_ThisVersion);
     AchievementTrigger("UnlockBookSkill");
@@ -232,9 +240,9 @@ int PlayerDataRecord::StoreSize() const {
   if (!services_.store) return 0;
   const Store& store = *services_.store;
   int bytes = 0;
-  for (const char* key : kMeasuredKeys) {
-    if (!store.Has(key)) continue;
-    bytes += static_cast<int>(std::string_view(key).size() + store.GetString(key, "").size());
+  for (const StoredKey& key : StoredKeys()) {
+    if (!key.measured || !store.Has(key.name)) continue;
+    bytes += static_cast<int>(key.name.size() + store.GetString(key.name, "").size());
   }
   const float padded = static_cast<float>(bytes) * 1.3f;
   if (padded > static_cast<float>(kStoreSizeLimit))

@@ -69,9 +69,16 @@ std::map<std::string, StoreValue> ReadDocument(const std::string& text) {
   std::map<std::string, StoreValue> values;
   for (const auto& [name, json] : keys.items()) values[name] = ReadValue(name, json);
   if (!values.contains("HaveData")) throw Refused{"存档文件中没有存档（缺少 HaveData）"};
-  if (const auto books = values.find("EquipBookSkill"); books != values.end()) {
-    if (const std::string problem = EquippedBooksProblem(std::get<std::string>(books->second)); !problem.empty())
-      throw Refused{"存档项 \"EquipBookSkill\"：" + problem};
+  for (const auto& [name, value] : values) {
+    const StoredKey& key = *FindStoredKey(name);
+    if (const std::string* listText = std::get_if<std::string>(&value)) {
+      if (const std::string problem = StoredListProblem(key, *listText); !problem.empty())
+        throw Refused{fmt::format("存档项 \"{}\"：{}", name, problem)};
+    }
+  }
+  for (const StoredKey& key : StoredKeys()) {
+    if (const std::string problem = CrossKeyProblem(key, values); !problem.empty())
+      throw Refused{fmt::format("存档项 \"{}\"：{}", key.name, problem)};
   }
   return values;
 }

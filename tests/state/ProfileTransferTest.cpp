@@ -25,16 +25,23 @@ class ProfileTransferTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SkillItem skills;
-    SkillDataContent book;
-    book.SID = "S000";
-    book.SystemType = "Book";
-    skills.Item.push_back(book);
-    JsonData::Install(std::move(skills), {});
+    for (const char* sid : {"S000", "S001", "S002"}) {
+      SkillDataContent book;
+      book.SID = sid;
+      book.SystemType = "Book";
+      skills.Item.push_back(book);
+    }
+    AchievementItem achievements;
+    achievements.Item.push_back(AchievementDataContent{});
+    achievements.Item.back().AID = "A001";
+    JsonData::Install(std::move(skills), std::move(achievements));
     PlayerData.InitialiseForProcess(1080, 1920, "0.230");
     PlayerData.AttachServices({source.get(), nullptr, &random, [](const std::string& name) { return name == "Enemy0"; }});
-    PlayerData.Player_Gold = 1234.5f;
+    PlayerData.Player_Gold = 1234;
     PlayerData.System_MaxDifficulty = 9;
     PlayerData.PlayerSystem_FinishGameData = {"0##2026/01/01 10:00:00##3##5##失败##12##S000@Null@Null@Null@Null##S000"};
+    PlayerData.PlayerSystem_FinishAchievementID = {"A001"};
+    PlayerData.PlayerSystem_FinishAchievementTime = {"2026/01/01 10:00:00"};
     PlayerData.SaveData();
     PlayerData.ResetPlayerData();
     PlayerData.ThisGameEquipBookSkill = {"S000", "Null", "Null", "Null", "Null"};
@@ -57,7 +64,7 @@ TEST_F(ProfileTransferTest, ARoundTripKeepsEveryKeyAndTheSavedRun) {
   const std::string document = ProfileTransfer::ExportText(*source, "0.230");
   EXPECT_EQ(ProfileTransfer::ImportText(document, *target), "");
   EXPECT_TRUE(target->Snapshot() == source->Snapshot());
-  EXPECT_EQ(target->GetFloat("Gold"), 1234.5f);
+  EXPECT_EQ(target->GetFloat("Gold"), 1234.0f);
   EXPECT_EQ(target->GetInt("HaveGameSaveData"), 1);
 }
 
@@ -82,8 +89,15 @@ TEST_F(ProfileTransferTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
       {with("\"BGM\": 1", "\"BGM\": \"on\""), "\"BGM\""},
       {with("\"BGM\": 1", "\"BGM\": 1.5"), "\"BGM\""},
       {with("\"MaxDifficulty\": 9", "\"MaxDifficulty\": 16"), "\"MaxDifficulty\"：16 不在 0 到 15 之间"},
-      {with("\"Gold\": 1234.5", "\"Gold\": -1"), "\"Gold\""},
+      {with("\"Gold\": 1234.0", "\"Gold\": -1"), "\"Gold\""},
+      {with("\"Gold\": 1234.0", "\"Gold\": 1234.5"), "\"Gold\"：1234.5 不是整数"},
       {with("\"S000,Null,Null,Null,Null\"", "\"S000,Null\""), "EquipBookSkill"},
+      {with("\"S000,Null,Null,Null,Null\"", "\"S000,S000,S000,S000,S000\""), "\"S000\" 出现了不止一次"},
+      {with("\"S000,S001,S002\"", "\"S001,S002\""), "\"S000\" 不在 \"OwnedBookSkillID\" 中"},
+      {with("\"S000,S001,S002\"", "\"S000,S001,S009\""), "技能表中没有 \"S009\""},
+      {with("\"FinishAchievementID\": \"A001\"", "\"FinishAchievementID\": \"A002\""), "成就表中没有 \"A002\""},
+      {with("\"FinishAchievementID\": \"A001\"", "\"FinishAchievementID\": \"A001,A001\""),
+       "\"FinishAchievementTime\"：有 1 项，而 \"FinishAchievementID\" 有 2 项"},
       {with("\"HaveData\": \"yes\",", ""), "缺少 HaveData"},
       {with("17#Enemy0#4", "17#Dragon#4"), "未完成的对局无法读取"},
   };
