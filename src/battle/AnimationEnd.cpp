@@ -1,6 +1,6 @@
 #include "battle/AnimationEnd.h"
 
-#include "battle/GameControl.h"
+#include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
@@ -44,7 +44,7 @@ bool AnimationEnd::OnMessage(const std::string& name) {
   } else if (name == "LevelUp") {
     GetWorld().Destroy(self);
     if (PlayerData.System_Stage != stages::GameOver)
-      if (GameControl* gc = GameControl::Find(GetWorld())) gc->OpenSkillShopWindow();
+      BattlePort::Of(GetWorld()).OpenSkillShopWindow();
   } else if (name == "AnimationEndToGameStart") {
     LoadSceneAtNormalSpeed(engine, "GameScene");
   } else if (name == "AnimationEndToRestartScene") {

@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "progress/SkillShopWindow.h"
 #include "screens/FirstPlayTeach.h"
+#include "screens/VictoryWindow.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 #include "data/StageNames.h"
@@ -21,11 +22,6 @@ bool Listed(const std::string& commaList, const std::string& stage) {
 }
 }  // namespace
 
-GameControl* GameControl::Find(World& world) {
-  SceneObject* o = world.Find("GameControl");
-  return o ? o->Get<GameControl>() : nullptr;
-}
-
 GameInitialize& GameControl::Setup() const {
   GameInitialize* gi = GI ? GI->Get<GameInitialize>() : nullptr;
   if (!gi) throw ConfigError("the battle controller has no GameInitialize");
@@ -37,6 +33,16 @@ void GameControl::OpenSkillShopWindow() {
 }
 
 MusicControl& GameControl::MC() const { return Setup().MC(); }
+
+SceneObject* GameControl::CreateEnemy3Stone(int cell) { return &Setup().CreateEnemy3Stone(cell); }
+SceneObject* GameControl::CreateEnemy5CreateArea(int cell) { return Setup().CreateEnemy5CreateArea(cell); }
+SceneObject* GameControl::CreateEnemy5Small(int cell) { return &Setup().CreateEnemy5Small(cell); }
+void GameControl::MainCameraInitialize() { Setup().MainCameraInitialize(); }
+void GameControl::ResetButton() { Setup().ResetButton(); }
+
+void GameControl::OpenVictoryWindow(int gold) {
+  if (auto* victory = victoryWindow ? victoryWindow->Get<VictoryWindow>() : nullptr) victory->OpenWindow(gold);
+}
 
 int GameControl::CountTag(const std::string& tag) const {
   return static_cast<int>(GetWorld().FindAllWithTag(tag).size());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/BattlePort.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -16,10 +17,9 @@ class Enemy;
 class GameInitialize;
 class MusicControl;
 class SceneObject;
-class World;
 struct SkillDataContent;
 
-class GameControl : public Component {
+class GameControl : public Component, public BattlePort {
  public:
   ObjectRef GI;  // the scene's GameInitialize
   std::vector<ObjectRef> nowSelectedBalls;
@@ -30,18 +30,19 @@ class GameControl : public Component {
   void Update(float deltaTime) override;
   // A routine by name: "Game_EnemyRound2", "IsEnemyAllDie", "BossDie", "BossLevel", "BossCreate", "GameOver",
   // "Victory". Some act at once, the others after waitTime seconds of game time.
-  void WaitToDo(float waitTime, const std::string& stage);
+  void WaitToDo(float waitTime, const std::string& stage) override;
 
   // Board (board/GameControl_board.cpp).
   void BallControl(ElementBall& firstBall);
   std::vector<ObjectRef> SelectAllAdjoinBall(ElementBall& firstBall);
   void DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls);
   void IsAllBallMoveOver();
-  void RefreshBallIcon();
-  void ResetBallHighLight();
+  void RefreshBallIcon() override;
+  void ResetBallHighLight() override;
+  void RefillBoardAnew() override;
 
   // Skill engine: dispatch (skills/GameControl_dispatch.cpp).
-  void SkillTrigger(const std::string& triggerStage, bool isFirstTrigger);
+  void SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) override;
   // Credits the skill whose results are being applied with damage dealt or health healed, for the run summary.
   void CountSkillEffect(int amount);
   // A skill's hit on an enemy (or its kill), credited to the skill in the run summary.
@@ -82,14 +83,14 @@ class GameControl : public Component {
   void CreateNormalBullet(const std::string& obj, Vec3 point, int type, float addDamage);
   void CreateSpecialBullet(const std::string& obj, Vec3 point, int type, int xIndex, float addDamage);
   // Vitals (combat/GameControl_vitals.cpp).
-  void PlayerHurt(float damage);
-  void OtherPlayerEffect(const std::string& animationName);
+  void PlayerHurt(float damage) override;
+  void OtherPlayerEffect(const std::string& animationName) override;
   void AddPlayerHP(float addValue);
   void CreateLevelUpAnimation();
   // PlayerData.ExpUp, with each level-up shown, heard and fired into the skills.
-  void GainExperience(float value);
+  void GainExperience(float value) override;
   // The end of the level-up animation opens the skill shop for the pending choices.
-  void OpenSkillShopWindow();
+  void OpenSkillShopWindow() override;
 
   // Enemy information (screens/GameControl_enemyInfo.cpp): a touch on an enemy opens its window, in every stage,
   // unless a window, an information window or the first-play tutorial is open.
@@ -97,7 +98,8 @@ class GameControl : public Component {
   void CheckEnemyInfoTap();
 
   // End of a run and treasure boxes (battle/GameControl_endOfRun.cpp).
-  void VictoryControl(bool isBossDie);
+  void VictoryControl(bool isBossDie) override;
+  void OpenVictoryWindow(int gold) override;
   void GameOverInitialize(bool isVictory);
   void ShowTreasureBoxUI();
   void RemoveTreasureBoxes();
@@ -106,8 +108,12 @@ class GameControl : public Component {
   ObjectRef gameOverWindow;
   ObjectRef victoryWindow;
 
-  // The scene's battle controller (the object named "GameControl"); null outside a battle.
-  static GameControl* Find(World& world);
+  // The port's spawns, layout and buttons are the set-up controller's.
+  SceneObject* CreateEnemy3Stone(int cell) override;
+  SceneObject* CreateEnemy5CreateArea(int cell) override;
+  SceneObject* CreateEnemy5Small(int cell) override;
+  void MainCameraInitialize() override;
+  void ResetButton() override;
 
   GameInitialize& Setup() const;
   MusicControl& MC() const;

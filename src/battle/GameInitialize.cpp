@@ -26,18 +26,12 @@ T& Required(const ObjectRef& ref, const char* what) {
 }
 }  // namespace
 
-float GameInitialize::ChangePositionValue(float positionValue, float sizeValue, const std::string& type) {
-  if (type == "X") return (positionValue - defaultScreenWidth / 2 + sizeValue / 2) / basePoint;
-  if (type == "Y") return (defaultScreenHeight / 2 - positionValue - sizeValue / 2) / basePoint;
-  return 0;
-}
-
 SceneObject& GameInitialize::SpriteCreate(const std::string& obj, float width, float height, float x, float y,
                                           bool isOnlySize) {
   const Vec3 at{ChangePositionValue(x, width, "X"), ChangePositionValue(y, height, "Y"), 0};
   SceneObject& o = Pool().GetObject(GetListObj(obj), at);
-  const float k = 1280 / defaultScreenHeight;
-  const Vec2 size{k * width / basePixel, k * height / basePixel};
+  const float k = 1280 / BattleLayout::defaultScreenHeight;
+  const Vec2 size{k * width / BattleLayout::basePixel, k * height / BattleLayout::basePixel};
   if (isOnlySize) {
     if (auto* sprite = o.Get<SpriteRenderer>()) sprite->size = size;
   } else {
@@ -56,29 +50,14 @@ void GameInitialize::Update(float) {
   if (!(GetEngine().ScreenSize() == fittedScreen_)) MainCameraInitialize();
 }
 
-void GameInitialize::FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition) {
-  Camera& camera = engine.GetCamera();
-  const Vec2 screen = engine.ScreenSize();
-  camera.position = {0, 0};
-  const float d = screen.x / screen.y;
-  camera.halfHeight = kDesignAspect * defaultScreenSize / d;
-  if (topBar) {
-    topBar->SetLocalPosition(topBarPosition);
-    // The interface layer is in design pixels: lower the top bar by 5 % of the screen's height there.
-    if (d < kDesignAspect)
-      topBar->SetLocalPosition(topBarPosition + Vec3{0, 0.05f * engine.Ui().DesignSize().y, 0});
-  }
-  if (d > kDesignAspect) camera.halfHeight = defaultScreenSize;
-}
-
 void GameInitialize::MainCameraInitialize() {
   Camera& camera = GetEngine().GetCamera();
   const Vec2 screen = GetEngine().ScreenSize();
   fittedScreen_ = screen;
-  FitCamera(GetEngine(), topUI.Get(), beginPosition);
+  BattleLayout::FitCamera(GetEngine(), topUI.Get(), beginPosition);
   const float d = screen.x / screen.y;
-  if (d >= kDesignAspect && PlayerData.System_IsBallNumOn) {
-    camera.halfHeight = defaultScreenSize + 0.2f;
+  if (d >= BattleLayout::kDesignAspect && PlayerData.System_IsBallNumOn) {
+    camera.halfHeight = BattleLayout::defaultScreenSize + 0.2f;
     camera.position = {0, -0.4f};
   }
 }
@@ -93,14 +72,6 @@ void GameInitialize::SetButtonsEnabled(bool enabled) {
 }
 
 void GameInitialize::ResetButton() { SetButtonsEnabled(true); }
-
-void GameInitialize::ComputeLayoutValues() {
-  bottomBallY = ChangePositionValue(baseBallBuildY + 480, 120, "Y");
-  leftBallX = ChangePositionValue(60, 120, "X");
-  bottomEnemyY = ChangePositionValue(baseEnemyBuildY + 480, 120, "Y");
-  leftEnemyX = leftBallX;
-  topEnemyY = ChangePositionValue(baseEnemyBuildY, 120, "Y");
-}
 
 void GameInitialize::OnStart() {
   if (SceneObject* top = topUI.Get()) beginPosition = top->LocalPosition();
@@ -121,7 +92,7 @@ void GameInitialize::OnStart() {
   const Vec2 screen = GetEngine().ScreenSize();
   realHeight = screen.y * 1080 / screen.x;
   SpriteCreate("PlayerHurtArea", 1280, 400, -100, realHeight / 2 + 760, false);
-  ComputeLayoutValues();
+  BattleLayout::ComputeWorldEdges();
   if (!MC().IsBGMPlayingNow()) {
     PlayerData.System_BGMName = PlayerData.Game_Level > 10 ? "BGM1" : "BGM0";
     MC().PlayMusic(PlayerData.System_BGMName, 0, 1);
@@ -129,11 +100,6 @@ void GameInitialize::OnStart() {
   GameStageInitialize(stages::Game_Start);
   if (!RunSave::IsResuming()) GC().SkillTrigger(triggers::GameStart, true);
   if (PlayerData.System_IsFirstHowToPlayOpen) SetButtonsEnabled(false);
-}
-
-GameInitialize* GameInitialize::Find(World& world) {
-  SceneObject* o = world.Find("GameInitialize");
-  return o ? o->Get<GameInitialize>() : nullptr;
 }
 
 GameControl& GameInitialize::GC() const { return Required<GameControl>(gameControl, "battle controller"); }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/BattleLayout.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 
 namespace orb {
 
-class Engine;
 class GameControl;
 class MusicControl;
 class ObjectPool;
@@ -21,22 +21,6 @@ struct SavedField;
 
 class GameInitialize : public Component {
  public:
-  static constexpr float defaultScreenHeight = 1920;
-  static constexpr float defaultScreenWidth = 1080;
-  static constexpr float defaultScreenSize = 5;
-  static constexpr float basePixel = 128;
-  static constexpr float basePoint = 192;
-  static constexpr float baseBallBuildY = 920;
-  static constexpr float baseEnemyBuildY = 240;
-  static constexpr float kDesignAspect = defaultScreenWidth / defaultScreenHeight;
-
-  // Static layout values in world units, computed at start.
-  static inline float bottomBallY = 0;
-  static inline float leftBallX = 0;
-  static inline float bottomEnemyY = 0;
-  static inline float leftEnemyX = 0;
-  static inline float topEnemyY = 0;
-
   // References set by the scene.
   ObjectRef roundAnima;
   ObjectRef topUI;
@@ -54,14 +38,13 @@ class GameInitialize : public Component {
   std::vector<int> enemy5SpecialActionIndexs;
 
   // The world coordinate of the centre of a box given by its design-space top-left edge and its size.
-  static float ChangePositionValue(float positionValue, float sizeValue, const std::string& type);
+  static float ChangePositionValue(float positionValue, float sizeValue, const std::string& type) {
+    return BattleLayout::ChangePositionValue(positionValue, sizeValue, type);
+  }
   // Spawns the template from the pool at a design-space box and sizes it (its picture only, or its scale).
   SceneObject& SpriteCreate(const std::string& obj, float width, float height, float x, float y, bool isOnlySize);
   const std::string& GetListObj(const std::string& name) const;
   void MainCameraInitialize();
-  // The camera's fit to the screen, shared with the title: half-height from the aspect, the top bar lowered on
-  // screens taller than the design.
-  static void FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition);
   void ResetButton();
 
   // Enemy area and waves (combat/GameInitialize_enemies.cpp).
@@ -91,16 +74,12 @@ class GameInitialize : public Component {
   // A window that is resized fits the camera again.
   void Update(float deltaTime) override;
 
-  // The scene's set-up controller (the object named "GameInitialize"); null outside a battle.
-  static GameInitialize* Find(class World& world);
-
   GameControl& GC() const;
   ObjectPool& Pool() const;
   MusicControl& MC() const;
   RoundAnima& Banner() const;
 
  private:
-  void ComputeLayoutValues();
   void SetButtonsEnabled(bool enabled);
   void EnterLevelShow();
   void EnterPlayerRound0();

@@ -1,6 +1,6 @@
 #include "board/ElementBall.h"
 
-#include "battle/GameInitialize.h"
+#include "kit/BattleLayout.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -24,7 +24,7 @@ void ElementBall::OnEnable() {
 }
 
 void ElementBall::OnStart() {
-  bottomBallY_ = GameInitialize::bottomBallY;
+  bottomBallY_ = BattleLayout::bottomBallY;
   fall_.range = Owner().LocalScale().y;
 }
 

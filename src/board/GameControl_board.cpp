@@ -39,8 +39,8 @@ std::vector<ElementBall*> LiveBalls(World& world) {
 }
 
 int ColumnOf(const SceneObject& ball) {
-  const float cell = 120 / GameInitialize::basePoint;
-  return TruncatedInt(std::round((ball.Position().x - GameInitialize::leftBallX) / cell));
+  const float cell = 120 / BattleLayout::basePoint;
+  return TruncatedInt(std::round((ball.Position().x - BattleLayout::leftBallX) / cell));
 }
 
 }  // namespace
@@ -202,6 +202,13 @@ void GameControl::IsAllBallMoveOver() {
 
 void GameControl::RefreshBallIcon() {
   for (ElementBall* ball : LiveBalls(GetWorld())) ball->ResetIcon();
+}
+
+void GameControl::RefillBoardAnew() {
+  if (IsBoardFull()) return;
+  for (SceneObject* ball : GetWorld().FindAllWithTag("Ball")) Setup().Pool().ReturnObject(*ball);
+  PlayerData.Game_IsBallHere.assign(kBoardBalls, false);
+  Setup().CreateAllBall();
 }
 
 void GameControl::ResetBallHighLight() {

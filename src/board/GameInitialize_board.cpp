@@ -17,7 +17,7 @@ constexpr int kCells = 40;
 }  // namespace
 
 void GameInitialize::CreateBallArea() {
-  SpriteCreate("WindowBall", 1020, 765, 30, baseBallBuildY - 70, true);
+  SpriteCreate("WindowBall", 1020, 765, 30, BattleLayout::baseBallBuildY - 70, true);
   if (RunSave::IsResuming())
     LoadAllBall();
   else
@@ -26,7 +26,7 @@ void GameInitialize::CreateBallArea() {
 
 SceneObject& GameInitialize::SpawnBallAt(int index) {
   const float x = 60 + static_cast<float>(index % 8) * kCell;
-  const float y = baseBallBuildY + static_cast<float>(index / 8) * kCell;
+  const float y = BattleLayout::baseBallBuildY + static_cast<float>(index / 8) * kCell;
   SceneObject& ball = SpriteCreate("ElementBall", kCell, kCell, x, y, false);
   ball.Get<ElementBall>()->SetBallIndex(index);
   PlayerData.Game_IsBallHere[index] = true;

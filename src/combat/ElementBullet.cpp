@@ -1,6 +1,6 @@
 #include "combat/ElementBullet.h"
 
-#include "battle/GameControl.h"
+#include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -33,7 +33,7 @@ void ElementBullet::Update(float) {
   const Vec2 screen = engine.GetCamera().WorldToScreen(Owner().Position().xy(), engine.ScreenSize());
   if (screen.y >= 0) return;
   PlayerData.ST_BulletMiss(Owner().Ref());
-  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger(triggers::BulletMiss, true);
+  BattlePort::Of(GetWorld()).SkillTrigger(triggers::BulletMiss, true);
   ObjectPool::Find(GetWorld()).ReturnObject(Owner());
 }
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
+#include "kit/BattleLayout.h"
+#include "kit/BattlePort.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -39,14 +39,14 @@ void ElementBulletS::SetBulletType(int type, int value) {
   if (SceneObject* img = Owner().FindChild("Img"))
     img->Get<SpriteRenderer>()->sprite = "bullet_s_" + std::to_string(type >= 0 && type < 4 ? type : 0);
   // The beam covers the whole column of the enemy grid, whichever ball of the column fired it.
-  const float x = GameInitialize::leftEnemyX + static_cast<float>(value) * 120 / GameInitialize::basePoint;
-  Owner().SetPosition({x, (GameInitialize::topEnemyY + GameInitialize::bottomEnemyY) / 2, 0});
+  const float x = BattleLayout::leftEnemyX + static_cast<float>(value) * 120 / BattleLayout::basePoint;
+  Owner().SetPosition({x, (BattleLayout::topEnemyY + BattleLayout::bottomEnemyY) / 2, 0});
   World& world = GetWorld();
   if (ColumnHasEnemy(world, bulletIndex) || !world.FindAllWithTag("TreasureBox").empty()) return;
-  GameControl* gc = GameControl::Find(world);
-  for (int i = 0; i < 5 && gc; ++i) {
+  BattlePort& battle = BattlePort::Of(world);
+  for (int i = 0; i < 5; ++i) {
     PlayerData.ST_BulletMiss(Owner().Ref());
-    gc->SkillTrigger(triggers::BulletMiss, true);
+    battle.SkillTrigger(triggers::BulletMiss, true);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
+#include "kit/BattleLayout.h"
+#include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
@@ -30,17 +30,13 @@ int FirstCell(const std::string& enemyIndex) { return std::atoi(enemyIndex.subst
 
 }  // namespace
 
-GameControl& Enemy::GC() const {
-  GameControl* gc = GameControl::Find(GetWorld());
-  if (!gc) throw ConfigError("the battle scene has no GameControl");
-  return *gc;
-}
+BattlePort& Enemy::Battle() const { return BattlePort::Of(GetWorld()); }
 
 MusicControl* Enemy::MC() const { return MusicControl::Find(GetWorld()); }
 
 void Enemy::OnStart() {
-  bottomEnemyY_ = GameInitialize::bottomEnemyY;
-  fall_.range = 120 / GameInitialize::basePoint;
+  bottomEnemyY_ = BattleLayout::bottomEnemyY;
+  fall_.range = 120 / BattleLayout::basePoint;
 }
 
 void Enemy::OnEnable() {
@@ -186,8 +182,8 @@ void Enemy::EnemyMoveDown() {
 
 void Enemy::AttackFromBottomRow() {
   PlayerData.ST_EnemyAttacking(Owner().Ref());
-  GC().SkillTrigger(triggers::EnemyAttacking, true);
-  GC().GainExperience(enemyEXP);
+  Battle().SkillTrigger(triggers::EnemyAttacking, true);
+  Battle().GainExperience(enemyEXP);
   if (isDieNow) return;
   ObjectPool& pool = ObjectPool::Find(GetWorld());
   SceneObject& shot = pool.GetObject(enemyBullet, Owner().Position());
@@ -227,7 +223,7 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
   const float b = bossSpecialValue;
   if (EnemyID != 9) {
     PlayerData.ST_AttackEnemy(Owner().Ref(), bullet.Ref());
-    GC().SkillTrigger(triggers::AttackEnemy, true);
+    Battle().SkillTrigger(triggers::AttackEnemy, true);
   }
   float d = normal ? normal->bulletDamage : special->bulletDamage;
   const int element = normal ? normal->bulletType : special->bulletType;
@@ -273,22 +269,22 @@ void Enemy::Die() {
   if (EnemyID == 0 && PlayerData.Game_CurseBuff[curses::kDyingBatAttacks] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
     SceneObject& shot = pool.GetObject(enemySpecialAttack.empty() ? enemyBullet : enemySpecialAttack, Owner().Position());
     PlayerData.ST_EnemyAttacking(Owner().Ref());
-    GC().SkillTrigger(triggers::EnemyAttacking, true);
+    Battle().SkillTrigger(triggers::EnemyAttacking, true);
     shot.Get<EnemyAttack>()->SetDamage(std::max(3.0f + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
   }
   if (EnemyID == 9) {
     pool.ReturnObject(Owner());
   } else {
     PlayerData.ST_EnemyDie(Owner().Ref());
-    GC().SkillTrigger(triggers::EnemyDie, false);
+    Battle().SkillTrigger(triggers::EnemyDie, false);
     pool.GetObject("EnemyDieEffect", Owner().Position());
     pool.ReturnObject(Owner());
     if (MusicControl* mc = MC()) mc->PlayMusic("SE_EnemyDie", 3, 1);
   }
-  GC().GainExperience(enemyEXP);
+  Battle().GainExperience(enemyEXP);
   PlayerData.Game_KillEnemyNum += 1;
-  if (EnemyID <= 8) GC().WaitToDo(GetEngine().GetTime().deltaTime, routines::IsEnemyAllDie);
-  if (EnemyID >= 10) GC().VictoryControl(true);
+  if (EnemyID <= 8) Battle().WaitToDo(GetEngine().GetTime().deltaTime, routines::IsEnemyAllDie);
+  if (EnemyID >= 10) Battle().VictoryControl(true);
 }
 
 void Enemy::StartFlash() {

@@ -13,7 +13,7 @@
 
 namespace orb {
 
-class GameControl;
+class BattlePort;
 class SceneObject;
 
 class Enemy : public Component {
@@ -100,7 +100,7 @@ class Enemy : public Component {
   void BossHitReaction(float b, int& damageCut);
   void PlaySpecialEffect();
   bool InBottomRow() const;
-  GameControl& GC() const;
+  BattlePort& Battle() const;
   class MusicControl* MC() const;
 
   float bottomEnemyY_ = 0;

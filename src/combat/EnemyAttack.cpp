@@ -3,8 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
+#include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
@@ -111,7 +110,7 @@ void EnemyAttack::OnTriggerEnter(SceneObject& other) {
   if (&other != finalPoint_.Get()) return;
   if (EnemyAttackType == kHeal || EnemyAttackType == kCurse) Arrive(other);
   if (EnemyAttackType == kSplit) {
-    if (GameInitialize* gi = GameInitialize::Find(GetWorld())) gi->CreateEnemy5Small(TruncatedInt(damage_));
+    BattlePort::Of(GetWorld()).CreateEnemy5Small(TruncatedInt(damage_));
     ObjectPool::Find(GetWorld()).ReturnObject(other);
     GetWorld().Destroy(Owner());
   }
@@ -119,7 +118,7 @@ void EnemyAttack::OnTriggerEnter(SceneObject& other) {
 
 void EnemyAttack::HitPlayer() {
   World& world = GetWorld();
-  if (GameControl* gc = GameControl::Find(world)) gc->PlayerHurt(damage_);
+  BattlePort::Of(world).PlayerHurt(damage_);
   ObjectPool::Find(world).ReturnObject(Owner());
   if (world.FindAllWithTag("Enemy").empty()) PlayerData.Game_IsEnemyMoveOver = true;
 }
@@ -135,7 +134,7 @@ void EnemyAttack::Arrive(SceneObject& target) {
   }
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayMusic("SE_PlayerHurt", 1, 1);
   if (auto* ball = target.Get<ElementBall>()) ball->SetBallType(4);
-  if (GameControl* gc = GameControl::Find(GetWorld())) gc->ResetBallHighLight();
+  BattlePort::Of(GetWorld()).ResetBallHighLight();
 }
 
 void EnemyAttack::Finish() {

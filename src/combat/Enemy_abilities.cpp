@@ -2,8 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
+#include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
@@ -19,16 +18,6 @@
 
 namespace orb {
 
-namespace {
-
-GameInitialize& Setup(World& world) {
-  GameInitialize* gi = GameInitialize::Find(world);
-  if (!gi) throw ConfigError("the battle scene has no GameInitialize");
-  return *gi;
-}
-
-}  // namespace
-
 void Enemy::ShowSpecialAction(int id) {
   if (id != EnemyID) return;
   const PlayerDataRecord& pd = PlayerData;
@@ -43,7 +32,7 @@ void Enemy::ShowSpecialAction(int id) {
       enemySpecialValue = static_cast<float>(pd.Game_Enemy2SpecialValueUp) + std::trunc(static_cast<float>(level) / 2.5f) + 1;
       break;
     case 3:
-      Setup(GetWorld()).CreateEnemy3Stone(std::atoi(enemyIndex.c_str()));
+      Battle().CreateEnemy3Stone(std::atoi(enemyIndex.c_str()));
       return;
     case 4: {
       const int element = GetEngine().GetRandom().Range(0, 4);
@@ -134,7 +123,7 @@ void Enemy::EnemySpecialAction() {
     hideIcon();
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
     PlayerData.ST_EnemyAttacking(Owner().Ref());
-    GC().SkillTrigger(triggers::EnemyAttacking, true);
+    Battle().SkillTrigger(triggers::EnemyAttacking, true);
     shot.Get<EnemyAttack>()->SetDamage(
         std::max(enemySpecialValue + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
   } else if (EnemyID == 2 && IsEnemy2SpecialActionOn) {
@@ -150,7 +139,7 @@ void Enemy::EnemySpecialAction() {
     const std::vector<int>& free = PlayerData.Game_HaveNotEnemyIndexNow;
     if (free.empty()) return;
     const int cell = free[random.Range(0, static_cast<int>(free.size()))];
-    SceneObject* marker = Setup(world).CreateEnemy5CreateArea(cell);
+    SceneObject* marker = Battle().CreateEnemy5CreateArea(cell);
     if (!marker) return;
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
     shot.Get<EnemyAttack>()->Enemy5SpecialAttack(cell, *marker);

@@ -1,7 +1,7 @@
 // The bat king: its starting values, its ranged attack, its four element forms and their reactions.
 #include <algorithm>
 
-#include "battle/GameControl.h"
+#include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
@@ -65,7 +65,7 @@ void Enemy::BossSpecialAction(int) {
   World& world = GetWorld();
   SceneObject& shot = ObjectPool::Find(world).GetObject(enemySpecialAttack, Owner().Position());
   PlayerData.ST_EnemyAttacking(Owner().Ref());
-  GC().SkillTrigger(triggers::EnemyAttacking, true);
+  Battle().SkillTrigger(triggers::EnemyAttacking, true);
   bool fireBonus = false;
   if (EnemyID == kEarth || EnemyID == kWind) ShowIcon(BossSpecialActionIcon, false);
   if (EnemyID == kWater) {
@@ -97,13 +97,13 @@ void Enemy::BossHitReaction(float b, int& damageCut) {
     damageCut = 1;
     if (random.Range(0, 100) < 40) {
       PlaySpecialEffect();
-      GC().PlayerHurt(b);
+      Battle().PlayerHurt(b);
     }
   } else if (EnemyID == kWind) {
     if (static_cast<float>(random.Range(0, 100)) < bossSpecialValue) {
       if (PlayerData.Player_Step >= 1) {
         PlayerData.Player_Step -= 1;
-        GC().OtherPlayerEffect("StepDown");
+        Battle().OtherPlayerEffect("StepDown");
         PlaySpecialEffect();
       }
     } else {

@@ -20,7 +20,7 @@ namespace {
 constexpr float kCell = 120;
 
 float CellX(int cell) { return 60 + kCell * static_cast<float>(cell % 8); }
-float CellY(int cell) { return GameInitialize::baseEnemyBuildY + kCell * static_cast<float>(cell / 8); }
+float CellY(int cell) { return BattleLayout::baseEnemyBuildY + kCell * static_cast<float>(cell / 8); }
 
 std::string KindPool() {
   std::string pool = "0";
@@ -51,7 +51,7 @@ int SpecialQuota(Random& random) {
 }  // namespace
 
 void GameInitialize::CreateEnemyArea() {
-  SpriteCreate("EnemiesArea", 1020, 765, 30, baseEnemyBuildY - 70, true);
+  SpriteCreate("EnemiesArea", 1020, 765, 30, BattleLayout::baseEnemyBuildY - 70, true);
   if (RunSave::IsResuming()) {
     LoadAllEnemy();
     return;
@@ -131,7 +131,7 @@ bool GameInitialize::IsIndexEnemyExist(int index) const {
 }
 
 SceneObject& GameInitialize::CreateEnemy3Stone(int index) {
-  return SpriteCreate("Enemy3Stone", kCell, kCell, CellX(index), baseEnemyBuildY + kCell * (static_cast<float>(index / 8) + 1.5f),
+  return SpriteCreate("Enemy3Stone", kCell, kCell, CellX(index), BattleLayout::baseEnemyBuildY + kCell * (static_cast<float>(index / 8) + 1.5f),
                       false);
 }
 
@@ -157,7 +157,7 @@ void GameInitialize::CreateTreasureBox() {
 }
 
 SceneObject& GameInitialize::CreateBoss(const std::string& bossName) {
-  return SpriteCreate(bossName, kCell, kCell, 480, baseEnemyBuildY + 60, false);
+  return SpriteCreate(bossName, kCell, kCell, 480, BattleLayout::baseEnemyBuildY + 60, false);
 }
 
 }  // namespace orb

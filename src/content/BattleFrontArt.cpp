@@ -132,7 +132,7 @@ void BuildBattleChaosWindow(Engine& engine, SceneObject& canvas) {
   window.SetActive(false);
 }
 
-void WireBattleButtons(Engine& engine) {
+void WireBattleButtons(Engine& engine, const GameInitialize& gi) {
   World& world = engine.GetWorld();
   TopUI& top = BattleTopUI(world);
   // The windows start hidden, so they are looked up among every object rather than the active ones.
@@ -142,7 +142,7 @@ void WireBattleButtons(Engine& engine) {
   }
   for (SceneObject* o : world.Objects())
     if (auto* victory = o->Get<VictoryWindow>()) victory->ownedSkillWindow = top.OwnedSkillWindow;
-  if (GameInitialize* gi = GameInitialize::Find(world)) top.BlackIn = gi->blackIn;
+  top.BlackIn = gi.blackIn;
   top.buttonImg = {"btn_chaos", "btn_chaos_on"};
   engine.RequireSprite("btn_chaos_on");
   const std::array<std::pair<const char*, void (TopUI::*)()>, 3> actions = {{
@@ -167,12 +167,11 @@ void WireBattleButtons(Engine& engine) {
   }
 }
 
-void BuildFirstPlayTeach(Engine& engine, GameInitialize& gi) {
+void BuildFirstPlayTeach(Engine& engine) {
   World& world = engine.GetWorld();
   for (const char* sprite : {"panel_teach", "teach_pointer", "teach_frame", "btn_menu_gold"}) engine.RequireSprite(sprite);
   SceneObject& teachObject = world.Create("FirstPlayTeach");
   FirstPlayTeach& teach = teachObject.Add<FirstPlayTeach>();
-  teach.gameInitialize = gi.Owner().Ref();
   BuildMask(engine, teach);
   SceneObject& canvas = UiCanvasObject(world, "TeachCanvas", look::kCanvasWindows + 3, true);
   SceneObject& frame = UiNode(world, &canvas, "Frame", {0, 0, 1080, 1920}, {0, 0.5f}, {0, 0.5f});

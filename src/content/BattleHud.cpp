@@ -167,7 +167,7 @@ PlayerUI& BuildPlayerPanel(Engine& engine, SceneObject& frame) {
   return ui;
 }
 
-void BuildBallNumRow(Engine& engine, SceneObject& frame, GameInitialize& gi, ObjectRef buffList) {
+void BuildBallNumRow(Engine& engine, SceneObject& frame, ObjectRef buffList) {
   World& world = engine.GetWorld();
   SceneObject& node = Node(world, frame, "BallNumUI", {0, kBallNumTop, 1080, BallNumUI::kBuffRowOffsetShown});
   BallNumUI& ui = node.Add<BallNumUI>();
@@ -182,7 +182,6 @@ void BuildBallNumRow(Engine& engine, SceneObject& frame, GameInitialize& gi, Obj
   }
   ui.row = row.Ref();
   ui.buffListUI = buffList;
-  ui.gameInitialize = gi.Owner().Ref();
 }
 
 void BuildBuffIcon(Engine& engine, SceneObject& o) {
@@ -254,7 +253,7 @@ void BuildBattleHud(Engine& engine, SceneObject& canvas, SceneObject& frame, Gam
   SceneObject& buffList =
       Node(world, frame, "BuffIconList", {20, kBallNumTop + BallNumUI::kBuffRowOffsetHidden, 1040, kIconSize});
   player.buffIconList = buffList.Ref();
-  BuildBallNumRow(engine, frame, gi, buffList.Ref());
+  BuildBallNumRow(engine, frame, buffList.Ref());
 
   // The windows get a canvas of their own over the whole screen, so their backdrop also covers the sides of a wide
   // screen, and they draw over the round banner but under the scene fade.

@@ -27,11 +27,11 @@ ObjectRef BuildOwnedSkillWindow(Engine& engine, SceneObject& canvas);
 // Registers the entry template "AllSkillOneUI" too.
 ObjectRef BuildAllSkillWindow(Engine& engine, SceneObject& canvas);
 // The battle's first-play tutorial: its overlay and its five step windows.
-void BuildFirstPlayTeach(Engine& engine, GameInitialize& gi);
+void BuildFirstPlayTeach(Engine& engine);
 // The battle's chaos (and curse) description window under the top bar.
 void BuildBattleChaosWindow(Engine& engine, SceneObject& canvas);
 // Wires the battle's three top-bar buttons to the settings, the owned skills and the chaos window.
-void WireBattleButtons(Engine& engine);
+void WireBattleButtons(Engine& engine, const GameInitialize& gi);
 
 void RegisterTitleScene(Engine& engine);
 

@@ -116,8 +116,8 @@ void BuildGameScene(Engine& engine) {
   SceneObject& windows = UiCanvasObject(world, "FrontWindowCanvas", look::kCanvasWindows + 5, false);
   BuildSettingWindow(engine, windows, true);
   BuildOwnedSkillWindow(engine, windows);
-  BuildFirstPlayTeach(engine, gi);
-  WireBattleButtons(engine);
+  BuildFirstPlayTeach(engine);
+  WireBattleButtons(engine, gi);
   BuildConfirmationWindow(engine);
   BuildBattleMetaWindows(engine, gi);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/GameControl.h"
+#include "kit/BattlePort.h"
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
@@ -100,7 +100,7 @@ void CurseWindow::ApplyCurse(const std::string& sid) {
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
   PlayerData.Game_SelectCurseID = sid;
   PlayerData.OwnedSkillID.push_back(sid);
-  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger(triggers::GetSkill, true);
+  BattlePort::Of(GetWorld()).SkillTrigger(triggers::GetSkill, true);
   PlayerData.AchievementTrigger("GetSkill");
   GetEngine().GetTime().timeScale = 1;
   Owner().SetActive(false);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameControl.h"
+#include "kit/BattlePort.h"
 #include "data/JsonData.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -110,7 +110,7 @@ void SkillShopWindow::BuySkill(int buyIndex) {
     pd.SaveData();
   }
   pd.OwnedSkillID.push_back(sid);
-  if (GameControl* gc = GameControl::Find(GetWorld())) gc->SkillTrigger(triggers::GetSkill, true);
+  BattlePort::Of(GetWorld()).SkillTrigger(triggers::GetSkill, true);
   pd.RefreshSkillShop();
   pd.Player_levelUpNum -= 1;
   RefreshInf();

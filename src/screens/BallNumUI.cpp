@@ -1,6 +1,6 @@
 #include "screens/BallNumUI.h"
 
-#include "battle/GameInitialize.h"
+#include "kit/BattlePort.h"
 #include "board/ElementBall.h"
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
@@ -34,7 +34,7 @@ void BallNumUI::RefreshUI() {
   UiRect* list = buffListUI ? buffListUI->Get<UiRect>() : nullptr;
   const UiRect* panel = Owner().Get<UiRect>();
   if (list && panel) list->position.y = panel->position.y + offset;
-  if (GameInitialize* gi = gameInitialize ? gameInitialize->Get<GameInitialize>() : nullptr) gi->MainCameraInitialize();
+  BattlePort::Of(GetWorld()).MainCameraInitialize();
 }
 
 }  // namespace orb

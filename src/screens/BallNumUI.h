@@ -19,7 +19,6 @@ class BallNumUI : public Component {
   std::array<ObjectRef, 5> numText;  // counts of ball types 0..4
   ObjectRef row;                     // what is shown or hidden; this object itself stays active to be found
   ObjectRef buffListUI;
-  ObjectRef gameInitialize;
 
   void OnStart() override { RefreshUI(); }
   // The counts follow the board while they are shown.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/GameInitialize.h"
+#include "kit/BattlePort.h"
 #include "board/ElementBall.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -102,7 +102,7 @@ void FirstPlayTeach::NextStep() {
     CloseWindow();
   } else if (AtStep(4)) {
     CloseWindow();
-    if (GameInitialize* gi = gameInitialize ? gameInitialize->Get<GameInitialize>() : nullptr) gi->ResetButton();
+    BattlePort::Of(GetWorld()).ResetButton();
     PlayerData.System_IsWindowOpen = false;
     PlayerData.System_IsFirstHowToPlayOpen = false;
     PlayerData.SaveData();

@@ -22,7 +22,6 @@ class FirstPlayTeach : public GameWindow {
   ObjectRef step4Area;   // the highlighted area of step 3's window
   ObjectRef BG1;         // the overlay that follows step4Area
   ObjectRef SkillShopTeach;
-  ObjectRef gameInitialize;
   // What each step's overlay leaves uncovered (interface objects of the battle).
   std::array<ObjectRef, 5> stepTarget;
   ObjectRef mask;  // the HollowOutMask

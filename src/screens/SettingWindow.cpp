@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/GameControl.h"
+#include "kit/BattlePort.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -117,7 +117,7 @@ void SettingWindow::IconSwitch() {
   PlayerData.SaveData();
   RefreshInf();
   if (!InBattle()) return;
-  if (GameControl* gc = GameControl::Find(GetWorld())) gc->RefreshBallIcon();
+  BattlePort::Of(GetWorld()).RefreshBallIcon();
 }
 
 void SettingWindow::GridSwitch() {

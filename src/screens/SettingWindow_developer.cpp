@@ -4,8 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
+#include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "data/JsonData.h"
 #include "platform/InputField.h"
@@ -50,12 +49,7 @@ void SettingWindow::CloseTestWindow() {
 }
 
 void SettingWindow::ResetStage() {
-  GameInitialize* gi = GameInitialize::Find(GetWorld());
-  if (gi && GetWorld().FindAllWithTag("Ball").size() != 40) {
-    for (SceneObject* ball : GetWorld().FindAllWithTag("Ball")) gi->Pool().ReturnObject(*ball);
-    PlayerData.Game_IsBallHere.assign(40, false);
-    gi->CreateAllBall();
-  }
+  BattlePort::Of(GetWorld()).RefillBoardAnew();
   if (PlayerData.System_Stage == stages::Game_PlayerRound0) PlayerData.System_Stage = stages::Game_PlayerRound1;
   CloseTestWindow();
 }
@@ -85,8 +79,7 @@ void SettingWindow::ToVictory() {
   // The command is given from the test window over the settings: both make way for the victory window.
   CloseTestWindow();
   if (Owner().ActiveSelf()) CloseWindow();
-  if (GameControl* gc = GameControl::Find(GetWorld()))
-    if (auto* victory = gc->victoryWindow ? gc->victoryWindow->Get<VictoryWindow>() : nullptr) victory->OpenWindow(gold);
+  BattlePort::Of(GetWorld()).OpenVictoryWindow(gold);
   auto& done = pd.PlayerSystem_FinishCurseID;
   if (pd.Game_IsCurseOn && !pd.Game_SelectCurseID.empty() &&
       std::find(done.begin(), done.end(), pd.Game_SelectCurseID) == done.end())

@@ -1,6 +1,6 @@
 #include "screens/TitleInitialize.h"
 
-#include "battle/GameInitialize.h"
+#include "kit/BattleLayout.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -16,7 +16,7 @@ void TitleInitialize::OnStart() {
   Engine& engine = GetEngine();
   SceneObject* top = TopUI.Get();
   if (top) topBarPosition_ = top->LocalPosition();
-  GameInitialize::FitCamera(engine, top, topBarPosition_);
+  BattleLayout::FitCamera(engine, top, topBarPosition_);
   PlayerData.LoadDataOnce();
   ApplyAnimationSpeed(engine);
   PlayerData.System_BGMName = "BGM2";

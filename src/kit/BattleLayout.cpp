@@ -1,0 +1,39 @@
+#include "kit/BattleLayout.h"
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/UiSystem.h"
+
+namespace orb {
+
+float BattleLayout::ChangePositionValue(float positionValue, float sizeValue, const std::string& type) {
+  if (type == "X") return (positionValue - defaultScreenWidth / 2 + sizeValue / 2) / basePoint;
+  if (type == "Y") return (defaultScreenHeight / 2 - positionValue - sizeValue / 2) / basePoint;
+  return 0;
+}
+
+void BattleLayout::ComputeWorldEdges() {
+  bottomBallY = ChangePositionValue(baseBallBuildY + 480, 120, "Y");
+  leftBallX = ChangePositionValue(60, 120, "X");
+  bottomEnemyY = ChangePositionValue(baseEnemyBuildY + 480, 120, "Y");
+  leftEnemyX = leftBallX;
+  topEnemyY = ChangePositionValue(baseEnemyBuildY, 120, "Y");
+}
+
+void BattleLayout::FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition) {
+  Camera& camera = engine.GetCamera();
+  const Vec2 screen = engine.ScreenSize();
+  camera.position = {0, 0};
+  const float d = screen.x / screen.y;
+  camera.halfHeight = kDesignAspect * defaultScreenSize / d;
+  if (topBar) {
+    topBar->SetLocalPosition(topBarPosition);
+    // The interface layer is in design pixels: lower the top bar by 5 % of the screen's height there.
+    if (d < kDesignAspect)
+      topBar->SetLocalPosition(topBarPosition + Vec3{0, 0.05f * engine.Ui().DesignSize().y, 0});
+  }
+  if (d > kDesignAspect) camera.halfHeight = defaultScreenSize;
+}
+
+}  // namespace orb

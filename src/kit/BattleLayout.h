@@ -1,0 +1,39 @@
+// The battle's layout: the design screen, the size of a cell, and where the board and the enemy field sit in the world.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace orb {
+
+class Engine;
+class SceneObject;
+
+class BattleLayout {
+ public:
+  static constexpr float defaultScreenHeight = 1920;
+  static constexpr float defaultScreenWidth = 1080;
+  static constexpr float defaultScreenSize = 5;
+  static constexpr float basePixel = 128;
+  static constexpr float basePoint = 192;
+  static constexpr float baseBallBuildY = 920;
+  static constexpr float baseEnemyBuildY = 240;
+  static constexpr float kDesignAspect = defaultScreenWidth / defaultScreenHeight;
+
+  // World coordinates of the grids' edge cells, set when a battle starts (ComputeWorldEdges).
+  static inline float bottomBallY = 0;
+  static inline float leftBallX = 0;
+  static inline float bottomEnemyY = 0;
+  static inline float leftEnemyX = 0;
+  static inline float topEnemyY = 0;
+  static void ComputeWorldEdges();
+
+  // The world coordinate of the centre of a box given by its design-space top-left edge and its size.
+  static float ChangePositionValue(float positionValue, float sizeValue, const std::string& type);
+  // The camera's fit to the screen, shared by the battle and the title: half-height from the aspect, the top bar
+  // lowered on screens taller than the design.
+  static void FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition);
+};
+
+}  // namespace orb
