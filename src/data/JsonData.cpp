@@ -119,10 +119,18 @@ AchievementDataContent AchievementFrom(const JsonRecord& r) {
   });
 }
 
-size_t PositionOf(const std::vector<std::string>& ids, const std::string& id, const char* table) {
-  const auto it = std::find(ids.begin(), ids.end(), id);
-  if (it == ids.end()) throw TableError(std::string(table) + ": no record with the identifier \"" + id + "\"");
-  return static_cast<size_t>(it - ids.begin());
+size_t PositionOf(const std::unordered_map<std::string, size_t>& index, const std::string& id, const char* table) {
+  const auto it = index.find(id);
+  if (it == index.end()) throw TableError(std::string(table) + ": no record with the identifier \"" + id + "\"");
+  return it->second;
+}
+
+// A repeated identifier keeps its first record, as a search of the table would find it.
+std::unordered_map<std::string, size_t> IndexOf(const std::vector<std::string>& ids) {
+  std::unordered_map<std::string, size_t> index;
+  index.reserve(ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) index.emplace(ids[i], i);
+  return index;
 }
 
 }  // namespace
@@ -154,6 +162,8 @@ void JsonData::Install(SkillItem skills, AchievementItem achievements) {
   AchievementData = std::move(achievements);
   AchievementID.clear();
   for (const AchievementDataContent& a : AchievementData.Item) AchievementID.push_back(a.AID);
+  skillIndex_ = IndexOf(SkillID);
+  achievementIndex_ = IndexOf(AchievementID);
 }
 
 void JsonData::Load(const AssetReader& assets) {
@@ -165,17 +175,15 @@ void JsonData::Load(const AssetReader& assets) {
 }
 
 const SkillDataContent& JsonData::GetSkillData(const std::string& SID) {
-  return SkillData.Item[PositionOf(SkillID, SID, "skills.json")];
+  return SkillData.Item[PositionOf(skillIndex_, SID, "skills.json")];
 }
 
 const AchievementDataContent& JsonData::GetAchievementData(const std::string& AID) {
-  return AchievementData.Item[PositionOf(AchievementID, AID, "achievements.json")];
+  return AchievementData.Item[PositionOf(achievementIndex_, AID, "achievements.json")];
 }
 
-bool JsonData::HasSkill(const std::string& SID) { return std::find(SkillID.begin(), SkillID.end(), SID) != SkillID.end(); }
+bool JsonData::HasSkill(const std::string& SID) { return skillIndex_.contains(SID); }
 
-bool JsonData::HasAchievement(const std::string& AID) {
-  return std::find(AchievementID.begin(), AchievementID.end(), AID) != AchievementID.end();
-}
+bool JsonData::HasAchievement(const std::string& AID) { return achievementIndex_.contains(AID); }
 
 }  // namespace orb

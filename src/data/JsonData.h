@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace orb {
@@ -78,6 +79,12 @@ class JsonData {
   static const AchievementDataContent& GetAchievementData(const std::string& AID);
   static bool HasSkill(const std::string& SID);
   static bool HasAchievement(const std::string& AID);
+
+ private:
+  // Identifier → position of its first record, made by Install: the game looks skills up on every shop draw and
+  // skill trigger, too often to search the table.
+  static inline std::unordered_map<std::string, size_t> skillIndex_;
+  static inline std::unordered_map<std::string, size_t> achievementIndex_;
 };
 
 }  // namespace orb

@@ -47,6 +47,7 @@ class Component {
   friend class World;
   SceneObject* owner_ = nullptr;
   bool started_ = false;
+  bool updates_ = true;  // its class overrides Update (set by SceneObject::Add)
 };
 
 }  // namespace orb

@@ -1,6 +1,7 @@
 #include "platform/DecimalText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -59,6 +60,41 @@ const char* ParseWith(const char* first, const char* last, T& out, Convert conve
   return end;
 }
 
+// Whether the text's magnitude is below the value's, so that the next digits up lie on the value's far side.
+bool MagnitudeBelow(const char* text, float value) {
+  return std::fabs(std::strtod(text, nullptr)) < std::fabs(static_cast<double>(value));
+}
+
+// Below a power of two the gap to the next float down is half the gap up, so the nearest text of a precision may
+// fall outside what reads back while the one a last digit up, on the wider side, still reads back as the value:
+// the standard writer takes that one. Replaces text ("-d.ddde±XX", precision digits after the point) with it and
+// returns true when it reads back.
+bool UpperNeighbour(char* text, int precision, float value) {
+  int exponentOf = 0;
+  if (std::frexp(std::fabs(value), &exponentOf) != 0.5f) return false;
+  const bool negative = text[0] == '-';
+  const char* p = text + (negative ? 1 : 0);
+  std::string digits;
+  for (; *p && *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  int exponent = std::atoi(p + 1);
+  size_t i = digits.size();
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i == 0) {
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    ++exponent;
+  } else {
+    ++digits[i - 1];
+  }
+  char up[32];
+  std::snprintf(up, sizeof up, "%s%c%s%se%c%02d", negative ? "-" : "", digits[0], precision > 0 ? "." : "",
+                digits.c_str() + 1, exponent < 0 ? '-' : '+', std::abs(exponent));
+  if (std::strtof(up, nullptr) != value) return false;
+  std::memcpy(text, up, std::strlen(up) + 1);
+  return true;
+}
+
 }  // namespace
 
 const char* Parse(const char* first, const char* last, double& out) {
@@ -70,6 +106,15 @@ const char* Parse(const char* first, const char* last, float& out) {
 }
 
 std::string Shortest(float value) {
+#if defined(__cpp_lib_to_chars)
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+#else
+  return ShortestFromPrintf(value);
+#endif
+}
+
+std::string ShortestFromPrintf(float value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
@@ -78,6 +123,7 @@ std::string Shortest(float value) {
   for (int precision = 0; precision < 9; ++precision) {
     std::snprintf(scientific, sizeof scientific, "%.*e", precision, static_cast<double>(value));
     if (std::strtof(scientific, nullptr) == value) break;
+    if (MagnitudeBelow(scientific, value) && UpperNeighbour(scientific, precision, value)) break;
   }
   // scientific is "-d.ddde±XX": split into sign, digits and exponent.
   const bool negative = scientific[0] == '-';

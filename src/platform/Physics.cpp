@@ -10,12 +10,7 @@ namespace orb {
 
 namespace {
 
-struct Shape {
-  bool circle;
-  Vec2 centre;
-  Vec2 half;  // box half extents
-  float radius;
-};
+using Shape = ContactShape;
 
 Shape WorldShape(const Collider& c) {
   const SceneObject& o = c.Owner();
@@ -103,10 +98,19 @@ Body::~Body() {
 
 void Physics::Add(Collider& c) {
   c.id_ = nextId_++;
-  colliders_.push_back(&c);
+  // Kept in creation order of the objects (a collider joining an older object goes among that object's), the
+  // order contacts and point queries report in, so no step has to sort them.
+  const uint64_t serial = c.Owner().Serial();
+  const auto at = std::upper_bound(colliders_.begin(), colliders_.end(), serial,
+                                   [](uint64_t s, const Collider* other) { return s < other->Owner().Serial(); });
+  colliders_.insert(at, &c);
 }
 
-void Physics::Remove(Collider& c) { colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end()); }
+void Physics::Remove(Collider& c) {
+  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+  touching_.erase(std::remove_if(touching_.begin(), touching_.end(), [&](const Touch& t) { return t.a == &c || t.b == &c; }),
+                  touching_.end());
+}
 
 void Physics::Remove(Body& b) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end()); }
 
@@ -115,8 +119,6 @@ std::vector<Collider*> Physics::LiveColliders() const {
   live.reserve(colliders_.size());
   for (Collider* c : colliders_)
     if (c->enabled && !c->Owner().IsDestroying() && c->Owner().ActiveInHierarchy()) live.push_back(c);
-  std::stable_sort(live.begin(), live.end(),
-                   [](const Collider* a, const Collider* b) { return a->Owner().Serial() < b->Owner().Serial(); });
   return live;
 }
 
@@ -128,6 +130,7 @@ bool Physics::AnyBodyMoving() const {
 }
 
 void Physics::Step(float deltaTime) {
+  ++steps_;
   for (Body* b : bodies_) {
     SceneObject& o = b->Owner();
     if (o.IsDestroying() || !o.ActiveInHierarchy()) continue;
@@ -135,40 +138,62 @@ void Physics::Step(float deltaTime) {
     o.SetLocalPosition({p.x + b->velocity.x * deltaTime, p.y + b->velocity.y * deltaTime, p.z});
     o.SetLocalRotation(o.LocalRotation() + b->angularVelocity * deltaTime);
   }
-  const std::vector<Collider*> live = LiveColliders();
-  std::vector<Shape> shapes;
-  shapes.reserve(live.size());
-  for (const Collider* c : live) shapes.push_back(WorldShape(*c));
+  live_.clear();
+  for (Collider* c : colliders_)
+    if (c->enabled && !c->Owner().IsDestroying() && c->Owner().ActiveInHierarchy()) live_.push_back(c);
+  const size_t count = live_.size();
+  shapes_.resize(count);
+  left_.resize(count);
+  right_.resize(count);
+  byLeft_.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    Collider& c = *live_[i];
+    const Shape shape = WorldShape(c);
+    c.unchanged_ = c.placedAt_ + 1 == steps_ && shape == c.placed_;
+    c.placed_ = shape;
+    c.placedAt_ = steps_;
+    shapes_[i] = shape;
+    const float reach = shape.circle ? shape.radius : shape.half.x;
+    left_[i] = shape.centre.x - reach;
+    right_[i] = shape.centre.x + reach;
+    byLeft_[i] = i;
+  }
 
-  // Sweep along x: only boxes whose x ranges overlap are tested against each other.
-  std::vector<size_t> byLeft(live.size());
-  for (size_t i = 0; i < byLeft.size(); ++i) byLeft[i] = i;
-  const auto left = [&](size_t i) { return shapes[i].centre.x - (shapes[i].circle ? shapes[i].radius : shapes[i].half.x); };
-  const auto right = [&](size_t i) { return shapes[i].centre.x + (shapes[i].circle ? shapes[i].radius : shapes[i].half.x); };
-  std::sort(byLeft.begin(), byLeft.end(), [&](size_t a, size_t b) { return left(a) < left(b) || (left(a) == left(b) && a < b); });
-  std::vector<std::pair<size_t, size_t>> pairs;
-  for (size_t k = 0; k < byLeft.size(); ++k) {
-    const size_t i = byLeft[k];
-    const float edge = right(i);
-    for (size_t m = k + 1; m < byLeft.size() && left(byLeft[m]) <= edge; ++m) {
-      const size_t j = byLeft[m];
-      if (&live[i]->Owner() == &live[j]->Owner() || !Overlap(shapes[i], shapes[j])) continue;
-      pairs.emplace_back(std::min(i, j), std::max(i, j));
+  // Sweep along x: only shapes whose x ranges overlap are tested against each other, and of those only pairs where
+  // one has moved, grown or just come in: two that lay where they lay the step before touch as they touched then.
+  std::sort(byLeft_.begin(), byLeft_.end(),
+            [&](size_t a, size_t b) { return left_[a] < left_[b] || (left_[a] == left_[b] && a < b); });
+  pairs_.clear();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = byLeft_[k];
+    const float edge = right_[i];
+    for (size_t m = k + 1; m < count && left_[byLeft_[m]] <= edge; ++m) {
+      const size_t j = byLeft_[m];
+      if (live_[i]->unchanged_ && live_[j]->unchanged_) continue;
+      if (&live_[i]->Owner() == &live_[j]->Owner() || !Overlap(shapes_[i], shapes_[j])) continue;
+      pairs_.emplace_back(std::min(i, j), std::max(i, j));
     }
   }
   // Reports go out in creation order of the pairs' objects, whatever the sweep found first.
-  std::sort(pairs.begin(), pairs.end());
-  std::vector<uint64_t> touching;
-  touching.reserve(pairs.size());
+  std::sort(pairs_.begin(), pairs_.end());
+  nextTouching_.clear();
+  for (const Touch& t : touching_)
+    if (t.a->placedAt_ == steps_ && t.a->unchanged_ && t.b->placedAt_ == steps_ && t.b->unchanged_)
+      nextTouching_.push_back(t);
+  const size_t kept = nextTouching_.size();
   std::vector<std::pair<ObjectRef, ObjectRef>> entered;
-  for (const auto& [i, j] : pairs) {
-    const uint64_t key = PairKey(live[i]->Id(), live[j]->Id());
-    touching.push_back(key);
-    if (!std::binary_search(touching_.begin(), touching_.end(), key))
-      entered.emplace_back(live[i]->Owner().Ref(), live[j]->Owner().Ref());
+  for (const auto& [i, j] : pairs_) {
+    const uint64_t key = PairKey(live_[i]->Id(), live_[j]->Id());
+    nextTouching_.push_back({key, live_[i], live_[j]});
+    const auto before = std::lower_bound(touching_.begin(), touching_.end(), key,
+                                         [](const Touch& t, uint64_t k) { return t.key < k; });
+    if (before == touching_.end() || before->key != key) entered.emplace_back(live_[i]->Owner().Ref(), live_[j]->Owner().Ref());
   }
-  std::sort(touching.begin(), touching.end());
-  touching_ = std::move(touching);
+  const auto byKey = [](const Touch& a, const Touch& b) { return a.key < b.key; };
+  std::sort(nextTouching_.begin() + static_cast<std::ptrdiff_t>(kept), nextTouching_.end(), byKey);
+  std::inplace_merge(nextTouching_.begin(), nextTouching_.begin() + static_cast<std::ptrdiff_t>(kept), nextTouching_.end(),
+                     byKey);
+  touching_.swap(nextTouching_);
   for (auto& [a, b] : entered) {
     if (a && b) ReportEnter(*a.Get(), *b.Get());
     if (a && b) ReportEnter(*b.Get(), *a.Get());

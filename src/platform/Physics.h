@@ -9,6 +9,15 @@
 
 namespace orb {
 
+// Where a collider lies at a step, in world units: an axis-aligned box or a circle.
+struct ContactShape {
+  bool circle = false;
+  Vec2 centre;
+  Vec2 half;  // box half extents
+  float radius = 0;
+  bool operator==(const ContactShape&) const = default;
+};
+
 class Collider : public Component {
  public:
   enum class Shape { Box, Circle };
@@ -31,6 +40,9 @@ class Collider : public Component {
   friend class Physics;
   uint64_t id_ = 0;
   class Physics* physics_ = nullptr;
+  ContactShape placed_;     // where the last step found it
+  uint64_t placedAt_ = 0;   // that step's number
+  bool unchanged_ = false;  // it lay there in the step before too
 };
 
 // Moves its object every frame by velocity (world units per second) and angular velocity (degrees per second).
@@ -61,11 +73,25 @@ class Physics {
   void Remove(Body& b);
 
  private:
+  // A pair touching at the last step, by the pair's key.
+  struct Touch {
+    uint64_t key;
+    const Collider* a;
+    const Collider* b;
+  };
   std::vector<Collider*> LiveColliders() const;
-  std::vector<Collider*> colliders_;
+  std::vector<Collider*> colliders_;  // in creation order of their objects
   std::vector<Body*> bodies_;
-  std::vector<uint64_t> touching_;  // sorted pair keys of the last step
+  std::vector<Touch> touching_;  // sorted by key
+  uint64_t steps_ = 0;
   uint64_t nextId_ = 1;
+  // A step's working lists, kept to spare their allocations.
+  std::vector<Collider*> live_;
+  std::vector<ContactShape> shapes_;
+  std::vector<size_t> byLeft_;
+  std::vector<float> left_, right_;
+  std::vector<std::pair<size_t, size_t>> pairs_;
+  std::vector<Touch> nextTouching_;
 };
 
 }  // namespace orb

@@ -24,16 +24,22 @@ SceneObject::~SceneObject() = default;
 
 ObjectRef SceneObject::Ref() const { return ObjectRef(&world_, slot_, generation_); }
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void SceneObject::SetName(std::string name) { world_.Rename(*this, std::move(name)); }
+
+void SceneObject::SetTag(std::string tag) { world_.Retag(*this, std::move(tag)); }
+
+void SceneObject::RefreshActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (SceneObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || destroying_) return;
   const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   if (parentActive && !Constructing()) PropagateActivation(active);
 }
 
@@ -102,6 +108,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent_) parent_->RemoveChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RefreshActiveInHierarchy();
   if (keepWorld) SetPosition(world);
   const bool nowActive = ActiveInHierarchy();
   if (wasActive != nowActive && !Constructing()) PropagateActivation(nowActive);
@@ -119,6 +126,7 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  passIdle_ = false;
   components_.push_back(std::move(component));
   components_.back()->OnAttach();
   if (!Constructing() && ActiveInHierarchy()) components_.back()->OnEnable();

@@ -22,16 +22,16 @@ class SceneObject {
   ~SceneObject();
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   // Creation order; lists of objects come in this order.
   uint64_t Serial() const { return serial_; }
   ObjectRef Ref() const;
   World& GetWorld() const { return world_; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Enables or disables this object and its subtree, calling OnEnable/OnDisable where the hierarchy changes.
   void SetActive(bool active);
   bool IsDestroying() const { return destroying_; }
@@ -61,6 +61,8 @@ class SceneObject {
   T& Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    // A component whose class keeps the base's empty Update is left out of the update pass.
+    component->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
     Attach(std::move(component));
     return ref;
   }
@@ -88,6 +90,8 @@ class SceneObject {
   void PropagateActivation(bool becameActive);
   void RemoveChild(SceneObject* child);
   bool Constructing() const;
+  // Brings activeInHierarchy_ of this object and its subtree up to date after an active flag or a parent changed.
+  void RefreshActiveInHierarchy();
 
   World& world_;
   std::string name_;
@@ -96,6 +100,11 @@ class SceneObject {
   uint32_t generation_;
   uint64_t serial_;
   bool activeSelf_ = true;
+  // Kept up to date on every change of an active flag or a parent, since the update pass, physics and every
+  // look-up ask it of hundreds of objects each frame.
+  bool activeInHierarchy_ = true;
+  // Every component has started and none updates: the update pass has nothing to do here.
+  bool passIdle_ = false;
   bool destroying_ = false;
   bool persistent_ = false;
   bool constructing_ = false;

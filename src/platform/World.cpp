@@ -31,7 +31,41 @@ SceneObject& World::Allocate(const std::string& name) {
   Slot& s = slots_[slot];
   s.object = std::make_unique<SceneObject>(*this, name, slot, s.generation, nextSerial_++);
   order_.push_back(s.object.get());
+  List(byName_, name, *s.object);
+  List(byTag_, s.object->tag_, *s.object);
   return *s.object;
+}
+
+void World::List(Listing& listing, const std::string& key, SceneObject& object) {
+  std::vector<SceneObject*>& list = listing[key];
+  // Almost always the newest object, which goes last.
+  const auto at = std::upper_bound(list.begin(), list.end(), object.serial_,
+                                   [](uint64_t serial, const SceneObject* o) { return serial < o->serial_; });
+  list.insert(at, &object);
+}
+
+void World::Unlist(Listing& listing, const std::string& key, const SceneObject& object) {
+  const auto found = listing.find(key);
+  if (found == listing.end()) return;
+  std::vector<SceneObject*>& list = found->second;
+  const auto at = std::lower_bound(list.begin(), list.end(), object.serial_,
+                                   [](const SceneObject* o, uint64_t serial) { return o->serial_ < serial; });
+  if (at != list.end() && *at == &object) list.erase(at);
+  if (list.empty()) listing.erase(found);
+}
+
+void World::Rename(SceneObject& object, std::string name) {
+  if (object.name_ == name) return;
+  Unlist(byName_, object.name_, object);
+  object.name_ = std::move(name);
+  List(byName_, object.name_, object);
+}
+
+void World::Retag(SceneObject& object, std::string tag) {
+  if (object.tag_ == tag) return;
+  Unlist(byTag_, object.tag_, object);
+  object.tag_ = std::move(tag);
+  List(byTag_, object.tag_, object);
 }
 
 SceneObject& World::Create(const std::string& name, SceneObject* parent) {
@@ -39,6 +73,7 @@ SceneObject& World::Create(const std::string& name, SceneObject* parent) {
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
+    object.RefreshActiveInHierarchy();
   }
   object.enabled_ = !object.Constructing() && object.ActiveInHierarchy();
   return object;
@@ -53,6 +88,7 @@ SceneObject& World::Instantiate(const std::string& templateName, SceneObject* pa
   builder(object);
   object.constructing_ = false;
   object.activeSelf_ = active;
+  object.RefreshActiveInHierarchy();
   if (ref && active && object.ActiveInHierarchy()) object.PropagateActivation(true);
   return object;
 }
@@ -83,16 +119,27 @@ void World::CancelRoutinesOf(const SceneObject& object) {
 }
 
 SceneObject* World::Find(const std::string& name) const {
-  for (SceneObject* o : order_)
-    if (!o->destroying_ && o->name_ == name && o->ActiveInHierarchy()) return o;
+  const auto listed = byName_.find(name);
+  if (listed == byName_.end()) return nullptr;
+  for (SceneObject* o : listed->second)
+    if (!o->destroying_ && o->ActiveInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
   std::vector<SceneObject*> found;
-  for (SceneObject* o : order_)
-    if (!o->destroying_ && o->tag_ == tag && o->ActiveInHierarchy()) found.push_back(o);
+  const auto listed = byTag_.find(tag);
+  if (listed == byTag_.end()) return found;
+  for (SceneObject* o : listed->second)
+    if (!o->destroying_ && o->ActiveInHierarchy()) found.push_back(o);
   return found;
+}
+
+size_t World::CountWithTag(const std::string& tag) const {
+  const auto listed = byTag_.find(tag);
+  if (listed == byTag_.end()) return 0;
+  return static_cast<size_t>(std::count_if(listed->second.begin(), listed->second.end(),
+                                           [](const SceneObject* o) { return !o->destroying_ && o->ActiveInHierarchy(); }));
 }
 
 std::vector<SceneObject*> World::Objects() const {
@@ -110,18 +157,26 @@ void World::UpdatePass(float deltaTime) {
   const size_t count = order_.size();
   for (size_t i = 0; i < count; ++i) {
     SceneObject* o = order_[i];
-    if (o->destroying_ || !o->ActiveInHierarchy()) continue;
+    if (o->passIdle_ || o->destroying_ || !o->ActiveInHierarchy()) continue;
     const ObjectRef self = o->Ref();
+    bool idle = true;
     for (size_t c = 0; c < o->components_.size(); ++c) {
       Component& component = *o->components_[c];
       if (!component.started_) {
         component.started_ = true;
         component.OnStart();
       }
-      if (!self || o->destroying_ || !o->ActiveInHierarchy()) break;
+      if (!self || o->destroying_ || !o->ActiveInHierarchy()) {
+        idle = false;
+        break;
+      }
+      if (!component.updates_) continue;
+      idle = false;
       component.Update(deltaTime);
       if (!self || o->destroying_ || !o->ActiveInHierarchy()) break;
     }
+    // Nothing left to start and nothing that updates: later passes skip the object until a component joins it.
+    if (idle && self) o->passIdle_ = true;
   }
 }
 
@@ -176,6 +231,8 @@ void World::FlushDestroyed() {
     if (o->parent_ && !o->parent_->destroying_) o->parent_->RemoveChild(o);
   }
   for (SceneObject* o : doomed) {
+    Unlist(byName_, o->name_, *o);
+    Unlist(byTag_, o->tag_, *o);
     Slot& s = slots_[o->slot_];
     ++s.generation;
     freeSlots_.push_back(o->slot_);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ObjectRef.h"
@@ -36,6 +37,8 @@ class World {
   SceneObject* Find(const std::string& name) const;
   // Every active object with that tag, in creation order.
   std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+  // How many objects FindAllWithTag would list, without listing them.
+  size_t CountWithTag(const std::string& tag) const;
   // Every live object in creation order (including inactive ones; not those being destroyed).
   std::vector<SceneObject*> Objects() const;
   size_t ObjectCount() const;
@@ -55,6 +58,9 @@ class World {
   size_t RoutineCount() const;
 
  private:
+  friend class SceneObject;
+  // Objects of one name or one tag, in creation order, destroyed ones included until the end of the frame.
+  using Listing = std::unordered_map<std::string, std::vector<SceneObject*>>;
   struct Slot {
     std::unique_ptr<SceneObject> object;
     uint32_t generation = 1;
@@ -68,6 +74,10 @@ class World {
     std::function<void()> fn;
   };
   SceneObject& Allocate(const std::string& name);
+  void Rename(SceneObject& object, std::string name);
+  void Retag(SceneObject& object, std::string tag);
+  static void List(Listing& listing, const std::string& key, SceneObject& object);
+  static void Unlist(Listing& listing, const std::string& key, const SceneObject& object);
   void MarkDestroying(SceneObject& object);
   void FlushDestroyed();
   void CancelRoutinesOf(const SceneObject& object);
@@ -76,6 +86,8 @@ class World {
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<SceneObject*> order_;
+  Listing byName_;
+  Listing byTag_;
   std::vector<Routine> routines_;
   uint64_t nextSerial_ = 1;
   bool anyDestroyed_ = false;
