@@ -72,6 +72,32 @@ TEST_F(PhysicsTest, PointQueryListsEveryColliderInCreationOrder) {
   EXPECT_TRUE(t.engine.GetPhysics().CollidersAt({3.4f, 0.4f}).empty());
 }
 
+// Touches come from anything that moves a collider, not only its body: a parent carrying it, a grown box.
+TEST_F(PhysicsTest, ARestingPairTouchesOnceAndColliderMovedOrGrownWithoutABodyTouches) {
+  SceneObject& rest = Make("rest", {0, 0});
+  Collider::Box(rest, {1, 1});
+  SceneObject& beside = Make("beside", {0.9f, 0});
+  Collider::Box(beside, {1, 1});
+  t.Frames(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"rest>beside", "beside>rest"}));
+  SceneObject& carrier = world().Create("carrier");
+  carrier.SetPosition({5, 0, 0});
+  SceneObject& carried = Make("carried", {5, 0});
+  carried.SetParent(&carrier);
+  Collider::Circle(carried, 0.4f);
+  SceneObject& far = Make("far", {0.9f, 5});
+  Collider& grows = Collider::Box(far, {0.2f, 1});
+  t.Frames(2);
+  log.clear();
+  carrier.SetPosition({0, 0.8f, 0});  // onto rest's top edge
+  t.Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"rest>carried", "carried>rest"}));
+  log.clear();
+  grows.size = {0.2f, 9.2f};  // down into beside
+  t.Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"beside>far", "far>beside"}));
+}
+
 TEST_F(PhysicsTest, DestroyingAnObjectInsideItsContactIsSafe) {
   class Vanish : public Component {
    public:

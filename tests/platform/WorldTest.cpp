@@ -109,6 +109,49 @@ TEST_F(WorldTest, FindAndTagsListActiveObjectsInCreationOrder) {
   EXPECT_EQ(world().Find("e2"), nullptr);
 }
 
+TEST_F(WorldTest, RetaggedRenamedAndDestroyedObjectsKeepTheListsInCreationOrder) {
+  for (const char* name : {"a", "b", "c", "d"}) world().Create(name).SetTag("Enemy");
+  world().Find("d")->SetTag("Ball");
+  world().Find("a")->SetTag("Ball");  // the oldest object joins the list last
+  world().Find("b")->SetName("a");
+  world().Destroy(*world().Find("c"));
+  t.Frames(1);
+  world().Create("e").SetTag("Ball");  // may take c's slot
+  std::vector<std::string> balls;
+  for (SceneObject* o : world().FindAllWithTag("Ball")) balls.push_back(o->Name());
+  EXPECT_EQ(balls, (std::vector<std::string>{"a", "d", "e"}));
+  EXPECT_EQ(world().CountWithTag("Ball"), 3u);
+  EXPECT_EQ(world().CountWithTag("Enemy"), 1u);
+  EXPECT_EQ(world().Find("a")->Tag(), "Ball");  // the first "a" made, not the renamed b
+  EXPECT_EQ(world().Find("c"), nullptr);
+}
+
+TEST_F(WorldTest, MovingUnderAnotherParentChangesWhatIsActiveBelow) {
+  SceneObject& off = world().Create("off");
+  off.SetActive(false);
+  SceneObject& child = world().Create("child");
+  SceneObject& grandchild = world().Create("grandchild", &child);
+  child.SetParent(&off);
+  EXPECT_FALSE(grandchild.ActiveInHierarchy());
+  EXPECT_EQ(world().Find("grandchild"), nullptr);
+  child.SetParent(nullptr);
+  EXPECT_TRUE(grandchild.ActiveInHierarchy());
+  grandchild.SetParent(&off);
+  off.SetActive(true);
+  EXPECT_TRUE(grandchild.ActiveInHierarchy());
+}
+
+TEST_F(WorldTest, AComponentJoiningAnObjectWithNothingToUpdateIsStartedAndUpdated) {
+  class Still : public Component {};
+  std::vector<std::string> log;
+  SceneObject& o = world().Create("o");
+  o.Add<Still>();
+  t.Frames(3);
+  o.Add<Journal>(log, "j");
+  t.Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"j:attach", "j:enable", "j:start", "j:update", "j:update"}));
+}
+
 TEST_F(WorldTest, SceneLoadsWaitForTheEndOfTheFrameAndKeepPersistentObjects) {
   int builds = 0;
   t.engine.RegisterScene("One", [&builds](Engine& e) {
