@@ -7,9 +7,9 @@
 #include "BuildInfo.h"
 #include "content/Content.h"
 #include "platform/Engine.h"
-#include "platform/NativeFaces.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "platform/sdl/NativeFaces.h"
 #include "state/PlayerData.h"
 
 namespace orb::bench {

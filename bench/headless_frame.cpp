@@ -8,12 +8,12 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
-#include "platform/NativeFaces.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
+#include "platform/sdl/NativeFaces.h"
 
 
 namespace orb {

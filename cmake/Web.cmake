@@ -14,7 +14,7 @@ foreach(header nlohmann/json.hpp fmt/format.h)
 endforeach()
 
 file(GLOB WEB_ENGINE CONFIGURE_DEPENDS src/platform/*.cpp src/platform/headless/*.cpp src/platform/web/*.cpp)
-list(FILTER WEB_ENGINE EXCLUDE REGEX "/(App|NativeFaces|SqliteStore)\\.cpp$")
+list(FILTER WEB_ENGINE EXCLUDE REGEX "/SqliteStore\\.cpp$")
 
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(orbsiege src/main.cpp ${WEB_ENGINE} ${GAME_SOURCES})

@@ -34,9 +34,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
-#include "platform/NativeFaces.h"
 #include "platform/NumberParse.h"
 #include "platform/Store.h"
+#include "platform/sdl/NativeFaces.h"
 
 namespace fs = std::filesystem;
 

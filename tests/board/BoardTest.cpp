@@ -3,7 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/NativeFaces.h"
+#include "platform/sdl/NativeFaces.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {

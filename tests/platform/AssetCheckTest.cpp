@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/Engine.h"
-#include "platform/NativeFaces.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/NativeFaces.h"
 
 namespace orb {
 namespace {

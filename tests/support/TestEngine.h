@@ -7,8 +7,8 @@
 
 #include "BuildInfo.h"
 #include "platform/Engine.h"
-#include "platform/NativeFaces.h"
 #include "platform/World.h"
+#include "platform/sdl/NativeFaces.h"
 
 namespace orb::test {
 

@@ -1,4 +1,4 @@
-#include "platform/NativeFaces.h"
+#include "platform/sdl/NativeFaces.h"
 
 #include "platform/CacheFolder.h"
 #include "platform/sdl/SdlFactory.h"

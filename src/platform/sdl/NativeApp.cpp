@@ -18,11 +18,11 @@
 #include "platform/FrameLoop.h"
 #include "platform/FrameStats.h"
 #include "platform/Log.h"
-#include "platform/NativeFaces.h"
 #include "platform/SessionRecorder.h"
 #include "platform/Store.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptedScreen.h"
+#include "platform/sdl/NativeFaces.h"
 
 namespace orb {
 
