@@ -18,6 +18,8 @@ namespace orb {
 namespace {
 
 const char* kFirstScene = "TitleScene";
+constexpr int kMaxAutoplayRuns = 100000;
+constexpr int kMaxAutoplaySeed = 2000000000;
 
 // The record keeps the profile and the saved run in the engine's store.
 void AttachStateServices(Engine& engine) {
@@ -46,6 +48,12 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
     PlayerData.System_MaxDifficulty = std::max(PlayerData.System_MaxDifficulty, level);
     PlayerData.SetChaosInfText();
   }
+  if (const auto runs = options.find("--runs"); runs != options.end()) {
+    int count = 0;
+    if (!options.count("--autoplay")) return "--runs 只能与 --autoplay 一起使用";
+    if (!ParseInt(runs->second, 1, kMaxAutoplayRuns, count))
+      return "--runs 应为 1 到 " + std::to_string(kMaxAutoplayRuns) + " 的整数: " + runs->second;
+  }
   if (const auto tutorial = options.find("--tutorial"); tutorial != options.end()) {
     if (tutorial->second != "done" && tutorial->second != "pending")
       return "--tutorial 只能是 done 或 pending: " + tutorial->second;
@@ -59,14 +67,13 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
 std::optional<int> AutoplaySession(Engine& engine, const std::map<std::string, std::string>& options) {
   if (!options.count("--autoplay")) return std::nullopt;
   AutoplayOptions autoplay;
-  const auto read = [&](const char* name, int& out, int low, int high) {
-    const auto it = options.find(name);
-    if (it == options.end()) return true;
-    return ParseInt(it->second, low, high, out);
-  };
+  // Configure has checked the count; run i plays seed + i - 1, which must stay an int.
+  if (const auto runs = options.find("--runs"); runs != options.end())
+    ParseInt(runs->second, 1, kMaxAutoplayRuns, autoplay.runs);
   int seed = 1;
-  if (!read("--runs", autoplay.runs, 1, 100000) || !read("--seed", seed, 0, 2000000000)) {
-    std::cerr << "--runs 应为正整数，--seed 应为 0 到 2000000000 的整数\n";
+  if (const auto given = options.find("--seed"); given != options.end() &&
+                                                 !ParseInt(given->second, 0, kMaxAutoplaySeed, seed)) {
+    std::cerr << "自动对局的随机种子 --seed 应为 0 到 " << kMaxAutoplaySeed << " 的整数: " << given->second << "\n";
     return 2;
   }
   autoplay.seed = static_cast<uint64_t>(seed);

@@ -13,7 +13,9 @@ namespace orb {
 
 void RegisterGameScriptCommands(Engine& engine) {
   // give SID: the run owns that skill from now on, as the debug window's command does.
-  engine.AddScriptCommand("give", [](const std::string& sid) -> std::string {
+  engine.AddScriptCommand("give", [](std::string sid) -> std::string {
+    sid.erase(sid.find_last_not_of(" \t\r") + 1);
+    if (sid.empty() || sid.find(' ') != std::string::npos) return "expected one skill id: give SID";
     if (!JsonData::HasSkill(sid)) return "no skill \"" + sid + "\" in the skill table";
     auto& owned = PlayerData.OwnedSkillID;
     if (std::find(owned.begin(), owned.end(), sid) == owned.end()) owned.push_back(sid);

@@ -82,6 +82,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "选项 " + a + " 需要一个参数";
         return false;
       }
+      if (args[i + 1].empty()) {
+        error = "选项 " + a + " 的参数不能为空";
+        return false;
+      }
       out = args[++i];
       return true;
     };

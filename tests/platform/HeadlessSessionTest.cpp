@@ -84,7 +84,8 @@ TEST(HeadlessSessionTest, BadLinesAreRefusedAndTheRestStillRuns) {
 TEST(HeadlessSessionTest, ScriptNumbersAndWordsAreCheckedStrictly) {
   for (const char* bad : {"frames 1e3", "seconds 0x10", "seconds inf", "tap 1 2 3", "tap 1e9 2", "dump extra",
                           "seed -1", "seed 18446744073709551616", "key bogus", "key", "screen 100 100x",
-                          "frames 99999999999999", "quit now", "wheel 1 2", "wheel 1 2 101", "wheel 1 2 nan"}) {
+                          "frames 99999999999999", "quit now", "wheel 1 2", "wheel 1 2 101", "wheel 1 2 nan", "give",
+                          "give 0014 0015"}) {
     SCOPED_TRACE(bad);
     const Result r = RunGame("", std::string("frames 1\n") + bad + "\n", true);
     EXPECT_EQ(r.status, 1);
@@ -102,7 +103,10 @@ TEST(HeadlessSessionTest, BadOptionsStopTheGameWithStatusTwo) {
   std::ofstream(notes) << "my own notes\n";
   for (const std::string& args : std::vector<std::string>{"--seed 18446744073709551616", "--seed -1", "--chaos 99999999999", "--chaos 3x",
                                  "--autoplay --runs 99999999999", "--step 0x1", "--screen 100x100x",
-                                 "--store " + notes.string()}) {
+                                 "--store " + notes.string(), "--store ''", "--script ''", "--screenshot ''",
+                                 "--replay ''", "--replay " + (dir / "a-folder").string(), "--runs 0", "--runs 3",
+                                 "--autoplay --seed 3000000000", "--record " + (dir / "missing" / "r.txt").string(),
+                                 "--frame-stats " + (dir / "a-folder").string(), "--export-profile ''"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(RunGame(args, "quit\n").status, 2);
   }

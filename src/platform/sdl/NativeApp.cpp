@@ -1,6 +1,10 @@
 #include "platform/App.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +47,48 @@ std::unique_ptr<Store> OpenStore(const CommandLine& cl, const Game& game) {
   bool keepsProfile = !cl.headless;
   for (const std::string& option : game.profileOptions) keepsProfile = keepsProfile || cl.gameOptions.count(option);
   return OpenSessionStore(cl.store, keepsProfile);
+}
+
+// Why a file the session is to read cannot be: missing, a folder or another kind of file, or closed to us.
+std::string UnreadableReason(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return "文件不存在";
+  if (!std::filesystem::is_regular_file(status)) return "不是普通文件";
+  if (access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+  return "";
+}
+
+// Why a file the session is to write cannot be: its folder is missing or closed to us, or the name is taken by
+// something other than a regular file we may write.
+std::string UnwritableReason(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) return "已存在且不是普通文件";
+    return access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+  }
+  const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, error)) return "所在的文件夹不存在";
+  return access(folder.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+}
+
+// The files the options name, looked at before anything starts, so a session never runs to its end to find that
+// what it was to read or write cannot be. "" when all can.
+std::string FileProblems(const CommandLine& cl) {
+  if (!cl.script.empty() && cl.script != "-")
+    if (const std::string why = UnreadableReason(cl.script); !why.empty()) return "无法读取脚本文件 " + cl.script + "：" + why;
+  if (!cl.replay.empty())
+    if (const std::string why = UnreadableReason(cl.replay); !why.empty()) return "无法读取脚本文件 " + cl.replay + "：" + why;
+  const std::pair<const std::string*, const char*> written[] = {
+      {&cl.screenshot, "截图"}, {&cl.record, "录像"}, {&cl.frameStats, "帧统计"}};
+  for (const auto& [path, what] : written) {
+    if (path->empty()) continue;
+    if (const std::string why = UnwritableReason(*path); !why.empty())
+      return std::string("无法写入") + what + "文件 " + *path + "：" + why;
+  }
+  return "";
 }
 
 int RunHeadless(const CommandLine& cl, const Game& game) {
@@ -178,6 +224,10 @@ int RunApp(int argc, char** argv, const Game& game) {
   if (cl->version) {
     std::cout << Engine::VersionText() << "\n";
     return 0;
+  }
+  if (const std::string problem = FileProblems(*cl); !problem.empty()) {
+    std::cerr << problem << "\n";
+    return 2;
   }
   try {
     return cl->headless ? RunHeadless(*cl, game) : RunWindow(*cl, game, started);
