@@ -73,9 +73,10 @@ void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
     img.Add<Animator>().AddState("Enemy3StoneDelete", clips::StoneDelete());
     img.Add<AnimationEnd>();
   }
+  // Digits big enough to read on a phone: their glyphs are about 30 design pixels tall.
   for (int i = 0; i < 3; ++i)
-    enemy.numObj[i] = Part(world, o, "HP", "sdigit_0", {-0.17f + 0.17f * static_cast<float>(i), -0.38f - edge.y},
-                           {0.18f, 0.27f}, kLayerEnemyIcons)
+    enemy.numObj[i] = Part(world, o, "HP", "sdigit_0", {-0.2f + 0.2f * static_cast<float>(i), -0.34f - edge.y},
+                           {0.24f, 0.36f}, kLayerEnemyIcons)
                           .Ref();
   enemy.ATKIcon =
       Part(world, o, "ATKIcon", "icon_attack", {-0.36f - edge.x, 0.36f + edge.y}, {0.32f, 0.32f}, kLayerEnemyIcons).Ref();
@@ -83,7 +84,7 @@ void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
     SceneObject& icon = Part(world, o, name, sprite, at, {0.32f, 0.32f}, kLayerEnemyIcons);
     for (size_t i = 0; i < 2; ++i)
       enemy.sNumObj[firstDigit + i] = Part(world, icon, "SpecialNum", "sdigit_0",
-                                           {-0.05f + 0.13f * static_cast<float>(i), -0.2f}, {0.13f, 0.2f},
+                                           {-0.07f + 0.15f * static_cast<float>(i), -0.2f}, {0.2f, 0.3f},
                                            kLayerEnemyIcons)
                                           .Ref();
     icon.SetActive(false);

@@ -6,9 +6,11 @@
 #include <iostream>
 
 #include "content/FrontScreens.h"
+#include "content/UiKit.h"
 #include "data/JsonData.h"
 #include "platform/Engine.h"
 #include "platform/NumberParse.h"
+#include "platform/UiSystem.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 #include "state/ProfileTransfer.h"
@@ -139,6 +141,7 @@ Game GameDescription() {
 
 void RegisterContent(Engine& engine) {
   JsonData::Load(engine.Assets());
+  engine.Ui().SetMinimumTextSize(ui::kSmallestText);
   AttachStateServices(engine);
   RegisterMetaTemplates(engine);
   RegisterGameScene(engine);

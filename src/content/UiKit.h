@@ -18,6 +18,9 @@ namespace ui {
 inline const Color kTextLight = Color::Hex("#FFF3D6");
 inline const Color kTextDim = Color::Hex("#B9C0E8");
 inline const Color kGold = Color::Hex("#FFD45A");
+// No text of the game is drawn smaller, in design pixels (9 points on a 6-inch phone); a smaller size a text asks
+// for is raised to it.
+inline constexpr int kSmallestText = 24;
 
 // A label centred vertically in its box.
 Label& Text(World& world, SceneObject& parent, const std::string& name, Rect box, const std::string& text, int size,

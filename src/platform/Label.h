@@ -27,8 +27,10 @@ class Label : public Graphic {
   // ReadableOn(colour, panel), so a dark colour meant for a light page still reads on a dark panel.
   std::optional<Color> readableOn;
 
-  // The layout for a box this wide, recomputed only when the text or its style changed.
-  const TextLayout& Layout(float boxWidth);
+  // The layout for a box this wide, drawn at pixelScale screen pixels per design pixel (design pixels throughout),
+  // recomputed only when the text, its style or the scale changed. No run is smaller than the interface's minimum
+  // text size.
+  const TextLayout& Layout(float boxWidth, float pixelScale);
 
  private:
   TextLayout layout_;
@@ -37,6 +39,8 @@ class Label : public Graphic {
   float laidWidth_ = -1;
   TextAlign laidAlign_ = TextAlign::Left;
   float laidSpacing_ = 0;
+  float laidScale_ = 0;
+  int laidMinimum_ = -1;
   Color laidColor_;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/RichText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -187,7 +188,8 @@ bool IsOpeningPunctuation(char32_t c) {
 
 struct ResolvedStyle {
   Color color;
-  int size = 0;
+  int size = 0;       // design pixels
+  int drawnSize = 0;  // screen pixels
   float lineHeight = 0;
   float ascent = 0;
 };
@@ -217,13 +219,19 @@ class RichTextLayouter {
   }
 
  private:
+  int ShownSize(int size) const { return std::max(size, style_.minimumSize); }
+  int DrawnSize(int size) const { return PixelSize(size, style_.pixelScale); }
+  float Design(float pixels) const { return pixels / style_.pixelScale; }
+
   std::uint32_t StyleIndex(const TextSpan& span) {
     const Color color = span.hasColor ? span.color : style_.color;
-    const int size = span.size > 0 ? span.size : style_.size;
+    const int size = ShownSize(span.size > 0 ? span.size : style_.size);
     for (size_t i = 0; i < styles_.size(); ++i) {
       if (styles_[i].color == color && styles_[i].size == size) return static_cast<std::uint32_t>(i);
     }
-    styles_.push_back({color, size, metrics_.LineHeight(size) * style_.lineSpacing, metrics_.Ascent(size)});
+    const int drawn = DrawnSize(size);
+    styles_.push_back({color, size, drawn, Design(metrics_.LineHeight(drawn)) * style_.lineSpacing,
+                       Design(metrics_.Ascent(drawn))});
     return static_cast<std::uint32_t>(styles_.size() - 1);
   }
 
@@ -245,10 +253,10 @@ class RichTextLayouter {
       }
       if (span.text.empty()) continue;
       const std::uint32_t style = StyleIndex(span);
-      const int size = styles_[style].size;
+      const int drawn = styles_[style].drawnSize;
       for (const char32_t c : span.text) {
         glyphs_.push_back({c, style});
-        penX_.push_back(penX_.back() + metrics_.Advance(c, size));
+        penX_.push_back(penX_.back() + Design(metrics_.Advance(c, drawn)));
       }
     }
     // An empty text has no lines at all, but a text ending in a break ends with an empty line.
@@ -326,8 +334,9 @@ class RichTextLayouter {
   void AddEmptyLine() {
     TextLine line;
     line.y = NextLineTop();
-    line.height = metrics_.LineHeight(style_.size) * style_.lineSpacing;
-    line.ascent = metrics_.Ascent(style_.size);
+    const int drawn = DrawnSize(ShownSize(style_.size));
+    line.height = Design(metrics_.LineHeight(drawn)) * style_.lineSpacing;
+    line.ascent = Design(metrics_.Ascent(drawn));
     layout_.lines.push_back(std::move(line));
   }
 
@@ -360,6 +369,7 @@ class RichTextLayouter {
     run.x = x;
     run.color = styles_[style].color;
     run.size = styles_[style].size;
+    run.ascent = styles_[style].ascent;
     return run;
   }
 
@@ -420,6 +430,12 @@ std::vector<TextSpan> ParseRichText(std::string_view text) {
     ++i;
   }
   return spans;
+}
+
+int PixelSize(int designSize, float pixelScale) {
+  constexpr float kLargest = 4096;  // far above any text on a screen; keeps the conversion in range
+  const float pixels = std::round(static_cast<float>(designSize) * pixelScale);
+  return pixels >= 1 ? static_cast<int>(std::min(pixels, kLargest)) : 1;
 }
 
 TextLayout LayoutRichText(const std::vector<TextSpan>& spans, const TextStyle& style, FontMetrics& metrics) {

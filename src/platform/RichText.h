@@ -32,6 +32,7 @@ struct GlyphRun {
   float x = 0;
   Color color;
   int size = 0;
+  float ascent = 0;  // of this run's size, in the layout's units
 };
 
 struct TextLine {
@@ -56,7 +57,16 @@ struct TextStyle {
   float maxWidth = 0;  // 0: no wrapping
   TextAlign align = TextAlign::Left;
   float lineSpacing = 1.0f;  // multiplies the line height
+  // Screen pixels per design pixel where the text is drawn. Glyphs are drawn at whole pixel sizes, so the text is
+  // measured at the pixel size it is drawn at (and given back in design pixels): a run then starts where the run
+  // before it really ends, instead of where an unrounded size would have ended it.
+  float pixelScale = 1.0f;
+  // No run is laid out, and so drawn, smaller than this, whatever its <size> asks.
+  int minimumSize = 0;
 };
+
+// The whole pixel size a design size is drawn at, at least 1.
+int PixelSize(int designSize, float pixelScale);
 
 // Breaks the spans into lines no wider than style.maxWidth. Latin words are kept whole where they fit (broken at
 // spaces); CJK text may break between any two characters, except that closing punctuation (，。、；：？！」』）》】…

@@ -1,6 +1,8 @@
 #include "platform/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
@@ -35,6 +37,21 @@ void ScrollView::DragBy(float dy) {
   const float range = ContentHeight() - ViewportHeight();
   if (range <= 0) return;
   SetNormalizedPosition(normalized_ + dy / range);
+}
+
+void ScrollView::SetLineStops(std::vector<float> tops) {
+  lineStops_ = std::move(tops);
+  SnapToLine();
+}
+
+void ScrollView::SnapToLine() {
+  const float range = ContentHeight() - ViewportHeight();
+  if (range <= 0 || lineStops_.empty()) return;
+  const float offset = (1 - normalized_) * range;
+  float nearest = 0;
+  for (const float stop : lineStops_)
+    if (stop <= range + 0.5f && std::fabs(stop - offset) < std::fabs(nearest - offset)) nearest = std::min(stop, range);
+  SetNormalizedPosition(nearest >= range - 0.5f ? 0 : 1 - nearest / range);
 }
 
 void ScrollView::Update(float) { LayContent(); }

@@ -111,7 +111,10 @@ SceneObject* UiSystem::TouchTargetAt(Vec2 at) const {
 
 void UiSystem::HandleWheel(Vec2 at, float notches) {
   // Whatever is topmost there decides: a window's modal backdrop keeps the list behind it still.
-  if (ScrollView* scroll = ScrollAncestor(TouchTargetAt(at))) scroll->DragBy(notches * kWheelStep);
+  if (ScrollView* scroll = ScrollAncestor(TouchTargetAt(at))) {
+    scroll->DragBy(notches * kWheelStep);
+    scroll->SnapToLine();
+  }
 }
 
 bool UiSystem::Press(Vec2 at) {
@@ -144,7 +147,11 @@ bool UiSystem::Release(Vec2 at) {
   if (!target) return false;
   Button* button = target->Get<Button>();
   if (button) button->pressed_ = false;
-  if (moved_ || !target->ActiveInHierarchy()) return true;
+  if (moved_) {
+    if (ScrollView* scroll = ScrollAncestor(target)) scroll->SnapToLine();
+    return true;
+  }
+  if (!target->ActiveInHierarchy()) return true;
   const Rect box = ScreenRect(*target);
   if (!box.Contains(at)) return true;
   if (auto* field = target->Get<InputField>()) {

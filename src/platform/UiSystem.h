@@ -22,6 +22,9 @@ class UiSystem {
   float Scale() const;
   // The screen in design pixels: 1080 wide on a tall screen, 1920 high on a wide one.
   Vec2 DesignSize() const;
+  // The smallest size any label's text is drawn at, in design pixels (0: none); a larger <size> is kept.
+  int MinimumTextSize() const { return minimumTextSize_; }
+  void SetMinimumTextSize(int size) { minimumTextSize_ = size; }
   // Where an element is on the screen, in screen pixels (null rect for an object without a UiRect).
   Rect ScreenRect(const SceneObject& object) const;
 
@@ -62,6 +65,7 @@ class UiSystem {
   Vec2 pressAt_;
   Vec2 lastAt_;
   bool moved_ = false;
+  int minimumTextSize_ = 0;
 };
 
 }  // namespace orb

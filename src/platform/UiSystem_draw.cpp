@@ -16,10 +16,6 @@ namespace orb {
 
 namespace {
 
-int PixelSize(int designSize, float pixelScale) {
-  return std::max(1, static_cast<int>(std::lround(static_cast<float>(designSize) * pixelScale)));
-}
-
 void DrawImage(Renderer& renderer, const Rect& box, const Image& image, const Button* button, float alpha) {
   Color tint = image.color;
   tint.a *= alpha;
@@ -66,16 +62,15 @@ void UiSystem::DrawPlaced(Renderer& renderer, const Placed& p) {
 void UiSystem::DrawLabel(Renderer& renderer, const Placed& p, Label& label) {
   const float alpha = label.color.a * p.alpha;
   if (alpha <= 0 || label.text.empty()) return;
-  const TextLayout& layout = label.Layout(p.designWidth);
   const float s = p.pixelScale;
+  const TextLayout& layout = label.Layout(p.designWidth, s);
   const float boxHeight = p.screen.h / s;
   float top = 0;
   if (label.verticalAlign == Label::VerticalAlign::Middle) top = (boxHeight - layout.height) / 2;
   if (label.verticalAlign == Label::VerticalAlign::Bottom) top = boxHeight - layout.height;
-  FontMetrics& metrics = engine_.Metrics();
   for (const TextLine& line : layout.lines) {
     for (const GlyphRun& run : line.runs) {
-      const float baselineShift = line.ascent - metrics.Ascent(run.size);
+      const float baselineShift = line.ascent - run.ascent;
       const Vec2 at{p.screen.x + run.x * s, p.screen.y + (top + line.y + baselineShift) * s};
       const Color colour = label.readableOn ? ReadableOn(run.color, *label.readableOn) : run.color;
       renderer.DrawText(run.utf8, at, PixelSize(run.size, s), colour.WithAlpha(colour.a * alpha));

@@ -4,6 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/SceneObject.h"
+#include "platform/ScrollView.h"
 #include "progress/SkillBookWindow.h"
 #include "screens/FitText.h"
 #include "kit/LabelText.h"
@@ -49,19 +50,26 @@ void MainUI::AfterLevelChange() {
 void MainUI::ChaosInfSwitch() {
   isChaosInfWindowOpen = !isChaosInfWindowOpen;
   if (SceneObject* w = ChaosInfWindow.Get()) w->SetActive(isChaosInfWindowOpen);
-  if (isChaosInfWindowOpen) RefreshChaosInf();
+  if (isChaosInfWindowOpen) ShowChaosInfFromTop();
   RefreshDifficultyUI();
 }
 
 void MainUI::ChaosInfWindowSwitch(bool value) {
   if (SceneObject* w = ChaosInfWindow.Get()) w->SetActive(value);
-  if (value) RefreshChaosInf();
+  if (value) ShowChaosInfFromTop();
 }
 
 void MainUI::RefreshChaosInf() {
   PlayerData.SetChaosInfText();
   SetScrolledText(scrollRect, chaosInfText, PlayerData.Game_DifficultyInf);
   RollToBottom();
+}
+
+// Opened by its button, the list starts at its first effect; a change of level rolls it to the level's own line.
+void MainUI::ShowChaosInfFromTop() {
+  PlayerData.SetChaosInfText();
+  SetScrolledText(scrollRect, chaosInfText, PlayerData.Game_DifficultyInf);
+  if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr) view->SetNormalizedPosition(1);
 }
 
 void MainUI::RollToBottom() {

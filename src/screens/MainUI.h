@@ -31,6 +31,7 @@ class MainUI : public Component {
   void ChaosInfWindowSwitch(bool value);
   void RefreshChaosInf();
   void RollToBottom();
+  void ShowChaosInfFromTop();
   void GameStart();
   void OpenSkillBookWindow();
   void BlackInGame();

@@ -7,12 +7,12 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
+#include "platform/ScrollView.h"
 #include "screens/FitText.h"
 #include "kit/LabelText.h"
 #include "kit/NumberText.h"
 #include "screens/OwnedSkillWindow.h"
 #include "screens/ScreenLooks.h"
-#include "screens/ScrollToBottom.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 
@@ -63,8 +63,9 @@ void TopUI::SwitchChaosInfWindow() {
   if (window) window->SetActive(true);
   SetSprite(ChaosInfButton, buttonImg[1]);
   SetScrolledText(scrollRect, ChaosInfText, PlayerData.Game_DifficultyInf);
+  // The list opens at its first effect: read from the top, it is the story of the chaos levels in order.
+  if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr) view->SetNormalizedPosition(1);
   ShowCurse();
-  RollToBottom();
 }
 
 void TopUI::ShowCurse() {
@@ -84,10 +85,6 @@ void TopUI::ShowCurse() {
 
 void TopUI::CloseChaosInfWindow() {
   if (isChaosWindowOn) SwitchChaosInfWindow();
-}
-
-void TopUI::RollToBottom() {
-  if (ScrollToBottom* roll = scrollRect ? scrollRect->Get<ScrollToBottom>() : nullptr) roll->RollToBottom();
 }
 
 void TopUI::BlackInRestartScene() { PlayFade(BlackIn, "BlackOutRestartScene"); }

@@ -34,7 +34,6 @@ class TopUI : public Component {
   void OpenOwnedSkillWindow();
   void SwitchChaosInfWindow();
   void CloseChaosInfWindow();
-  void RollToBottom();
   void BlackInRestartScene();
   void BlackInTitle();
 

@@ -228,5 +228,40 @@ TEST_F(RichTextLayoutTest, EmptyAndTrailingBreaks) {
   EXPECT_FLOAT_EQ(blank.lines[2].y, 26);
 }
 
+// Glyphs are drawn at whole pixel sizes: on a half-size screen a 31-pixel text is drawn at 16 pixels, so each
+// character is wider than half its design width. A coloured run after Chinese characters must start where the
+// drawn characters before it end, or it is drawn over the last of them.
+TEST_F(RichTextLayoutTest, ARunStartsWhereTheDrawnRunBeforeItEnds) {
+  const char* texts[] = {"伤害<color=#DE5C00>+3</color>。", "各获得<color=#DE5C00>5</color>点",
+                         "消除4个<color=#DE5C00>水</color>回复<size=40>1</size>点"};
+  for (const float scale : {1.0f, 0.5f, 0.37f, 1.3f, 2.0f / 3.0f})
+    for (const int size : {31, 30, 25})
+      for (const char* text : texts) {
+        SCOPED_TRACE(fmt::format("{} at size {} and scale {}", text, size, scale));
+        style.size = size;
+        style.pixelScale = scale;
+        const TextLayout layout = Layout(text, 0);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        float drawnEnd = 0;  // where the renderer's pen stands after the runs so far, in screen pixels
+        for (const GlyphRun& run : layout.lines[0].runs) {
+          EXPECT_NEAR(run.x * scale, drawnEnd, 0.01f) << run.utf8;
+          for (const char32_t c : DecodeUtf8(run.utf8)) drawnEnd += metrics.Advance(c, PixelSize(run.size, scale));
+        }
+      }
+}
+
+// A size smaller than the minimum is raised to it; larger sizes and the text's own size stay.
+TEST_F(RichTextLayoutTest, NoRunIsSmallerThanTheMinimumSize) {
+  style.size = 20;
+  style.minimumSize = 24;
+  const TextLayout layout = Layout("小<size=12>更小</size><size=30>大</size>", 0);
+  ASSERT_EQ(layout.lines.size(), 1u);
+  std::vector<int> sizes;
+  for (const GlyphRun& run : layout.lines[0].runs) sizes.push_back(run.size);
+  EXPECT_EQ(sizes, (std::vector<int>{24, 30}));
+  EXPECT_FLOAT_EQ(layout.width, 24 * 3 + 30);
+  EXPECT_FLOAT_EQ(layout.lines[0].height, 30 * 1.3f);
+}
+
 }  // namespace
 }  // namespace orb

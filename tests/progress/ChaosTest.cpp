@@ -119,7 +119,7 @@ TEST(BattleChaosWindowTest, TheRunsCurseReadsOnItsDarkPanel) {
     battle.TapObject("ChaosButton");
     ASSERT_TRUE(battle.Shows("CurseInfWindow"));
     Label& label = *battle.Get<TopUI>("TopUI").CurseInfText->Get<Label>();
-    for (const TextLine& line : label.Layout(720).lines)
+    for (const TextLine& line : label.Layout(720, 1.0f).lines)
       for (const GlyphRun& run : line.runs) {
         const Color shown = label.readableOn ? ReadableOn(run.color, *label.readableOn) : run.color;
         EXPECT_GE(ContrastRatio(shown, kPanelLightest), 4.5f) << run.utf8 << (finished ? " (finished)" : "");

@@ -2,7 +2,11 @@
 // its description, the level chosen after a return from a battle, and the questions before a saved run.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Label.h"
+#include "platform/ScrollView.h"
+#include "platform/UiSystem.h"
 #include "platform/Store.h"
 #include "platform/AudioSource.h"
 #include "platform/UiRect.h"
@@ -121,6 +125,43 @@ TEST(TitleTest, TheSelectorStaysWithinTheUnlockedLevels) {
   title.TapObject("LastChaosButton");
   EXPECT_EQ(PlayerData.System_Difficulty, 1);
   EXPECT_EQ(PlayerData.Game_DifficultyInf.find("<color=#b96818>【混沌1】"), 0u);
+}
+
+// At chaos 15 the description is longer than its window. Opened by its button it shows its first effect; the wheel
+// and the end of a drag leave a whole line at the top edge, down to the last position.
+TEST(TitleTest, TheChaosDescriptionOpensAtItsTopAndScrollsByWholeLines) {
+  FrontScene title("TitleScene", [] {
+    PlayerData.System_MaxDifficulty = 15;
+    PlayerData.System_Difficulty = 15;
+  });
+  title.TapObject("ChaosInfButton");
+  ASSERT_TRUE(title.Shows("ChaosInfWindow"));
+  title.t.Frames(30);  // any slide would be over
+  MainUI& menu = title.Get<MainUI>("MainUI");
+  ScrollView& view = *menu.scrollRect->Get<ScrollView>();
+  Label& text = *menu.chaosInfText->Get<Label>();
+  const float range = view.ContentHeight() - view.ViewportHeight();
+  ASSERT_GT(range, 0) << "the text fits its window; the case needs a longer one";
+  EXPECT_FLOAT_EQ(view.NormalizedPosition(), 1);
+  const Rect box = title.t.engine.Ui().ScreenRect(*menu.scrollRect.Get());
+  const float width = text.Owner().Get<UiRect>()->size.x;
+  const auto lineAtTheTop = [&] {
+    const float offset = (1 - view.NormalizedPosition()) * range;
+    for (const TextLine& line : text.Layout(width, title.t.engine.Ui().Scale()).lines)
+      if (std::fabs(line.y - offset) < 0.5f) return true;
+    return false;
+  };
+  float before = view.NormalizedPosition();
+  for (int notch = 0; notch < 40 && view.NormalizedPosition() > 0; ++notch) {
+    InputEvent wheel{InputEvent::Kind::Wheel, {box.x + box.w / 2, box.y + box.h / 2}, {}};
+    wheel.wheel = -1;
+    title.t.engine.QueueEvent(wheel);
+    title.t.Frames(1);
+    EXPECT_LT(view.NormalizedPosition(), before) << "notch " << notch;
+    EXPECT_TRUE(lineAtTheTop()) << "notch " << notch << " at " << view.NormalizedPosition();
+    before = view.NormalizedPosition();
+  }
+  EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0) << "the wheel reaches the end";
 }
 
 TEST(TitleTest, StartingWithoutASavedRunFadesIntoTheBattle) {
