@@ -54,14 +54,15 @@ foreach(size 180 192 512)
 endforeach()
 add_custom_target(web_icons ALL DEPENDS ${WEB_ICON_PNGS})
 
-# A first visit's first-frame sprites as PNGs beside the page, under the raster store's keys (web/raster-store.js):
+# A first visit's first-frame sprites, baked for the common phone viewports, as images beside the page, under the raster store's keys (web/raster-store.js):
 # made by the native build's bakerasters, which sits beside its iconpng.
 get_filename_component(WEB_NATIVE_TOOLS ${ORBSIEGE_ICONPNG} DIRECTORY)
 set(WEB_BAKED_LIST ${CMAKE_SOURCE_DIR}/tools/web-first-frame.txt)
-file(STRINGS ${WEB_BAKED_LIST} WEB_BAKED_LINES REGEX "^[A-Za-z0-9_]+ ")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WEB_BAKED_LIST})
+file(STRINGS ${WEB_BAKED_LIST} WEB_BAKED_LINES REGEX "^[0-9]+x[0-9]+@")
 set(WEB_BAKED_SVGS)
 foreach(line ${WEB_BAKED_LINES})
-  string(REGEX REPLACE "^[^ ]+ ([^ ]+) .*" "\\1" sprite "${line}")
+  string(REGEX REPLACE "^[^ ]+ [^ ]+ ([^ ]+) .*" "\\1" sprite "${line}")
   list(APPEND WEB_BAKED_SVGS ${ORBSIEGE_ASSET_DIR}/sprites/${sprite}.svg)
 endforeach()
 add_custom_command(OUTPUT ${WEB_SITE}/baked-rasters.js

@@ -4,12 +4,30 @@
 // the moment the game's code starts, so the rasters the last visit's first whole frame drew (their keys kept in
 // localStorage, which answers at once) are asked for as the page opens and decode off that thread meanwhile; new
 // rasters are encoded and written by a worker (raster-worker.js) once the first frame is on screen. A first visit
-// has the rasters baked beside the page at build time (baked-rasters.js lists them by the scene whose first frame
-// draws them; the files are served at the same keys under raster-cache/), so its first frame decodes PNGs too. A browser that refuses the store (no Cache
-// API outside a secure page, private mode, a full quota) leaves the page drawing from SVG, as it would without it.
+// has the rasters baked beside the page at build time for the most common phone viewports (baked-rasters.js lists
+// them by viewport and by the scene whose first frame draws them; the files are served under raster-cache/ at the
+// same keys, as a lossless WebP where that is smaller), so its first frame decodes pixels too, fetching only its own
+// viewport's. A browser that refuses the store (no Cache API outside a secure page, private mode, a full quota)
+// leaves the page drawing from SVG, as it would without it.
 "use strict";
 window.OrbRasterStore = (function () {
   const FIRST_FRAME_KEY = "orbsiege.rasters.firstFrame";
+
+  // The bake of this page's viewport ("412x915@2.625": CSS pixels and pixel ratio), or of the nearest one baked:
+  // its files by scene. A screen of another size draws the nearest bake's rasters until its own are made.
+  function bakedFor(bakes) {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.round(window.innerWidth), height = Math.round(window.innerHeight);
+    let best = null, bestDistance = Infinity;
+    for (const viewport in bakes) {
+      const m = /^(\d+)x(\d+)@([\d.]+)$/.exec(viewport);
+      if (!m) continue;
+      const distance = 1000 * Math.abs(Number(m[3]) - ratio) + Math.abs(Number(m[1]) - width) +
+                       Math.abs(Number(m[2]) - height);
+      if (distance < bestDistance) { best = viewport; bestDistance = distance; }
+    }
+    return best ? bakes[best] : {};
+  }
 
   // firstScene: the scene the page starts in, whose baked rasters a first visit asks for as the page opens.
   function RasterStore(cacheName, firstScene) {
@@ -20,9 +38,13 @@ window.OrbRasterStore = (function () {
     this.open = true;
     this.worker = null;
     this.held = [];
-    const baked = window.OrbBakedRasters || {};
-    this.baked = new Set();
-    for (const scene in baked) for (const key of baked[scene]) this.baked.add(key);
+    const files = bakedFor(window.OrbBakedRasters || {});
+    this.baked = new Map();     // key -> the file baked beside the page for it (a PNG or a smaller lossless WebP)
+    const baked = {};           // scene -> the keys baked for its first frame
+    for (const scene in files) {
+      baked[scene] = files[scene].map(function (file) { return file.replace(/\.webp$/, ".png"); });
+      for (const file of files[scene]) this.baked.set(file.replace(/\.webp$/, ".png"), file);
+    }
     this.figures = { loaded: 0, baked: 0, saved: 0, refused: null };
     this.undecoded = 0;         // the first frame's rasters not yet handed to the decoder
     this.decodingCallbacks = [];
@@ -42,14 +64,16 @@ window.OrbRasterStore = (function () {
     const preloaded = function () { if (--preloading === 0) figures.preloadedMs = Math.round(performance.now()); };
     this.undecoded = keys.length;
     for (const key of keys) this.load(key, preloaded, true);
-    for (const key of this.baked) this.known.add(key);
+    for (const key of this.baked.keys()) this.known.add(key);
     const self = this;
     window.caches.open(cacheName).then(function (cache) { return cache.keys(); }).then(function (requests) {
       for (const request of requests) self.known.add(self.keyOf(request.url));
     }).catch(function (e) { self.refuse(e); });
   }
 
-  RasterStore.prototype.url = function (key) { return new URL("raster-cache/" + key, window.location.href).href; };
+  RasterStore.prototype.url = function (key) {
+    return new URL("raster-cache/" + (this.baked.get(key) || key), window.location.href).href;
+  };
   RasterStore.prototype.keyOf = function (url) {
     const at = url.indexOf("/raster-cache/");
     return at < 0 ? url : url.slice(at + "/raster-cache/".length);
@@ -167,6 +191,7 @@ window.OrbRasterStore = (function () {
   RasterStore.prototype.firstFrameShown = function (keys) {
     if (!this.open) return;
     const baked = this.baked;
+    this.figures.firstFrame = keys;
     this.figures.notBaked = keys.filter(function (key) { return !baked.has(key); });
     const text = JSON.stringify(keys);
     if (text !== this.firstFrameText) {

@@ -35,6 +35,11 @@ REPORT_WAIT_SECONDS = 120
 # CSS pixels and pixel ratio of the phone the test plays on, and of a desktop browser's window.
 PHONE = (412, 915, 2.625)
 DESKTOP = (540, 960, 1)
+# The most common phone viewports, whose first frames are baked beside the page (tools/web-first-frame.txt), and
+# the scenes a page starts in: the title of a player's first visit, and the battle the test plays.
+PHONES = [(360, 800, 3), (390, 844, 3), (412, 915, 2.625)]
+FIRST_SCENES = [("TitleScene", "report=1500"), ("GameScene", "report=1500&" + PAGE_OPTIONS)]
+FIRST_FRAME_LIST = os.path.join(HERE, "..", "..", "tools", "web-first-frame.txt")
 MAX_POLLS = 3000
 SHOP_FIRST_OFFER = (890, 738)  # the first offer's learn button on the 1080 × 1920 screen
 
@@ -65,10 +70,11 @@ class Site(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def page_report(port, query, profile_dir, device=PHONE, mobile=True, reports=1, page=None, errors=None):
+def page_report(port, query, profile_dir, device=PHONE, mobile=True, reports=1, page=None, errors=None,
+                requests=None):
     """Opens the page in headless Chromium with its viewport emulated (a phone unless mobile is False) until it (and
     the pages it goes on to) posted `reports` reports; returns the last. What its console reported as errors goes
-    to `errors` when given."""
+    to `errors` and the addresses it asked for go to `requests`, when given."""
     target = len(Site.reports) + reports
     browser = Chromium(profile_dir)
     try:
@@ -84,6 +90,9 @@ def page_report(port, query, profile_dir, device=PHONE, mobile=True, reports=1, 
             raise SystemExit("FAIL: the game did not start in the page: %s (%s)" % (Site.reports[-1]["failed"], query))
         if errors is not None:
             errors += browser.errors
+        if requests is not None:
+            requests += [e["params"]["request"]["url"] for e in browser.events
+                         if e["method"] == "Network.requestWillBeSent"]
         return Site.reports[-1]
     finally:
         browser.close()
@@ -339,6 +348,67 @@ def storage_notice(port, profile, shots, failures):
         browser.close()
 
 
+def viewport_name(device):
+    return "%dx%d@%s" % (device[0], device[1], ("%g" % device[2]))
+
+
+def first_frame_list():
+    """The lines of tools/web-first-frame.txt: its comments, and its rasters by (viewport, scene, sprite)."""
+    header, rasters = [], {}
+    with open(FIRST_FRAME_LIST, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line.startswith("#") or not line.strip():
+                header.append(line)
+            else:
+                fields = line.split()
+                rasters.setdefault(tuple(fields[:3]), []).append(fields[3:])
+    return header, rasters
+
+
+def first_frames(port, profiles):
+    """A first visit on each common phone, starting in each scene: the rasters its first whole frame drew, as
+    {(viewport, scene, sprite): [size, ...]}, and those of them not baked at their size. A sprite the list marks
+    as animated (its size moves while the first frame is made) is baked when it is baked at any size."""
+    _, listed = first_frame_list()
+    drawn, unbaked = {}, []
+    for device in PHONES:
+        for scene, query in FIRST_SCENES:
+            requests = []
+            report = page_report(port, query, tempfile.mkdtemp(dir=profiles), device=device, requests=requests)
+            figures = report.get("rasters") or {}
+            own = {(sprite, size) for (viewport, _, sprite), sizes in listed.items()
+                   if viewport == viewport_name(device) for size, *_ in sizes}
+            for url in requests:
+                path = urllib.parse.urlsplit(url).path
+                if "/raster-cache/" in path:
+                    sprite, _, size = path.split("/raster-cache/", 1)[1].split("/")
+                    if (sprite, size.rsplit(".", 1)[0]) not in own:
+                        unbaked.append("%s fetched another viewport's %s" % (viewport_name(device), path))
+            not_baked = set(figures.get("notBaked") or [])
+            for key in figures.get("firstFrame") or []:
+                sprite, _, size = key.split("/")
+                where = (viewport_name(device), scene, sprite)
+                drawn.setdefault(where, []).append(size[:-len(".png")])
+                animated = any(fields[1:] == ["animated"] for fields in listed.get(where, []))
+                if key in not_baked and not animated:
+                    unbaked.append(" ".join(where + (size[:-len(".png")],)))
+    return drawn, unbaked
+
+
+def write_first_frame_list(port, profiles):
+    """Writes the list anew from first visits; an animated sprite keeps the line it had."""
+    header, listed = first_frame_list()
+    drawn, _ = first_frames(port, profiles)
+    lines = set()
+    for where, sizes in drawn.items():
+        kept = [fields for fields in listed.get(where, []) if fields[1:] == ["animated"]]
+        for fields in kept or [[size] for size in sizes]:
+            lines.add(" ".join(where + tuple(fields)))
+    with open(FIRST_FRAME_LIST, "w", encoding="utf-8") as f:
+        f.write("\n".join(header + sorted(lines)) + "\n")
+    print("wrote %d rasters to %s" % (len(lines), FIRST_FRAME_LIST))
+
+
 def played_visits(port, profile):
     """A first visit of the played page in a fresh browser profile, then a later one in the same browser (the
     page loads itself again once it has reported, as a player's reload does), when the browser keeps the first
@@ -417,15 +487,32 @@ def transfer_bytes(site):
     return total
 
 
+def serve(site, scripts):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Site)
+    server.site, server.scripts = os.path.abspath(site), scripts
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, server.server_address[1]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--native", required=True)
     parser.add_argument("--site", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--write-first-frame-list", action="store_true",
+                        help="write tools/web-first-frame.txt from first visits on the common phones, and stop")
     args = parser.parse_args()
     scripts = tempfile.mkdtemp(prefix="orbsiege-web-")
     # Browser profiles, each a browser that has never seen the page until the test shows it.
     profiles = tempfile.mkdtemp(prefix="orbsiege-chromium-")
+    if args.write_first_frame_list:
+        server, port = serve(args.site, scripts)
+        try:
+            write_first_frame_list(port, profiles)
+        finally:
+            server.shutdown()
+            shutil.rmtree(profiles, ignore_errors=True)
+        return 0
     profile, fresh_profile, fresh_profile2 = (tempfile.mkdtemp(dir=profiles) for _ in range(3))
     native_cache = tempfile.mkdtemp(prefix="orbsiege-cache-")
     shots = os.path.join(args.out, "screenshots")
@@ -444,10 +531,7 @@ def main():
     for name in ("store-save.script", "store-check.script", "corrupt-store.html"):
         shutil.copy(os.path.join(HERE, name), scripts)
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Site)
-    server.site, server.scripts = os.path.abspath(args.site), scripts
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    port = server.server_address[1]
+    server, port = serve(args.site, scripts)
     failures = ["page icons: " + fault for fault in icon_faults(args.site)]
     try:
         # Phone-sized and at a phone's pixel ratio, as a phone's browser shows it.
@@ -548,6 +632,12 @@ def main():
         if not (again.get("rasters") or {}).get("loaded"):
             failures.append("the later visit drew no sprite raster kept by the first one: %s (first visit: %s)"
                             % (again.get("rasters"), first.get("rasters")))
+        # Each common phone's first visit draws its first frame from its own viewport's bake only.
+        _, unbaked = first_frames(port, profiles)
+        if unbaked:
+            failures.append("first frames on the common phones drew rasters that were not baked (add them to "
+                            "tools/web-first-frame.txt, or write it anew with --write-first-frame-list): %s"
+                            % unbaked)
         native_ms = [native_first_frame_ms(args.native, native_cache) for _ in range(2)]
         frame_ms = sorted(web["frameMs"])
         p99 = frame_ms[int(0.99 * (len(frame_ms) - 1))] if frame_ms else 0
