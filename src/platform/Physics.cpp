@@ -145,7 +145,8 @@ void Physics::Step(float deltaTime) {
   shapes_.resize(count);
   left_.resize(count);
   right_.resize(count);
-  byLeft_.resize(count);
+  moved_.assign(count, 0);
+  movedIndices_.clear();
   for (size_t i = 0; i < count; ++i) {
     Collider& c = *live_[i];
     const Shape shape = WorldShape(c);
@@ -156,25 +157,26 @@ void Physics::Step(float deltaTime) {
     const float reach = shape.circle ? shape.radius : shape.half.x;
     left_[i] = shape.centre.x - reach;
     right_[i] = shape.centre.x + reach;
-    byLeft_[i] = i;
+    if (!c.unchanged_) {
+      moved_[i] = 1;
+      movedIndices_.push_back(i);
+    }
   }
 
-  // Sweep along x: only shapes whose x ranges overlap are tested against each other, and of those only pairs where
-  // one has moved, grown or just come in: two that lay where they lay the step before touch as they touched then.
-  std::sort(byLeft_.begin(), byLeft_.end(),
-            [&](size_t a, size_t b) { return left_[a] < left_[b] || (left_[a] == left_[b] && a < b); });
+  // Only pairs where one has moved, grown or just come in are tested: two that lay where they lay the step before
+  // touch as they touched then. A pair is tested when its x ranges meet: the later starting one starts before the
+  // earlier one ends (on equal starts, the one first in the list counts as earlier).
   pairs_.clear();
-  for (size_t k = 0; k < count; ++k) {
-    const size_t i = byLeft_[k];
-    const float edge = right_[i];
-    for (size_t m = k + 1; m < count && left_[byLeft_[m]] <= edge; ++m) {
-      const size_t j = byLeft_[m];
-      if (live_[i]->unchanged_ && live_[j]->unchanged_) continue;
+  for (const size_t i : movedIndices_) {
+    for (size_t j = 0; j < count; ++j) {
+      if (j == i || (moved_[j] && j < i)) continue;
+      const bool iFirst = left_[i] < left_[j] || (left_[i] == left_[j] && i < j);
+      if (!(left_[iFirst ? j : i] <= right_[iFirst ? i : j])) continue;
       if (&live_[i]->Owner() == &live_[j]->Owner() || !Overlap(shapes_[i], shapes_[j])) continue;
       pairs_.emplace_back(std::min(i, j), std::max(i, j));
     }
   }
-  // Reports go out in creation order of the pairs' objects, whatever the sweep found first.
+  // Reports go out in creation order of the pairs' objects, whatever order they were found in.
   std::sort(pairs_.begin(), pairs_.end());
   nextTouching_.clear();
   for (const Touch& t : touching_)

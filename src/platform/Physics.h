@@ -88,8 +88,9 @@ class Physics {
   // A step's working lists, kept to spare their allocations.
   std::vector<Collider*> live_;
   std::vector<ContactShape> shapes_;
-  std::vector<size_t> byLeft_;
-  std::vector<float> left_, right_;
+  std::vector<float> left_, right_;  // x ranges
+  std::vector<uint8_t> moved_;
+  std::vector<size_t> movedIndices_;
   std::vector<std::pair<size_t, size_t>> pairs_;
   std::vector<Touch> nextTouching_;
 };

@@ -127,6 +127,7 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   passIdle_ = false;
+  found_.clear();
   components_.push_back(std::move(component));
   components_.back()->OnAttach();
   if (!Constructing() && ActiveInHierarchy()) components_.back()->OnEnable();

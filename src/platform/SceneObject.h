@@ -66,11 +66,18 @@ class SceneObject {
     Attach(std::move(component));
     return ref;
   }
+  // The first component that is a T, or null. Each kind asked for is searched once and remembered (the answer
+  // stays true until a component joins: none ever leaves), since the game asks it of hundreds of objects a frame.
   template <class T>
   T* Get() const {
+    const void* const kind = &kKindKey<T>;
+    for (const Found& f : found_)
+      if (f.kind == kind) return static_cast<T*>(f.component);
+    T* typed = nullptr;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
+      if ((typed = dynamic_cast<T*>(c.get()))) break;
+    found_.push_back({kind, typed});
+    return typed;
   }
   template <class T>
   T* GetInChildren() const {
@@ -86,6 +93,13 @@ class SceneObject {
 
  private:
   friend class World;
+  // One variable per kind of component: its address names the kind.
+  template <class T>
+  static constexpr char kKindKey = 0;
+  struct Found {
+    const void* kind;
+    void* component;  // the T itself, or null for none
+  };
   void Attach(std::unique_ptr<Component> component);
   void PropagateActivation(bool becameActive);
   void RemoveChild(SceneObject* child);
@@ -115,6 +129,7 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Found> found_;
 };
 
 }  // namespace orb

@@ -78,19 +78,25 @@ void PlayerUI::OpenSkillShopWindow() {
 
 void PlayerUI::RefreshInf() {
   const PlayerDataRecord& pd = PlayerData;
-  SetLabelText(playerText[0], NumberText(pd.Player_Gold));
-  SetLabelText(playerText[1], Fraction(pd.Player_HP, pd.Player_MaxHP));
-  SetLabelText(playerText[2], NumberText(pd.Player_Step) + " / " + NumberText(pd.Player_MaxStep));
-  for (size_t i = 0; i < pd.Player_Element.size(); ++i) SetLabelText(playerText[3 + i], NumberText(pd.Player_Element[i]));
-  SetLabelText(playerText[7], pd.Player_Level >= pd.Player_MaxLevel ? "Max Level" : Fraction(pd.Player_EXP, pd.Player_MaxEXP));
+  playerNumbers_[0].Show(playerText[0], {pd.Player_Gold}, [&] { return NumberText(pd.Player_Gold); });
+  playerNumbers_[1].Show(playerText[1], {pd.Player_HP, pd.Player_MaxHP},
+                         [&] { return Fraction(pd.Player_HP, pd.Player_MaxHP); });
+  playerNumbers_[2].Show(playerText[2], {static_cast<double>(pd.Player_Step), static_cast<double>(pd.Player_MaxStep)},
+                         [&] { return NumberText(pd.Player_Step) + " / " + NumberText(pd.Player_MaxStep); });
+  for (size_t i = 0; i < pd.Player_Element.size(); ++i)
+    playerNumbers_[3 + i].Show(playerText[3 + i], {pd.Player_Element[i]}, [&] { return NumberText(pd.Player_Element[i]); });
+  const bool maxLevel = pd.Player_Level >= pd.Player_MaxLevel;
+  playerNumbers_[7].Show(playerText[7], {maxLevel ? 1.0 : 0.0, pd.Player_EXP, pd.Player_MaxEXP},
+                         [&] { return maxLevel ? std::string("Max Level") : Fraction(pd.Player_EXP, pd.Player_MaxEXP); });
   ShowBoxGold();
 }
 
 void PlayerUI::ShowBoxGold() {
   SceneObject* text = finalGoldOfBoxText.Get();
   if (!text) return;
-  text->SetActive(!GetWorld().FindAllWithTag("TreasureBox").empty());
-  SetLabelText(finalGoldOfBoxText, "剩余:" + NumberText(PlayerData.Game_BoxMaxGoldNum));
+  text->SetActive(GetWorld().CountWithTag("TreasureBox") > 0);
+  boxGold_.Show(finalGoldOfBoxText, {static_cast<double>(PlayerData.Game_BoxMaxGoldNum)},
+                [] { return "剩余:" + NumberText(PlayerData.Game_BoxMaxGoldNum); });
 }
 
 // The bars open at the run's values (a new run's empty experience, a resumed run's health) rather than easing

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/NumberLabel.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 
@@ -48,6 +49,9 @@ class PlayerUI : public Component {
   void ShowBoxGold();
   void ShowLevelUpButton();
   std::vector<std::string> shownCounters_;
+  // The panel's numbers are refreshed every frame and change a few times a minute.
+  std::array<NumberLabel, 8> playerNumbers_;
+  NumberLabel boxGold_;
 };
 
 }  // namespace orb

@@ -152,6 +152,17 @@ TEST_F(WorldTest, AComponentJoiningAnObjectWithNothingToUpdateIsStartedAndUpdate
   EXPECT_EQ(log, (std::vector<std::string>{"j:attach", "j:enable", "j:start", "j:update", "j:update"}));
 }
 
+TEST_F(WorldTest, ComponentLookUpsSeeComponentsThatJoinAfterThem) {
+  std::vector<std::string> log;
+  SceneObject& o = world().Create("o");
+  Journal& journal = o.Add<Journal>(log, "j");
+  EXPECT_EQ(o.Get<Journal>(), &journal);
+  EXPECT_EQ(o.Get<Destroyer>(), nullptr);
+  Destroyer& destroyer = o.Add<Destroyer>(ObjectRef());
+  EXPECT_EQ(o.Get<Destroyer>(), &destroyer);
+  EXPECT_EQ(o.Get<Component>(), &journal);  // a base kind finds the first that is one
+}
+
 TEST_F(WorldTest, SceneLoadsWaitForTheEndOfTheFrameAndKeepPersistentObjects) {
   int builds = 0;
   t.engine.RegisterScene("One", [&builds](Engine& e) {
