@@ -1,10 +1,13 @@
 #include "battle/GameControl.h"
 
 #include "battle/GameInitialize.h"
+#include "board/ElementBall.h"
 #include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "combat/TreasureBox.h"
 #include "platform/Engine.h"
+#include "platform/IntMath.h"
+#include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "progress/SkillShopWindow.h"
@@ -53,11 +56,76 @@ void GameControl::Update(float) {
     HandleBoardTap();
     CheckPlayerRoundEnd();
   }
-  if (Listed(skillBallDeleteStage, PlayerData.System_Stage)) DeleteSkillSelectedBalls();
+  if (Listed(skillBallDeleteStage, PlayerData.System_Stage))
+    board_.DeleteSkillSelectedBalls([this](const Board::Shot& shot) { TakeShot(shot); });
   CheckEnemyInfoTap();
-  CheckRefill();
+  board_.CheckRefill();
   if (PlayerData.System_Stage == stages::Game_EnemyRound1) CheckEnemyRoundOne();
   if (PlayerData.System_Stage == stages::Game_EnemyRound2) CheckEnemyRoundTwo();
+}
+
+void GameControl::HandleBoardTap() {
+  Engine& engine = GetEngine();
+  const Input& input = engine.GetInput();
+  if (!input.TouchBegan() || !board_.IsBoardFull() || PlayerData.Player_Step <= 0) return;
+  if (PlayerData.System_IsWindowOpen || PlayerData.System_IsInfWindowOpen || CountTag("EnemyAttack") > 0) return;
+  const Vec2 point = engine.GetCamera().ScreenToWorld(input.TouchPosition(), engine.ScreenSize());
+  for (Collider* c : engine.GetPhysics().CollidersAt(point)) {
+    if (c->Owner().Tag() != "Ball") continue;
+    BallControl(*c->Owner().Get<ElementBall>());
+    return;
+  }
+  // The tutorial's step 1 explains the highlighted group: a stray tap must not take it away.
+  if (!FirstPlayTeach::IsAtStep(GetWorld(), 1)) ResetBallHighLight();
+}
+
+void GameControl::BallControl(ElementBall& firstBall) {
+  FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
+  if (!firstBall.GetHighLight()) {
+    board_.nowSelectedBalls = board_.SelectAllAdjoinBall(firstBall);
+    // After the selection: the step's hand points at the group just highlighted.
+    if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 0)) teach->OpenWindow(1);
+    return;
+  }
+  MC().PlayMusic("SE_Button", 1, 1);
+  if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 1)) teach->CloseWindow();
+  if (PlayerData.Game_IsDebuff2On && firstBall.GetBallType() == 4) {
+    MC().PlayMusic("SE_PlayerHurt", 1, 1);
+    Setup().CreatePlayerHurtEffect();
+    OtherPlayerEffect("HPDown");
+    const float loss = PlayerData.Game_CurseBuff[curses::kNoElementChainHurts] ? static_cast<float>(board_.nowSelectedBalls.size())
+                                                    : static_cast<float>(PlayerData.Game_Debuff2Value);
+    PlayerData.Player_HP -= loss;
+    if (PlayerData.Player_HP < static_cast<float>(PlayerData.GameAddUp_HPMin))
+      PlayerData.GameAddUp_HPMin = TruncatedInt(PlayerData.Player_HP);
+    if (PlayerData.Player_HP <= 0 && PlayerData.System_Stage != stages::GameOver) {
+      PlayerData.Player_HP = 0;
+      WaitToDo(1, routines::GameOver);
+      return;
+    }
+  }
+  SceneObject* head = board_.nowSelectedBalls.empty() ? nullptr : board_.nowSelectedBalls.front().Get();
+  const ElementBall* first = head ? head->Get<ElementBall>() : nullptr;
+  PlayerData.ST_DeleteBall(static_cast<int>(board_.nowSelectedBalls.size()), (first ? first : &firstBall)->GetBallType(),
+                           firstBall.Owner().Ref());
+  SkillTrigger(triggers::DeleteBall, true);
+  PlayerData.SkillTrigger_IsDeletingBall = false;
+  PlayerData.SkillResult_FinalAddDamage = PlayerData.SkillResult_AddDamage;
+  PlayerData.Player_Step -= 1;
+  const std::vector<ObjectRef> selected = board_.nowSelectedBalls;
+  board_.nowSelectedBalls.clear();
+  board_.DeleteAllSelectedBall(selected, [this](const Board::Shot& shot) { TakeShot(shot); });
+}
+
+void GameControl::TakeShot(const Board::Shot& shot) {
+  if (shot.column >= 0)
+    CreateSpecialBullet(elementBulletS, shot.at, shot.type, shot.column, shot.addDamage);
+  else
+    CreateNormalBullet(elementBullet, shot.at, shot.type, shot.addDamage);
+}
+
+void GameControl::RefillBoardAnew() {
+  if (!board_.IsBoardFull()) board_.ResetAllBalls();
 }
 
 void GameControl::CheckPlayerRoundEnd() {
@@ -77,15 +145,6 @@ void GameControl::CheckPlayerRoundEnd() {
 
 void GameControl::RemoveTreasureBoxes() {
   for (SceneObject* box : GetWorld().FindAllWithTag("TreasureBox")) box->Get<TreasureBox>()->DeleteObject();
-}
-
-void GameControl::CheckRefill() {
-  const std::vector<bool>& here = PlayerData.Game_IsBallHere;
-  if (std::find(here.begin(), here.end(), false) == here.end()) return;
-  PlayerData.test = "notAllBallTrue";
-  if (PlayerData.System_Stage == stages::NoGaming || CountTag("Ball") > 39) return;
-  PlayerData.test = "isAllTrueButCanNotCreateBall";
-  IsAllBallMoveOver();
 }
 
 void GameControl::CheckEnemyRoundOne() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "kit/BattlePort.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -22,23 +23,20 @@ struct SkillDataContent;
 class GameControl : public Component, public BattlePort {
  public:
   ObjectRef GI;  // the scene's GameInitialize
-  std::vector<ObjectRef> nowSelectedBalls;
-  std::vector<ObjectRef> skillSelectBalls;
   std::string skillBallDeleteStage = "Game_PlayerRound1,Game_EnemyRound1,Game_EnemyRound2";
-  std::string deleteBallEffects = "BallDeleteEffect";
 
   void Update(float deltaTime) override;
   // A routine by name: "Game_EnemyRound2", "IsEnemyAllDie", "BossDie", "BossLevel", "BossCreate", "GameOver",
   // "Victory". Some act at once, the others after waitTime seconds of game time.
   void WaitToDo(float waitTime, const std::string& stage) override;
 
-  // Board (board/GameControl_board.cpp).
+  // A tap on a ball: the first highlights its group, a tap on the highlighted group clears it.
   void BallControl(ElementBall& firstBall);
-  std::vector<ObjectRef> SelectAllAdjoinBall(ElementBall& firstBall);
-  void DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls);
-  void IsAllBallMoveOver();
-  void RefreshBallIcon() override;
-  void ResetBallHighLight() override;
+  // The board's own (board/Board.h).
+  Board& GetBoard() { return board_; }
+  void IsAllBallMoveOver() { board_.IsAllBallMoveOver(); }
+  void RefreshBallIcon() override { board_.RefreshBallIcon(); }
+  void ResetBallHighLight() override { board_.ResetBallHighLight(); }
   void RefillBoardAnew() override;
 
   // Skill engine: dispatch (skills/GameControl_dispatch.cpp).
@@ -121,14 +119,13 @@ class GameControl : public Component, public BattlePort {
 
  private:
   void HandleBoardTap();
+  // A cleared ball's bullet.
+  void TakeShot(const Board::Shot& shot);
   void CheckPlayerRoundEnd();
-  void DeleteSkillSelectedBalls();
-  void CheckRefill();
   void CheckEnemyRoundOne();
   void CheckEnemyRoundTwo();
   void ActNow(const std::string& stage);
   void ActLater(const std::string& stage);
-  bool IsBoardFull() const;
   std::vector<std::string> SummonNames(bool halfHealth);
 
   std::string resultSkill_;  // the skill whose results are being applied, "" outside them
@@ -138,8 +135,6 @@ class GameControl : public Component, public BattlePort {
   void ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy, const std::string& animation);
   void PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy);
   void HurtTriggerEnemy(float amount, bool isKill);
-  std::vector<ElementBall*> BoardBalls() const;
-  bool IsSelected(const ElementBall& ball) const;
   std::vector<ObjectRef> EnemyUnits() const;
   std::vector<ObjectRef> EnemiesAt(const std::string& position, float maxHealth);
   void HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay, const std::string& animationName,
@@ -147,6 +142,7 @@ class GameControl : public Component, public BattlePort {
   int TriggerBulletElement() const;
   bool TriggerBulletIsSpecial() const;
   std::vector<std::string> reportedAnimations_;
+  Board board_{*this};
   // Triggers nest (a heal fires "HPUp" inside the trigger that healed); two skills that fire each other's stage
   // would nest for ever, so a trigger this deep is skipped, and that is logged once.
   static constexpr int kMaxTriggerDepth = 32;

@@ -7,8 +7,6 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UiSystem.h"
 #include "platform/World.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
@@ -28,16 +26,7 @@ T& Required(const ObjectRef& ref, const char* what) {
 
 SceneObject& GameInitialize::SpriteCreate(const std::string& obj, float width, float height, float x, float y,
                                           bool isOnlySize) {
-  const Vec3 at{ChangePositionValue(x, width, "X"), ChangePositionValue(y, height, "Y"), 0};
-  SceneObject& o = Pool().GetObject(GetListObj(obj), at);
-  const float k = 1280 / BattleLayout::defaultScreenHeight;
-  const Vec2 size{k * width / BattleLayout::basePixel, k * height / BattleLayout::basePixel};
-  if (isOnlySize) {
-    if (auto* sprite = o.Get<SpriteRenderer>()) sprite->size = size;
-  } else {
-    o.SetLocalScale({size.x, size.y, 1});
-  }
-  return o;
+  return BattleLayout::SpriteCreate(Pool(), GetListObj(obj), width, height, x, y, isOnlySize);
 }
 
 const std::string& GameInitialize::GetListObj(const std::string& name) const {
@@ -111,6 +100,10 @@ MusicControl& GameInitialize::MC() const {
   if (!mc) throw ConfigError("the battle scene has no MusicControl");
   return *mc;
 }
+
+void GameInitialize::CreateBallArea() { GC().GetBoard().CreateBallArea(); }
+void GameInitialize::CreateAllBall() { GC().GetBoard().CreateAllBall(); }
+void GameInitialize::LoadAllBall() { GC().GetBoard().LoadAllBall(); }
 
 RoundAnima& GameInitialize::Banner() const { return Required<RoundAnima>(roundAnima, "round banner"); }
 

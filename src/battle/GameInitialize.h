@@ -61,7 +61,7 @@ class GameInitialize : public Component {
   // Vitals (combat/GameControl_vitals.cpp).
   void CreatePlayerHurtEffect();
 
-  // Board (board/GameInitialize_board.cpp).
+  // The board's creation, the board's own (board/Board.h).
   void CreateBallArea();
   void CreateAllBall();
   void LoadAllBall();
@@ -88,7 +88,6 @@ class GameInitialize : public Component {
   void EnterEnemyRound0();
   void EnterEnemyRound1();
   void EnterEnemyRound2();
-  SceneObject& SpawnBallAt(int index);
   SceneObject& PlaceEnemy(const std::string& name, int cell);
   Vec2 fittedScreen_;
 };

@@ -1,8 +1,10 @@
 #include "kit/BattleLayout.h"
 
+#include "kit/ObjectPool.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/UiSystem.h"
 
 namespace orb {
@@ -11,6 +13,20 @@ float BattleLayout::ChangePositionValue(float positionValue, float sizeValue, co
   if (type == "X") return (positionValue - defaultScreenWidth / 2 + sizeValue / 2) / basePoint;
   if (type == "Y") return (defaultScreenHeight / 2 - positionValue - sizeValue / 2) / basePoint;
   return 0;
+}
+
+SceneObject& BattleLayout::SpriteCreate(ObjectPool& pool, const std::string& templateName, float width, float height,
+                                       float x, float y, bool isOnlySize) {
+  const Vec3 at{ChangePositionValue(x, width, "X"), ChangePositionValue(y, height, "Y"), 0};
+  SceneObject& o = pool.GetObject(templateName, at);
+  const float k = 1280 / defaultScreenHeight;
+  const Vec2 size{k * width / basePixel, k * height / basePixel};
+  if (isOnlySize) {
+    if (auto* sprite = o.Get<SpriteRenderer>()) sprite->size = size;
+  } else {
+    o.SetLocalScale({size.x, size.y, 1});
+  }
+  return o;
 }
 
 void BattleLayout::ComputeWorldEdges() {

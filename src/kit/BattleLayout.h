@@ -8,6 +8,7 @@
 namespace orb {
 
 class Engine;
+class ObjectPool;
 class SceneObject;
 
 class BattleLayout {
@@ -31,6 +32,9 @@ class BattleLayout {
 
   // The world coordinate of the centre of a box given by its design-space top-left edge and its size.
   static float ChangePositionValue(float positionValue, float sizeValue, const std::string& type);
+  // Spawns the template from the pool at a design-space box and sizes it (its picture only, or its scale).
+  static SceneObject& SpriteCreate(ObjectPool& pool, const std::string& templateName, float width, float height,
+                                   float x, float y, bool isOnlySize);
   // The camera's fit to the screen, shared by the battle and the title: half-height from the aspect, the top bar
   // lowered on screens taller than the design.
   static void FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition);

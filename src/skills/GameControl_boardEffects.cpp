@@ -43,15 +43,6 @@ void TrimAtRandom(std::vector<T>& list, int keep, Random& random) {
 
 }  // namespace
 
-std::vector<ElementBall*> GameControl::BoardBalls() const {
-  std::vector<ElementBall*> balls;
-  for (SceneObject* o : GetWorld().FindAllWithTag("Ball"))
-    if (auto* ball = o->Get<ElementBall>()) balls.push_back(ball);
-  return balls;
-}
-
-bool GameControl::IsSelected(const ElementBall& ball) const { return Listed(nowSelectedBalls, ball.Owner().Ref()); }
-
 bool GameControl::ElementBallPosition(const ElementBall& theBall, const std::string& position, int RX,
                                       int elementTypeResult) {
   const int index = theBall.GetBallIndex();
@@ -71,7 +62,7 @@ bool GameControl::ElementBallPosition(const ElementBall& theBall, const std::str
     return type == elementTypeResult;
   if (p == "NoSameNear") {
     const std::vector<int> near = GetNearIndex(index);
-    for (const ElementBall* other : BoardBalls())
+    for (const ElementBall* other : board_.BoardBalls())
       if (other != &theBall && other->GetBallType() == type &&
           std::find(near.begin(), near.end(), other->GetBallIndex()) != near.end())
         return false;
@@ -103,7 +94,7 @@ int GameControl::GetBallNumResult(const std::string& positionTag) {
 
 bool GameControl::ElementBallNumInArea(int ballType, const std::string& comparison, int num) {
   int c = 0;
-  for (const ElementBall* ball : BoardBalls()) c += ball->GetBallType() == ballType ? 1 : 0;
+  for (const ElementBall* ball : board_.BoardBalls()) c += ball->GetBallType() == ballType ? 1 : 0;
   if (comparison == "Up") return c >= num;
   if (comparison == "Down") return c <= num;
   if (comparison == "Same") return c == num;
@@ -112,8 +103,8 @@ bool GameControl::ElementBallNumInArea(int ballType, const std::string& comparis
 
 std::vector<ElementBall*> GameControl::ChooseOtherTypeBall(int ballNum, int ballType, bool isNullBall) {
   std::vector<ElementBall*> chosen;
-  for (ElementBall* ball : BoardBalls()) {
-    const bool candidate = isNullBall ? ball->GetBallType() == 4 : ball->GetBallType() != ballType && !IsSelected(*ball);
+  for (ElementBall* ball : board_.BoardBalls()) {
+    const bool candidate = isNullBall ? ball->GetBallType() == 4 : ball->GetBallType() != ballType && !board_.IsSelected(*ball);
     if (candidate) chosen.push_back(ball);
   }
   TrimAtRandom(chosen, ballNum, GetEngine().GetRandom());
@@ -122,7 +113,7 @@ std::vector<ElementBall*> GameControl::ChooseOtherTypeBall(int ballNum, int ball
 
 void GameControl::RandomNumBallChangeTo(int num, int type, bool isNullBall) {
   for (ElementBall* ball : ChooseOtherTypeBall(num, type, isNullBall)) ball->SetBallType(type);
-  if (!PlayerData.SkillTrigger_IsDeletingBall) ResetBallHighLight();
+  if (!PlayerData.SkillTrigger_IsDeletingBall) board_.ResetBallHighLight();
 }
 
 void GameControl::PositionBallChangeTo(const std::string& tag) {
@@ -132,10 +123,10 @@ void GameControl::PositionBallChangeTo(const std::string& tag) {
   const int elementTypeResult = GetBallNumResult(position);
   // Positions are judged on the board as it was: a ball changed first must not change how its neighbours read.
   std::vector<ElementBall*> matching;
-  for (ElementBall* ball : BoardBalls())
-    if (!IsSelected(*ball) && ElementBallPosition(*ball, position, RX, elementTypeResult)) matching.push_back(ball);
+  for (ElementBall* ball : board_.BoardBalls())
+    if (!board_.IsSelected(*ball) && ElementBallPosition(*ball, position, RX, elementTypeResult)) matching.push_back(ball);
   for (ElementBall* ball : matching) ball->SetBallType(type);
-  if (!PlayerData.SkillTrigger_IsDeletingBall) ResetBallHighLight();
+  if (!PlayerData.SkillTrigger_IsDeletingBall) board_.ResetBallHighLight();
 }
 
 void GameControl::DeleteRandomBall(const std::string& tag) {
@@ -144,8 +135,8 @@ void GameControl::DeleteRandomBall(const std::string& tag) {
   const int RX = GetEngine().GetRandom().Range(0, kColumns);
   const int elementTypeResult = GetBallNumResult(position);
   std::vector<ElementBall*> collected;
-  for (ElementBall* ball : BoardBalls())
-    if (!IsSelected(*ball) && ElementBallPosition(*ball, position, RX, elementTypeResult)) collected.push_back(ball);
+  for (ElementBall* ball : board_.BoardBalls())
+    if (!board_.IsSelected(*ball) && ElementBallPosition(*ball, position, RX, elementTypeResult)) collected.push_back(ball);
   TrimAtRandom(collected, TruncatedInt(n), GetEngine().GetRandom());
   DeleteFinalBall(collected);
 }
@@ -163,8 +154,8 @@ void GameControl::DeleteBallWithPosition(const std::string& tag) {
   }
   const int elementTypeResult = GetBallNumResult(position);
   std::vector<ElementBall*> collected;
-  for (ElementBall* ball : BoardBalls()) {
-    if ((type != -1 && ball->GetBallType() != type) || IsSelected(*ball)) continue;
+  for (ElementBall* ball : board_.BoardBalls()) {
+    if ((type != -1 && ball->GetBallType() != type) || board_.IsSelected(*ball)) continue;
     if (ElementBallPosition(*ball, position, RX, elementTypeResult)) collected.push_back(ball);
   }
   if (position == "Random") TrimAtRandom(collected, keep, GetEngine().GetRandom());
@@ -175,12 +166,12 @@ void GameControl::DeleteFinalBall(const std::vector<ElementBall*>& finalBalls) {
   if (finalBalls.empty()) return;
   if (PlayerData.SkillTrigger_IsDeletingBall) {
     for (ElementBall* ball : finalBalls)
-      if (!IsSelected(*ball)) nowSelectedBalls.push_back(ball->Owner().Ref());
+      if (!board_.IsSelected(*ball)) board_.nowSelectedBalls.push_back(ball->Owner().Ref());
     return;
   }
   for (ElementBall* ball : finalBalls) {
-    if (!Listed(skillSelectBalls, ball->Owner().Ref())) skillSelectBalls.push_back(ball->Owner().Ref());
-    ResetBallHighLight();
+    if (!Listed(board_.skillSelectBalls, ball->Owner().Ref())) board_.skillSelectBalls.push_back(ball->Owner().Ref());
+    board_.ResetBallHighLight();
   }
 }
 

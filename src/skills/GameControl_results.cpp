@@ -113,9 +113,7 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
     pd.SkillTrigger_AddUpTagName.clear();
     pd.SkillTrigger_AddUpTagValue.clear();
   } else if (tag == "ResetAllElementBall") {
-    for (SceneObject* ball : GetWorld().FindAllWithTag("Ball")) Setup().Pool().ReturnObject(*ball);
-    std::fill(pd.Game_IsBallHere.begin(), pd.Game_IsBallHere.end(), false);
-    Setup().CreateAllBall();
+    board_.ResetAllBalls();
   } else if (tag == "HurtThisEnemy" || tag == "KillThisEnemy") {
     HurtTriggerEnemy(static_cast<float>(iv()), tag == "KillThisEnemy");
   } else if (tag == "HurtPositionEnemy") {

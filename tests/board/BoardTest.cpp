@@ -54,7 +54,7 @@ TEST_F(BoardTest, GroupsFollowOrthogonalNeighboursOfOneTypeOnly) {
     battle.SetBoard(Board(c.board));
     battle.TapCell(c.tapped);
     EXPECT_EQ(battle.CountHighlighted(), c.groupSize) << c.name;
-    EXPECT_EQ(battle.gc().nowSelectedBalls.size(), static_cast<size_t>(c.groupSize)) << c.name;
+    EXPECT_EQ(battle.gc().GetBoard().nowSelectedBalls.size(), static_cast<size_t>(c.groupSize)) << c.name;
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(BoardTest, ATapOffTheBoardDropsTheHighlight) {
   battle.t.Tap({540, 1800});
   battle.t.Frames(1);
   EXPECT_EQ(battle.CountHighlighted(), 0);
-  EXPECT_EQ(battle.gc().nowSelectedBalls.size(), 1u);  // kept, but the next tap starts anew
+  EXPECT_EQ(battle.gc().GetBoard().nowSelectedBalls.size(), 1u);  // kept, but the next tap starts anew
 }
 
 TEST_F(BoardTest, LooksFollowTheIconAndHighlightSettings) {

@@ -36,7 +36,7 @@ class SkillEffectsTest : public ::testing::Test {
   }
   std::set<int> Marked() {
     std::set<int> cells;
-    for (const ObjectRef& r : gc().skillSelectBalls) cells.insert(r->Get<ElementBall>()->GetBallIndex());
+    for (const ObjectRef& r : gc().GetBoard().skillSelectBalls) cells.insert(r->Get<ElementBall>()->GetBallIndex());
     return cells;
   }
   std::set<int> CellsOfType(int type) {
@@ -46,8 +46,8 @@ class SkillEffectsTest : public ::testing::Test {
     return cells;
   }
   void Select(const std::vector<int>& cells) {
-    gc().nowSelectedBalls.clear();
-    for (int c : cells) gc().nowSelectedBalls.push_back(battle.BallAt(c)->Owner().Ref());
+    gc().GetBoard().nowSelectedBalls.clear();
+    for (int c : cells) gc().GetBoard().nowSelectedBalls.push_back(battle.BallAt(c)->Owner().Ref());
   }
 
   Enemy& Place(const std::string& name, int cell, float hp) {
@@ -131,13 +131,13 @@ TEST_F(SkillEffectsTest, MarksOutsideAClearWaitForTheBoard) {
   ASSERT_EQ(marked.size(), 3u);
   for (int c : marked) EXPECT_TRUE(c % 8 == 0 || c % 8 == 7) << c;
 
-  gc().skillSelectBalls.clear();
+  gc().GetBoard().skillSelectBalls.clear();
   std::vector<int> outer;
   for (int r = 0; r < 5; ++r) outer.insert(outer.end(), {r * 8, r * 8 + 7});
   Select(outer);
   gc().DeleteRandomBall("3_Outermost");
   EXPECT_TRUE(Marked().empty());
-  gc().nowSelectedBalls.clear();
+  gc().GetBoard().nowSelectedBalls.clear();
 
   struct Case {
     const char* tag;
@@ -145,14 +145,14 @@ TEST_F(SkillEffectsTest, MarksOutsideAClearWaitForTheBoard) {
     int type;  // −1: any
   };
   for (const Case& c : {Case{"-1_Random5", 5, -1}, Case{"2_All", CellsOfType(2).size(), 2}, Case{"2_RandomX", 0, -1}}) {
-    gc().skillSelectBalls.clear();
+    gc().GetBoard().skillSelectBalls.clear();
     gc().DeleteBallWithPosition(c.tag);
     EXPECT_EQ(Marked().size(), c.count) << c.tag;
     if (c.type >= 0) {
       EXPECT_EQ(Marked(), CellsOfType(c.type)) << c.tag;
     }
   }
-  gc().skillSelectBalls.clear();
+  gc().GetBoard().skillSelectBalls.clear();
 }
 
 TEST_F(SkillEffectsTest, TheRoundClearsMarkedBallsWithoutAStep) {
@@ -160,7 +160,7 @@ TEST_F(SkillEffectsTest, TheRoundClearsMarkedBallsWithoutAStep) {
   const int steps = PlayerData.Player_Step;
   gc().DeleteBallWithPosition("3_All");
   battle.t.Frames(1);
-  EXPECT_TRUE(gc().skillSelectBalls.empty());
+  EXPECT_TRUE(gc().GetBoard().skillSelectBalls.empty());
   EXPECT_EQ(PlayerData.GameAddUp_DeleteBallNum[3], 13);
   EXPECT_EQ(PlayerData.Player_Step, steps);
 }
@@ -173,7 +173,7 @@ TEST_F(SkillEffectsTest, AMarkDuringTheClearJoinsItWithItsExtraDamage) {
   battle.TapCell(9);
   EXPECT_EQ(PlayerData.GameAddUp_DeleteBallNum[1], 6);
   EXPECT_EQ(PlayerData.GameAddUp_DeleteBallNum[3], 13);
-  EXPECT_TRUE(gc().skillSelectBalls.empty());
+  EXPECT_TRUE(gc().GetBoard().skillSelectBalls.empty());
   EXPECT_EQ(PlayerData.SkillTrigger_DeleteBallNum, 6);
   EXPECT_EQ(battle.t.world().FindAllWithTag("ElementBullet").size(), 19u);
   EXPECT_EQ(PlayerData.SkillResult_FinalAddDamage, 4);
@@ -201,7 +201,7 @@ TEST_F(SkillEffectsTest, TypeChanges) {
   EXPECT_EQ(battle.BallAt(25)->GetBallType(), 2);
   gc().RandomNumBallChangeTo(3, 3, true);
   EXPECT_EQ(CellsOfType(3), (std::set<int>{0, 1}));
-  gc().nowSelectedBalls.clear();
+  gc().GetBoard().nowSelectedBalls.clear();
 }
 
 TEST_F(SkillEffectsTest, RandomHurtsAndKillsPickDistinctUnits) {

@@ -1,28 +1,28 @@
-// Board input of the battle controller: taps, group search, clears, the refill check and the balls' looks.
+#include "board/Board.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
-#include "kit/ObjectPool.h"
 #include "board/ElementBall.h"
-#include "platform/Engine.h"
+#include "kit/BattleLayout.h"
+#include "kit/ObjectPool.h"
+#include "platform/Component.h"
 #include "platform/IntMath.h"
-#include "platform/Physics.h"
-#include "screens/FirstPlayTeach.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
+#include "state/RunSave.h"
+#include "state/StoredText.h"
 #include "data/StageNames.h"
 
 namespace orb {
 
 namespace {
 
-constexpr int kBoardBalls = 40;
+constexpr float kCell = 120;
 constexpr int kColumns = 8;
 constexpr int kRows = 5;
 
@@ -45,61 +45,19 @@ int ColumnOf(const SceneObject& ball) {
 
 }  // namespace
 
-bool GameControl::IsBoardFull() const { return CountTag("Ball") == kBoardBalls; }
+World& Board::GetWorld() const { return host_.GetWorld(); }
 
-void GameControl::HandleBoardTap() {
-  Engine& engine = GetEngine();
-  const Input& input = engine.GetInput();
-  if (!input.TouchBegan() || !IsBoardFull() || PlayerData.Player_Step <= 0) return;
-  if (PlayerData.System_IsWindowOpen || PlayerData.System_IsInfWindowOpen || CountTag("EnemyAttack") > 0) return;
-  const Vec2 point = engine.GetCamera().ScreenToWorld(input.TouchPosition(), engine.ScreenSize());
-  for (Collider* c : engine.GetPhysics().CollidersAt(point)) {
-    if (c->Owner().Tag() != "Ball") continue;
-    BallControl(*c->Owner().Get<ElementBall>());
-    return;
-  }
-  // The tutorial's step 1 explains the highlighted group: a stray tap must not take it away.
-  if (!FirstPlayTeach::IsAtStep(GetWorld(), 1)) ResetBallHighLight();
+ObjectPool& Board::Pool() const { return ObjectPool::Find(GetWorld()); }
+
+bool Board::IsBoardFull() const { return GetWorld().FindAllWithTag("Ball").size() == kBalls; }
+
+std::vector<ElementBall*> Board::BoardBalls() const { return LiveBalls(GetWorld()); }
+
+bool Board::IsSelected(const ElementBall& ball) const {
+  return std::find(nowSelectedBalls.begin(), nowSelectedBalls.end(), ball.Owner().Ref()) != nowSelectedBalls.end();
 }
 
-void GameControl::BallControl(ElementBall& firstBall) {
-  FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
-  if (!firstBall.GetHighLight()) {
-    nowSelectedBalls = SelectAllAdjoinBall(firstBall);
-    // After the selection: the step's hand points at the group just highlighted.
-    if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 0)) teach->OpenWindow(1);
-    return;
-  }
-  MC().PlayMusic("SE_Button", 1, 1);
-  if (teach && FirstPlayTeach::IsAtStep(GetWorld(), 1)) teach->CloseWindow();
-  if (PlayerData.Game_IsDebuff2On && firstBall.GetBallType() == 4) {
-    MC().PlayMusic("SE_PlayerHurt", 1, 1);
-    Setup().CreatePlayerHurtEffect();
-    OtherPlayerEffect("HPDown");
-    const float loss = PlayerData.Game_CurseBuff[curses::kNoElementChainHurts] ? static_cast<float>(nowSelectedBalls.size())
-                                                    : static_cast<float>(PlayerData.Game_Debuff2Value);
-    PlayerData.Player_HP -= loss;
-    if (PlayerData.Player_HP < static_cast<float>(PlayerData.GameAddUp_HPMin))
-      PlayerData.GameAddUp_HPMin = TruncatedInt(PlayerData.Player_HP);
-    if (PlayerData.Player_HP <= 0 && PlayerData.System_Stage != stages::GameOver) {
-      PlayerData.Player_HP = 0;
-      WaitToDo(1, routines::GameOver);
-      return;
-    }
-  }
-  const ElementBall* first = nowSelectedBalls.empty() ? &firstBall : BallOf(nowSelectedBalls.front());
-  PlayerData.ST_DeleteBall(static_cast<int>(nowSelectedBalls.size()), (first ? first : &firstBall)->GetBallType(),
-                           firstBall.Owner().Ref());
-  SkillTrigger(triggers::DeleteBall, true);
-  PlayerData.SkillTrigger_IsDeletingBall = false;
-  PlayerData.SkillResult_FinalAddDamage = PlayerData.SkillResult_AddDamage;
-  PlayerData.Player_Step -= 1;
-  const std::vector<ObjectRef> selected = nowSelectedBalls;
-  nowSelectedBalls.clear();
-  DeleteAllSelectedBall(selected);
-}
-
-std::vector<ObjectRef> GameControl::SelectAllAdjoinBall(ElementBall& firstBall) {
+std::vector<ObjectRef> Board::SelectAllAdjoinBall(ElementBall& firstBall) {
   ResetBallHighLight();
   const std::vector<ElementBall*> balls = LiveBalls(GetWorld());
   const float s = firstBall.Owner().LocalScale().x;
@@ -128,7 +86,7 @@ std::vector<ObjectRef> GameControl::SelectAllAdjoinBall(ElementBall& firstBall) 
   return refs;
 }
 
-void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) {
+void Board::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls, const ShotTaker& takeShot) {
   std::vector<ElementBall*> list;
   for (const ObjectRef& ref : allBalls)
     if (ElementBall* ball = BallOf(ref)) list.push_back(ball);
@@ -143,11 +101,11 @@ void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) 
       }
       if (count >= kRows) {
         special[c] = true;
-        MC().PlayMusic("SE_BulletS", 2, 1);
+        if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayMusic("SE_BulletS", 2, 1);
       }
     }
   }
-  ObjectPool& pool = Setup().Pool();
+  ObjectPool& pool = Pool();
   const float d = static_cast<float>(PlayerData.SkillResult_FinalAddDamage);
   std::array<bool, kColumns> fired{};
   for (ElementBall* ball : list) {
@@ -161,10 +119,10 @@ void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) 
     const Vec3 at = o.Position();
     const int column = ColumnOf(o);
     if (column >= 0 && column < kColumns && special[column]) {
-      if (!fired[column]) CreateSpecialBullet(elementBulletS, at, type, column, d);
+      if (!fired[column]) takeShot({at, type, column, d});
       fired[column] = true;
     } else {
-      CreateNormalBullet(elementBullet, at, type, d);
+      takeShot({at, type, -1, d});
     }
     SceneObject& effect = pool.GetObject(deleteBallEffects, at);
     effect.SetLocalScale(o.LocalScale());
@@ -183,36 +141,72 @@ void GameControl::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls) 
   for (ElementBall* ball : remaining) ball->CanMoveDown();
 }
 
-void GameControl::DeleteSkillSelectedBalls() {
+void Board::DeleteSkillSelectedBalls(const ShotTaker& takeShot) {
   if (skillSelectBalls.empty() || !IsBoardFull() || !nowSelectedBalls.empty()) return;
   const std::vector<bool>& here = PlayerData.Game_IsBallHere;
   if (std::find(here.begin(), here.end(), false) != here.end()) return;
   const std::vector<ObjectRef> marked = skillSelectBalls;
   skillSelectBalls.clear();
-  DeleteAllSelectedBall(marked);
+  DeleteAllSelectedBall(marked, takeShot);
 }
 
-void GameControl::IsAllBallMoveOver() {
+void Board::IsAllBallMoveOver() {
   const std::vector<ElementBall*> balls = LiveBalls(GetWorld());
   if (!std::all_of(balls.begin(), balls.end(), [](ElementBall* b) { return b->GetIsMoveOver(); })) return;
   for (ElementBall* ball : balls) ball->ResetIsMoveOver();
-  Setup().CreateAllBall();
+  CreateAllBall();
   PlayerData.test = "isAllRight";
 }
 
-void GameControl::RefreshBallIcon() {
+void Board::RefreshBallIcon() {
   for (ElementBall* ball : LiveBalls(GetWorld())) ball->ResetIcon();
 }
 
-void GameControl::RefillBoardAnew() {
-  if (IsBoardFull()) return;
-  for (SceneObject* ball : GetWorld().FindAllWithTag("Ball")) Setup().Pool().ReturnObject(*ball);
-  PlayerData.Game_IsBallHere.assign(kBoardBalls, false);
-  Setup().CreateAllBall();
+void Board::ResetAllBalls() {
+  for (SceneObject* ball : GetWorld().FindAllWithTag("Ball")) Pool().ReturnObject(*ball);
+  std::fill(PlayerData.Game_IsBallHere.begin(), PlayerData.Game_IsBallHere.end(), false);
+  CreateAllBall();
 }
 
-void GameControl::ResetBallHighLight() {
+void Board::ResetBallHighLight() {
   for (ElementBall* ball : LiveBalls(GetWorld())) ball->SetHighLight(false, 0);
+}
+
+void Board::CheckRefill() {
+  const std::vector<bool>& here = PlayerData.Game_IsBallHere;
+  if (std::find(here.begin(), here.end(), false) == here.end()) return;
+  PlayerData.test = "notAllBallTrue";
+  if (PlayerData.System_Stage == stages::NoGaming || GetWorld().FindAllWithTag("Ball").size() > kBalls - 1) return;
+  PlayerData.test = "isAllTrueButCanNotCreateBall";
+  IsAllBallMoveOver();
+}
+
+void Board::CreateBallArea() {
+  BattleLayout::SpriteCreate(Pool(), "WindowBall", 1020, 765, 30, BattleLayout::baseBallBuildY - 70, true);
+  if (RunSave::IsResuming())
+    LoadAllBall();
+  else
+    CreateAllBall();
+}
+
+SceneObject& Board::SpawnBallAt(int index) {
+  const float x = 60 + static_cast<float>(index % kColumns) * kCell;
+  const float y = BattleLayout::baseBallBuildY + static_cast<float>(index / kColumns) * kCell;
+  SceneObject& ball = BattleLayout::SpriteCreate(Pool(), "ElementBall", kCell, kCell, x, y, false);
+  ball.Get<ElementBall>()->SetBallIndex(index);
+  PlayerData.Game_IsBallHere[index] = true;
+  return ball;
+}
+
+void Board::CreateAllBall() {
+  for (int i = 0; i < kBalls; ++i)
+    if (!PlayerData.Game_IsBallHere[i]) SpawnBallAt(i);
+}
+
+void Board::LoadAllBall() {
+  for (int i = 0; i < kBalls; ++i)
+    if (!PlayerData.Game_IsBallHere[i])
+      SpawnBallAt(i).Get<ElementBall>()->SetBallType(StoredIntOr(PlayerData.GameSave_BallAreaType[i], 0));
 }
 
 }  // namespace orb
