@@ -100,8 +100,9 @@ void CurseWindow::ApplyCurse(const std::string& sid) {
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
   PlayerData.Game_SelectCurseID = sid;
   PlayerData.OwnedSkillID.push_back(sid);
+  // The skill stage fires for the curse's own results; the achievements of gaining a skill count shop purchases
+  // only, so their stage is not fired here.
   BattlePort::Of(GetWorld()).SkillTrigger(triggers::GetSkill, true);
-  PlayerData.AchievementTrigger("GetSkill");
   GetEngine().GetTime().timeScale = 1;
   Owner().SetActive(false);
   PlayerData.System_IsWindowOpen = false;

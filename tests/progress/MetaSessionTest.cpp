@@ -46,8 +46,8 @@ TEST(MetaSessionTest, AScriptedRunAtChaosFifteenStartsWithItsCurse) {
   EXPECT_EQ(curse.front(), 'C');
   EXPECT_EQ(chosen["OwnedSkillID"].back(), curse);
   EXPECT_EQ(dumps[1]["windows"], nlohmann::json::array());
-  // A new player owns no shop skill, so every element count ties at 0: "返璞归真" completes with the curse.
-  EXPECT_NE(std::string(dumps[1]["store"]["FinishAchievementID"]).find("A020"), std::string::npos);
+  // The curse is no purchase: "返璞归真", whose counts would all tie at 0, waits for the first skill bought.
+  EXPECT_EQ(dumps[1]["store"]["FinishAchievementID"].dump().find("A020"), std::string::npos);
   EXPECT_EQ(dumps[2]["stage"], "Game_PlayerRound1");
   EXPECT_EQ(dumps[2]["store"]["HaveGameSaveData"], 1) << "the cursed run is saved like any other";
 }

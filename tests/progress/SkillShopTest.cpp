@@ -316,5 +316,21 @@ TEST_F(SkillShopWindowTest, ALevelUpOpensTheShopAfterItsAnimation) {
   EXPECT_TRUE(hudButton->ActiveSelf());  // one choice still pending
 }
 
+// A death while the level-up plays ends the run: the shop stays shut, the defeat window is what the player meets.
+TEST_F(SkillShopWindowTest, ALevelUpPendingAtDeathOpensNoShop) {
+  PlayerData.Player_EXP = 0;
+  PlayerData.Player_MaxEXP = 3;
+  battle.gc().GainExperience(3);
+  ASSERT_EQ(PlayerData.Player_levelUpNum, 1);
+  battle.t.Frames(20);
+  ASSERT_FALSE(shop->IsOpen()) << "the animation is still playing";
+  PlayerData.Player_HP = 1;
+  battle.gc().PlayerHurt(50);
+  battle.t.Frames(240);
+  EXPECT_EQ(PlayerData.System_Stage, "GameOver");
+  EXPECT_FALSE(shop->IsOpen());
+  EXPECT_TRUE(battle.t.world().Find("GameOverWindow")) << "the defeat window is shown";
+}
+
 }  // namespace
 }  // namespace orb::test
