@@ -25,6 +25,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// The browser build's compiler does not deduce an aggregate's template arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Reads profile keys from one snapshot of the store. A key that is missing takes the table's fallback quietly; one
 // that holds a value of the wrong type or out of range (StoredKeys.h) takes the same fallback with a log line, and
