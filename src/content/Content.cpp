@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/NumberParse.h"
 #include "platform/UiSystem.h"
+#include "progress/RecordRules.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 #include "state/ProfileTransfer.h"
@@ -140,6 +141,7 @@ Game GameDescription() {
 }
 
 void RegisterContent(Engine& engine) {
+  RecordRules::Install();
   JsonData::Load(engine.Assets());
   engine.Ui().SetMinimumTextSize(ui::kSmallestText);
   AttachStateServices(engine);

@@ -49,6 +49,8 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
 
+Random& PlayerDataRecord::ShopRandom() { return services_.random ? *services_.random : ownRandom_; }
+
 void PlayerDataRecord::SaveGameData(const SavedField& field) {
   if (resumeRandomState_ && services_.random) services_.random->SetState(*resumeRandomState_);
   resumeRandomState_.reset();

@@ -1,7 +1,6 @@
 // PlayerData: the game's one state record (settings, profile, the run in progress) and its run-level operations.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,9 +13,9 @@
 namespace orb {
 
 class Clock;
+class ProgressRules;
 class Store;
 struct SavedField;
-struct SkillDataContent;
 
 // What the record needs of the engine to keep the profile and the saved run. Without a store nothing is saved
 // (unit tests of the rules).
@@ -45,6 +44,9 @@ class PlayerDataRecord {
   void InitialiseForProcess(float screenWidth, float screenHeight, const std::string& versionText);
   void AttachServices(StateServices services);
   const StateServices& Services() const { return services_; }
+  // The progress rules the forwards below call (state/ProgressRules.h): installed once per process at start-up,
+  // before anything uses the record, and kept across InitialiseForProcess.
+  static void InstallRules(ProgressRules& rules);
 
   // The profile (state/PlayerData_profile.cpp). SaveData writes every profile key in one flushed transaction
   // after any change of a profile value; LoadData reads them back and upgrades an older profile; LoadDataOnce
@@ -73,7 +75,7 @@ class PlayerDataRecord {
   // Clears the skill engine's per-run trigger values, counters and once-per-run list.
   void ST_ResetTriggerValue();
 
-  // The skill engine's scratch values and counters (skills/PlayerData_counters.cpp).
+  // The skill engine's scratch values and counters (state/PlayerData_counters.cpp).
   void ST_ResetResultValue();
   // Adds to the counter of tagName (with the run's bonus) and takes the threshold off as often as it was reached;
   // triggerNum is how often. True when it was reached at least once.
@@ -87,38 +89,38 @@ class PlayerDataRecord {
   void ST_EnemyAttacking(ObjectRef enemy);
   void ST_BulletCreate(ObjectRef bullet, bool value);
 
-  // Experience and gold (combat/PlayerData_vitals.cpp). onLevelUp runs at each level-up, once the new level is
+  // Experience and gold (state/PlayerData_vitals.cpp). onLevelUp runs at each level-up, once the new level is
   // set and before the next one is taken, so the battle shows it and fires its skills in order (a skill may give
   // experience in turn). Returns how many levels were gained.
   void AddGold(float addValue);
   int ExpUp(float value, const std::function<void()>& onLevelUp = {});
 
-  // Chaos progress (progress/PlayerData_chaos.cpp): winning the highest unlocked level unlocks the next.
+  // Chaos progress (state/PlayerData_chaos.cpp): winning the highest unlocked level unlocks the next.
   void DifficultyUp();
-  // Rebuilds Game_DifficultyInf from System_Difficulty (progress/PlayerData_chaosText.cpp).
+  // Rebuilds Game_DifficultyInf from System_Difficulty (forwards to progress/ChaosText.h).
   void SetChaosInfText();
 
-  // Achievements and challenges (progress/PlayerData_achievements.cpp). AchievementTrigger tests every open record
-  // of the stage; FinishAchievement completes one (time, reward, notice queue) unless it cannot complete now.
+  // Achievements and challenges (forward to progress/AchievementBook.h). AchievementTrigger tests every open
+  // record of the stage; FinishAchievement completes one (time, reward, notice queue) unless it cannot complete now.
   void AchievementTrigger(const std::string& triggerStage);
   void FinishAchievement(const std::string& AID);
-  // The notice queue: the next completed identifier to announce, taken off the queue, or "" when a notice is
-  // already showing or nothing waits. The notice's end clears Is_AchievementUnlockNow.
+  // The notice queue (state/PlayerData_progress.cpp): the next completed identifier to announce, taken off the
+  // queue, or "" when a notice is already showing or nothing waits. The notice's end clears Is_AchievementUnlockNow.
   std::string AchievementUnlockEffectStart();
-  // The owned shop skills that list element typeID (0..4) in their element list.
-  int GetSkillElementType(int typeID) const;
 
-  // What each skill dealt or healed in this run (progress/PlayerData_runSummary.cpp), and the skills that did most.
+  // What each skill dealt or healed in this run (state/PlayerData_runSummary.cpp), and the skills that did most.
   void AddSkillEffect(const std::string& sid, int amount);
   std::vector<std::string> BestSkills(std::size_t count) const;
 
   // The local time for completion times, from the attached clock.
   std::string NowText() const;
 
-  // The skill shop's draw (progress/PlayerData_shop.cpp): three new offers into SkillShopItem, replacing the three
-  // before them. It draws from the engine's random source, or without one (unit tests) from a seeded source of
-  // the record's own.
+  // The skill shop's draw (forwards to progress/SkillShopDraw.h): three new offers into SkillShopItem, replacing
+  // the three before them.
   void RefreshSkillShop();
+  // What the shop draws from: the engine's random source, or without one (unit tests) a seeded source of the
+  // record's own.
+  Random& ShopRandom();
 
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
@@ -137,12 +139,8 @@ class PlayerDataRecord {
   std::optional<Random::State> resumeRandomState_;
   // Read with a saved run that kept them: one per entry of GameSave_EnemyData, for the battle's set-up.
   std::vector<SavedEnemyState> resumeEnemyStates_;
-  float AchievementValue(const std::string& theValue) const;
-  static bool AchievementCompare(float numA, const std::string& tagCompare, float numB);
-  bool AchievementGoalMet(const std::string& tag, const std::string& value) const;
-  void PayAchievementReward(const std::string& reward);
+  static ProgressRules& Rules();
 
-  std::string HighLightText(const std::string& text, int level) const;
   void RestoreInitialValues();
   void ResetStageAndLevel();
   void ClearChaosModifiers();
@@ -152,13 +150,6 @@ class PlayerDataRecord {
   void ApplyChaosModifiers();
   void LowerStartingHealth(float amount);
 
-  Random& ShopRandom();
-  bool IsSkillConditionRight(const std::string& tag) const;
-  int GetElementRandomFinalType(const std::array<int, 5>& elementTypeNum);
-  int QualityWeight(const std::string& quality) const;
-  bool IsOfferable(const SkillDataContent& skill, bool conditionAlwaysApplies) const;
-  bool PassesDrawMode(const SkillDataContent& skill, int slot, const std::array<int, 5>& elementCounts,
-                      const std::array<int, 3>& categoryCounts);
   Random ownRandom_{1};
 };
 

@@ -238,6 +238,8 @@ void PlayerDataRecord::AddGameLog(bool isVictory) {
   SaveData();
 }
 
+std::string PlayerDataRecord::NowText() const { return services_.clock ? services_.clock->Now() : std::string(); }
+
 // Nothing enforces the limit; the line warns a developer while there is still room.
 int PlayerDataRecord::StoreSize() const {
   if (!services_.store) return 0;

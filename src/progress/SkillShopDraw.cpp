@@ -1,5 +1,5 @@
-// The skill shop's draw kept in the state record: three offers shaped by the draw mode, the player's level and the
-// skills already owned.
+#include "progress/SkillShopDraw.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -41,21 +41,21 @@ std::vector<int> Elements(const std::string& list) {
 
 }  // namespace
 
-Random& PlayerDataRecord::ShopRandom() { return services_.random ? *services_.random : ownRandom_; }
+SkillShopDraw::SkillShopDraw(PlayerDataRecord& record) : pd_(record), random_(record.ShopRandom()) {}
 
-bool PlayerDataRecord::IsSkillConditionRight(const std::string& tag) const {
+bool SkillShopDraw::IsSkillConditionRight(const std::string& tag) const {
   if (tag == "Null") return true;
   for (const SkillDataContent& skill : JsonData::SkillData.Item)
-    if (Has(skill.TagType, tag) && Has(OwnedSkillID, skill.SID)) return true;
+    if (Has(skill.TagType, tag) && Has(pd_.OwnedSkillID, skill.SID)) return true;
   return false;
 }
 
-int PlayerDataRecord::GetElementRandomFinalType(const std::array<int, 5>& elementTypeNum) {
+int SkillShopDraw::GetElementRandomFinalType(const std::array<int, 5>& elementTypeNum) {
   int sum = 0;
   for (int n : elementTypeNum) sum += n;
   if (sum == 0) return 0;
   std::array<float, 5> w{1, 1, 1, 1, 1};
-  for (const std::string& sid : OwnedSkillID) {
+  for (const std::string& sid : pd_.OwnedSkillID) {
     if (!JsonData::HasSkill(sid)) continue;
     const SkillDataContent& skill = JsonData::GetSkillData(sid);
     if (skill.SystemType != "Skill") continue;
@@ -63,7 +63,7 @@ int PlayerDataRecord::GetElementRandomFinalType(const std::array<int, 5>& elemen
   }
   const float total = w[0] + w[1] + w[2] + w[3] + w[4];
   while (true) {
-    const float r = ShopRandom().Range(0.0f, total);
+    const float r = random_.Range(0.0f, total);
     int type = 4;
     float upTo = 0;
     for (int t = 0; t < 4; ++t) {
@@ -77,8 +77,8 @@ int PlayerDataRecord::GetElementRandomFinalType(const std::array<int, 5>& elemen
   }
 }
 
-int PlayerDataRecord::QualityWeight(const std::string& quality) const {
-  const float level = static_cast<float>(Player_Level);
+int SkillShopDraw::QualityWeight(const std::string& quality) const {
+  const float level = static_cast<float>(pd_.Player_Level);
   int weight = 0;
   if (quality == "0") weight = 10 - TruncatedInt(level * 0.3f);
   else if (quality == "1") weight = 4 - TruncatedInt(level * 0.1f);
@@ -86,15 +86,16 @@ int PlayerDataRecord::QualityWeight(const std::string& quality) const {
   return std::max(weight, 0);
 }
 
-bool PlayerDataRecord::IsOfferable(const SkillDataContent& skill, bool conditionAlwaysApplies) const {
-  if (Has(OwnedSkillID, skill.SID) || Has(SkillShopItem, skill.SID) || skill.SystemType != "Skill") return false;
-  return (!conditionAlwaysApplies && Game_ShowConditionSkillNum >= 1) || IsSkillConditionRight(Entry(skill, 3));
+bool SkillShopDraw::IsOfferable(const SkillDataContent& skill, bool conditionAlwaysApplies) const {
+  if (Has(pd_.OwnedSkillID, skill.SID) || Has(pd_.SkillShopItem, skill.SID) || skill.SystemType != "Skill")
+    return false;
+  return (!conditionAlwaysApplies && pd_.Game_ShowConditionSkillNum >= 1) || IsSkillConditionRight(Entry(skill, 3));
 }
 
-bool PlayerDataRecord::PassesDrawMode(const SkillDataContent& skill, int slot, const std::array<int, 5>& elementCounts,
+bool SkillShopDraw::PassesDrawMode(const SkillDataContent& skill, int slot, const std::array<int, 5>& elementCounts,
                                       const std::array<int, 3>& categoryCounts) {
   const std::string& elements = Entry(skill, 0);
-  const int mode = Player_SkillRandomMode;
+  const int mode = pd_.Player_SkillRandomMode;
   switch (mode) {
     case 0:
       return true;
@@ -108,21 +109,21 @@ bool PlayerDataRecord::PassesDrawMode(const SkillDataContent& skill, int slot, c
       return slot != 0 || Entry(skill, 1) == "1";
     case 4: case 5: case 6: case 7:
       if (slot == 0) return ListsDigit(elements, mode - 4);
-      return ShopRandom().Range(0.0f, 100.0f) >= kElementModeBias || ListsDigit(elements, mode - 4);
+      return random_.Range(0.0f, 100.0f) >= kElementModeBias || ListsDigit(elements, mode - 4);
     default:
       return false;
   }
 }
 
-void PlayerDataRecord::RefreshSkillShop() {
+void SkillShopDraw::Refresh() {
   const std::vector<SkillDataContent>& table = JsonData::SkillData.Item;
   std::array<int, 5> elementCounts{};
-  if (Player_SkillRandomMode == 1)
+  if (pd_.Player_SkillRandomMode == 1)
     for (const SkillDataContent& skill : table)
       if (IsOfferable(skill, true))
         for (int e : Elements(Entry(skill, 0))) ++elementCounts[e];
   std::array<int, 3> categoryCounts{};
-  if (Player_SkillRandomMode == 2)
+  if (pd_.Player_SkillRandomMode == 2)
     for (const SkillDataContent& skill : table) {
       if (skill.SystemType != "Skill") continue;
       const std::string& categories = Entry(skill, 2);
@@ -140,16 +141,19 @@ void PlayerDataRecord::RefreshSkillShop() {
       candidates.insert(candidates.end(), static_cast<size_t>(QualityWeight(Entry(skill, 1))), &skill.SID);
     }
     if (candidates.empty()) {
-      SkillShopItem.emplace_back(kNoSkill);
+      pd_.SkillShopItem.emplace_back(kNoSkill);
     } else {
-      SkillShopItem.push_back(*candidates[static_cast<size_t>(ShopRandom().Range(0, static_cast<int>(candidates.size())))]);
+      const int pick = random_.Range(0, static_cast<int>(candidates.size()));
+      pd_.SkillShopItem.push_back(*candidates[static_cast<size_t>(pick)]);
     }
   }
-  if (SkillShopItem.size() > 5) SkillShopItem.erase(SkillShopItem.begin(), SkillShopItem.begin() + kOffers);
-  if (Game_ShowConditionSkillNum < 1) return;
-  for (auto offer = SkillShopItem.end() - kOffers; offer != SkillShopItem.end(); ++offer)
-    if (const std::string& id = *offer; id != kNoSkill && JsonData::HasSkill(id) && !IsSkillConditionRight(Entry(JsonData::GetSkillData(id), 3)))
-      --Game_ShowConditionSkillNum;
+  std::vector<std::string>& offers = pd_.SkillShopItem;
+  if (offers.size() > 5) offers.erase(offers.begin(), offers.begin() + kOffers);
+  if (pd_.Game_ShowConditionSkillNum < 1) return;
+  for (auto offer = offers.end() - kOffers; offer != offers.end(); ++offer)
+    if (const std::string& id = *offer;
+        id != kNoSkill && JsonData::HasSkill(id) && !IsSkillConditionRight(Entry(JsonData::GetSkillData(id), 3)))
+      --pd_.Game_ShowConditionSkillNum;
 }
 
 }  // namespace orb

@@ -1,8 +1,6 @@
-// The chaos description text: every active level's modifiers, the current level highlighted at the bottom.
-#include <array>
-#include <string>
+#include "progress/ChaosText.h"
 
-#include "state/PlayerData.h"
+#include <array>
 
 namespace orb {
 
@@ -54,23 +52,19 @@ std::string LevelText(int level, size_t finishedCurses) {
 
 }  // namespace
 
-std::string PlayerDataRecord::HighLightText(const std::string& text, int level) const {
-  if (level == System_Difficulty) return "<color=#b96818>" + text + "</color>";
+std::string ChaosText::HighLightText(const std::string& text, int level, int difficulty) {
+  if (level == difficulty) return "<color=#b96818>" + text + "</color>";
   return text + "\n<size=10>  </size>\n";
 }
 
-void PlayerDataRecord::SetChaosInfText() {
-  const int d = System_Difficulty;
-  if (d <= 0) {
-    Game_DifficultyInf = "当前无任何混沌效果";
-    return;
-  }
+std::string ChaosText::Describe(int difficulty, std::size_t finishedCurses) {
+  if (difficulty <= 0) return "当前无任何混沌效果";
   std::string text;
-  for (int level = 1; level <= d && level <= 15; ++level)
-    text += HighLightText(LevelText(level, PlayerSystem_FinishCurseID.size()), level);
-  Game_DifficultyInf = text +
-                       "\n<size=8>  </size>\n<size=20><color=#a6250a>· 以上混沌效果都会生效\n· "
-                       "特殊怪物的能力仅会在未发起攻击时生效</color></size>";
+  for (int level = 1; level <= difficulty && level <= 15; ++level)
+    text += HighLightText(LevelText(level, finishedCurses), level, difficulty);
+  return text +
+         "\n<size=8>  </size>\n<size=20><color=#a6250a>· 以上混沌效果都会生效\n· "
+         "特殊怪物的能力仅会在未发起攻击时生效</color></size>";
 }
 
 }  // namespace orb
