@@ -1,12 +1,12 @@
 // The battle controller: board input, the per-frame checks that end stages, and the timed routines of a battle.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "board/Board.h"
 #include "kit/BattlePort.h"
+#include "skills/SkillEngine.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -14,11 +14,9 @@
 namespace orb {
 
 class ElementBall;
-class Enemy;
 class GameInitialize;
 class MusicControl;
 class SceneObject;
-struct SkillDataContent;
 
 class GameControl : public Component, public BattlePort {
  public:
@@ -39,41 +37,17 @@ class GameControl : public Component, public BattlePort {
   void ResetBallHighLight() override { board_.ResetBallHighLight(); }
   void RefillBoardAnew() override;
 
-  // Skill engine: dispatch (skills/GameControl_dispatch.cpp).
-  void SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) override;
-  // Credits the skill whose results are being applied with damage dealt or health healed, for the run summary.
-  void CountSkillEffect(int amount);
-  // A skill's hit on an enemy (or its kill), credited to the skill in the run summary.
-  void HurtBySkill(Enemy& enemy, float damage, bool isKill);
-  // Values (skills/GameControl_values.cpp).
-  float SkillValue(const std::string& valueTag);
-  bool RandomFromValue(const std::string& value);
-  // Results (skills/GameControl_results.cpp).
-  void AddHP(int value);
-  void AddStep(int value, bool isOtherSkillTrigger);
-  void AddElementGetNum(const std::string& tag);
-  // Board effects (skills/GameControl_boardEffects.cpp). RX is the random column an effect drew.
-  bool ElementBallPosition(const ElementBall& theBall, const std::string& position, int RX, int elementTypeResult);
-  int GetBallNumResult(const std::string& positionTag);
-  bool ElementBallNumInArea(int ballType, const std::string& comparison, int num);
-  std::vector<ElementBall*> ChooseOtherTypeBall(int ballNum, int ballType, bool isNullBall);
-  void RandomNumBallChangeTo(int num, int type, bool isNullBall);
-  void PositionBallChangeTo(const std::string& tag);
-  void DeleteRandomBall(const std::string& tag);
-  void DeleteBallWithPosition(const std::string& tag);
-  // During a player's clear the balls join it; otherwise they wait in skillSelectBalls for a full, resting board.
-  void DeleteFinalBall(const std::vector<ElementBall*>& finalBalls);
-  // Enemy positions, enemy effects and skill animations (skills/GameControl_enemyEffects.cpp).
-  static std::vector<int> GetNearIndex(int baseIndex);
-  float GetEnemyHPMinOrMax(bool isMin);
-  bool EnemyPosition(const Enemy& enemy, const std::string& positionName, const std::vector<int>& randomPosition);
-  void HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName);
-  void KillPositionEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName);
-  void HurtPositionEnemy(const std::string& tag, bool otherEnemy, const std::string& animationName);
-  void CreateStone();
+  // The skill engine's own (skills/SkillEngine.h); the rules name these on the battle controller.
+  SkillEngine& Skills() { return skills_; }
+  void SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) override {
+    skills_.SkillTrigger(triggerStage, isFirstTrigger);
+  }
+  float SkillValue(const std::string& valueTag) { return skills_.SkillValue(valueTag); }
+  void AddHP(int value) { skills_.AddHP(value); }
   SceneObject* CreateSkillAnimation(SceneObject* parentObj, const std::string& animationName, float xRange,
-                                    float yRange, bool isUI);
-  std::vector<std::string> skillAnimationName;  // the skill animation templates of the scene
+                                    float yRange, bool isUI) {
+    return skills_.CreateSkillAnimation(parentObj, animationName, xRange, yRange, isUI);
+  }
 
   // Bullets (combat/GameControl_bullets.cpp).
   std::string elementBullet = "ElementBullet";
@@ -128,26 +102,8 @@ class GameControl : public Component, public BattlePort {
   void ActLater(const std::string& stage);
   std::vector<std::string> SummonNames(bool halfHealth);
 
-  std::string resultSkill_;  // the skill whose results are being applied, "" outside them
-  struct Selection;
-  bool Condition(const SkillDataContent& skill, size_t i, Selection& selection);
-  bool CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions);
-  void ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy, const std::string& animation);
-  void PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy);
-  void HurtTriggerEnemy(float amount, bool isKill);
-  std::vector<ObjectRef> EnemyUnits() const;
-  std::vector<ObjectRef> EnemiesAt(const std::string& position, float maxHealth);
-  void HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay, const std::string& animationName,
-                  const std::function<void(Enemy&)>& hurt);
-  int TriggerBulletElement() const;
-  bool TriggerBulletIsSpecial() const;
-  std::vector<std::string> reportedAnimations_;
   Board board_{*this};
-  // Triggers nest (a heal fires "HPUp" inside the trigger that healed); two skills that fire each other's stage
-  // would nest for ever, so a trigger this deep is skipped, and that is logged once.
-  static constexpr int kMaxTriggerDepth = 32;
-  int triggerDepth_ = 0;
-  bool triggerDepthReported_ = false;
+  SkillEngine skills_{*this, board_, *this};
 };
 
 }  // namespace orb

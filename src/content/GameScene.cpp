@@ -96,8 +96,9 @@ void BuildGameScene(Engine& engine) {
   WindowRegistry::Of(world);
   SceneObject& control = world.Create("GameControl");
   GameControl& gc = control.Add<GameControl>();
-  gc.skillAnimationName = PanelEffectNames();
-  gc.skillAnimationName.insert(gc.skillAnimationName.end(), SkillAnimationNames().begin(), SkillAnimationNames().end());
+  std::vector<std::string>& animations = gc.Skills().skillAnimationName;
+  animations = PanelEffectNames();
+  animations.insert(animations.end(), SkillAnimationNames().begin(), SkillAnimationNames().end());
   SceneObject& setup = world.Create("GameInitialize");
   GameInitialize& gi = setup.Add<GameInitialize>();
   gi.objList = PoolTemplates();

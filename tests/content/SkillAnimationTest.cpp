@@ -15,7 +15,7 @@ namespace {
 
 TEST(SkillAnimationTableTest, EveryAnimationTheTablesPlayExistsForItsPlacement) {
   BattleScene battle;
-  const std::vector<std::string>& scene = battle.gc().skillAnimationName;
+  const std::vector<std::string>& scene = battle.gc().Skills().skillAnimationName;
   for (const SkillDataContent& skill : JsonData::SkillData.Item) {
     if (skill.HaveAnimation != 1) continue;
     for (size_t j = 0; j < skill.AnimationName.size() && j < skill.AnimationObjectTag.size(); ++j) {

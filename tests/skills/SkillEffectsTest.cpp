@@ -31,7 +31,7 @@ class SkillEffectsTest : public ::testing::Test {
   std::set<int> Matching(const std::string& position, int RX = 0, int typeResult = -1) {
     std::set<int> cells;
     for (ElementBall* b : battle.Balls())
-      if (gc().ElementBallPosition(*b, position, RX, typeResult)) cells.insert(b->GetBallIndex());
+      if (gc().Skills().ElementBallPosition(*b, position, RX, typeResult)) cells.insert(b->GetBallIndex());
     return cells;
   }
   std::set<int> Marked() {
@@ -107,26 +107,26 @@ TEST_F(SkillEffectsTest, TypeCountsChooseAmongTiesAtRandom) {
   // Counts 10, 10, 8, 8, 4: the most common is 0 or 1; the least common present is 4.
   battle.SetBoard("0000000000111111111122222222333333334444");
   std::map<int, int> most;
-  for (int i = 0; i < 400; ++i) ++most[gc().GetBallNumResult("MostAllBallNum")];
+  for (int i = 0; i < 400; ++i) ++most[gc().Skills().GetBallNumResult("MostAllBallNum")];
   EXPECT_EQ(most.size(), 2u);
   EXPECT_NEAR(most[0], 200, 50);
-  EXPECT_EQ(gc().GetBallNumResult("MostAllBallNumElseElement0"), 1);
-  EXPECT_EQ(gc().GetBallNumResult("LeastAllBallNum"), 4);
-  EXPECT_EQ(gc().GetBallNumResult("Outermost"), -1);
+  EXPECT_EQ(gc().Skills().GetBallNumResult("MostAllBallNumElseElement0"), 1);
+  EXPECT_EQ(gc().Skills().GetBallNumResult("LeastAllBallNum"), 4);
+  EXPECT_EQ(gc().Skills().GetBallNumResult("Outermost"), -1);
   // With type 4 gone, the least common present is 2 or 3; types without balls never count.
   battle.SetBoard("0000000000111111111122222222333333330000");
   std::set<int> least;
-  for (int i = 0; i < 100; ++i) least.insert(gc().GetBallNumResult("LeastAllBallNum"));
+  for (int i = 0; i < 100; ++i) least.insert(gc().Skills().GetBallNumResult("LeastAllBallNum"));
   EXPECT_EQ(least, (std::set<int>{2, 3}));
-  EXPECT_TRUE(gc().ElementBallNumInArea(3, "Same", 8));
-  EXPECT_TRUE(gc().ElementBallNumInArea(3, "Up", 8));
-  EXPECT_FALSE(gc().ElementBallNumInArea(3, "Down", 7));
-  EXPECT_FALSE(gc().ElementBallNumInArea(3, "Sideways", 8));
+  EXPECT_TRUE(gc().Skills().ElementBallNumInArea(3, "Same", 8));
+  EXPECT_TRUE(gc().Skills().ElementBallNumInArea(3, "Up", 8));
+  EXPECT_FALSE(gc().Skills().ElementBallNumInArea(3, "Down", 7));
+  EXPECT_FALSE(gc().Skills().ElementBallNumInArea(3, "Sideways", 8));
 }
 
 TEST_F(SkillEffectsTest, MarksOutsideAClearWaitForTheBoard) {
   battle.SetBoard(kBoard);
-  gc().DeleteRandomBall("3_Outermost");
+  gc().Skills().DeleteRandomBall("3_Outermost");
   const std::set<int> marked = Marked();
   ASSERT_EQ(marked.size(), 3u);
   for (int c : marked) EXPECT_TRUE(c % 8 == 0 || c % 8 == 7) << c;
@@ -135,7 +135,7 @@ TEST_F(SkillEffectsTest, MarksOutsideAClearWaitForTheBoard) {
   std::vector<int> outer;
   for (int r = 0; r < 5; ++r) outer.insert(outer.end(), {r * 8, r * 8 + 7});
   Select(outer);
-  gc().DeleteRandomBall("3_Outermost");
+  gc().Skills().DeleteRandomBall("3_Outermost");
   EXPECT_TRUE(Marked().empty());
   gc().GetBoard().nowSelectedBalls.clear();
 
@@ -146,7 +146,7 @@ TEST_F(SkillEffectsTest, MarksOutsideAClearWaitForTheBoard) {
   };
   for (const Case& c : {Case{"-1_Random5", 5, -1}, Case{"2_All", CellsOfType(2).size(), 2}, Case{"2_RandomX", 0, -1}}) {
     gc().GetBoard().skillSelectBalls.clear();
-    gc().DeleteBallWithPosition(c.tag);
+    gc().Skills().DeleteBallWithPosition(c.tag);
     EXPECT_EQ(Marked().size(), c.count) << c.tag;
     if (c.type >= 0) {
       EXPECT_EQ(Marked(), CellsOfType(c.type)) << c.tag;
@@ -158,7 +158,7 @@ TEST_F(SkillEffectsTest, MarksOutsideAClearWaitForTheBoard) {
 TEST_F(SkillEffectsTest, TheRoundClearsMarkedBallsWithoutAStep) {
   battle.SetBoard(kBoard);
   const int steps = PlayerData.Player_Step;
-  gc().DeleteBallWithPosition("3_All");
+  gc().Skills().DeleteBallWithPosition("3_All");
   battle.t.Frames(1);
   EXPECT_TRUE(gc().GetBoard().skillSelectBalls.empty());
   EXPECT_EQ(PlayerData.GameAddUp_DeleteBallNum[3], 13);
@@ -184,7 +184,7 @@ TEST_F(SkillEffectsTest, TypeChanges) {
   // change, although type 4 is no longer the least common once the first lone balls have changed.
   battle.SetBoard(kBoard);
   const std::set<int> lone = Matching("NoSameNear");
-  gc().PositionBallChangeTo("NumLeastElementBallType_NoSameNear");
+  gc().Skills().PositionBallChangeTo("NumLeastElementBallType_NoSameNear");
   for (int c : lone) EXPECT_EQ(battle.BallAt(c)->GetBallType(), 4) << c;
 
   // Six balls of another type and none selected: "0_10" changes all six.
@@ -196,10 +196,10 @@ TEST_F(SkillEffectsTest, TypeChanges) {
   // Selected balls keep their type; no-element balls may change even when selected.
   battle.SetBoard("4444444444444444444411111111111111111111");
   Select({0, 1, 20});
-  gc().RandomNumBallChangeTo(40, 2, false);
+  gc().Skills().RandomNumBallChangeTo(40, 2, false);
   EXPECT_EQ(battle.BallAt(20)->GetBallType(), 1);
   EXPECT_EQ(battle.BallAt(25)->GetBallType(), 2);
-  gc().RandomNumBallChangeTo(3, 3, true);
+  gc().Skills().RandomNumBallChangeTo(3, 3, true);
   EXPECT_EQ(CellsOfType(3), (std::set<int>{0, 1}));
   gc().GetBoard().nowSelectedBalls.clear();
 }
@@ -208,7 +208,7 @@ TEST_F(SkillEffectsTest, RandomHurtsAndKillsPickDistinctUnits) {
   battle.ClearEnemies();
   Enemy& bottom = Place("Enemy0", 34, 10);
   Place("Enemy0", 10, 10);
-  gc().HurtRandomEnemy("Bottom_2_3", false, "");
+  gc().Skills().HurtRandomEnemy("Bottom_2_3", false, "");
   EXPECT_FLOAT_EQ(bottom.enemyHP, 7);
 
   std::map<int, int> killed;
@@ -217,7 +217,7 @@ TEST_F(SkillEffectsTest, RandomHurtsAndKillsPickDistinctUnits) {
     Enemy& a = Place("Enemy0", 1, 4);
     Enemy& b = Place("Enemy0", 2, 5);
     Enemy& c = Place("Enemy0", 3, 6);
-    gc().KillPositionEnemy("All_1_5", false, "");
+    gc().Skills().KillPositionEnemy("All_1_5", false, "");
     EXPECT_FALSE(c.isDieNow);
     EXPECT_NE(a.isDieNow, b.isDieNow);
     ++killed[a.isDieNow ? 4 : 5];
@@ -239,11 +239,11 @@ TEST_F(SkillEffectsTest, ColumnHurtsAndKillsFireTheirTriggers) {
   battle.ClearEnemies();
   OwnOnly({});
   for (int c = 0; c < 8; ++c) Place("Enemy0", c, 9);
-  gc().HurtPositionEnemy("Random2X_1", false, "");
+  gc().Skills().HurtPositionEnemy("Random2X_1", false, "");
   int hurt = 0;
   for (Enemy* e : battle.Enemies()) hurt += e->enemyHP == 8 ? 1 : 0;
   EXPECT_EQ(hurt, 2);
-  gc().HurtPositionEnemy("All_0", false, "");  // 0 or less: animation only
+  gc().Skills().HurtPositionEnemy("All_0", false, "");  // 0 or less: animation only
   for (Enemy* e : battle.Enemies()) EXPECT_GE(e->enemyHP, 8);
 
   // A trigger enemy hurt and killed by the results that name it.
@@ -274,7 +274,7 @@ TEST_F(SkillEffectsTest, StonesRiseInFreeCellsOfRowThree) {
     PlayerData.Game_Level = c.level;
     for (int g : c.golems) Place("Enemy3", g, 9);  // each golem raises its own stone below it
     const size_t golemStones = battle.t.world().FindAllWithTag("Enemy3Stone").size();
-    gc().CreateStone();
+    gc().Skills().CreateStone();
     const std::vector<SceneObject*> stones = battle.t.world().FindAllWithTag("Enemy3Stone");
     EXPECT_EQ(stones.size() - golemStones, c.stones) << c.level;
     for (size_t i = golemStones; i < stones.size(); ++i)

@@ -271,12 +271,12 @@ TEST_F(SkillEngineTest, LoweringAnElementFiresElementDownAndSpendsItOnce) {
   Own({TestSkill("E", "ElementDown", {"ElementGetType"}, {"1"}, {"AddGold"}, {"ElementDownValue"}),
        TestSkill("N", "GameStart", {"ElementGetNumNeed"}, {"2_3"}, {"AddGold"}, {"10"})});
   PlayerData.Player_Element = {0, 5, 2, 0};
-  gc().AddElementGetNum("1_-2");
+  gc().Skills().AddElementGetNum("1_-2");
   EXPECT_FLOAT_EQ(PlayerData.Player_Element[1], 3);
   EXPECT_EQ(PlayerData.SkillTrigger_ElementGetDownNum, 2);
   EXPECT_EQ(PlayerData.SkillTrigger_ElementGetType, 1);
   EXPECT_FLOAT_EQ(GoldGained(), 0);  // an unknown value name adds nothing, but the skill fired
-  gc().AddElementGetNum("1_0");
+  gc().Skills().AddElementGetNum("1_0");
   EXPECT_FLOAT_EQ(PlayerData.Player_Element[1], 3);
   Fire("GameStart");  // fire stock 2 < 3: not enough
   EXPECT_FLOAT_EQ(GoldGained(), 0);

@@ -5,9 +5,9 @@
 #include <limits>
 #include <sstream>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
+#include "skills/SkillEngine.h"
 #include "combat/Enemy.h"
+#include "kit/BattlePort.h"
 #include "platform/Engine.h"
 #include "platform/IntMath.h"
 #include "platform/Log.h"
@@ -48,7 +48,7 @@ Enemy* Living(const ObjectRef& ref) {
 
 }  // namespace
 
-std::vector<int> GameControl::GetNearIndex(int baseIndex) {
+std::vector<int> SkillEngine::GetNearIndex(int baseIndex) {
   std::vector<int> near;
   const auto add = [&](int cell) {
     if (cell >= 0 && cell < 40) near.push_back(cell);
@@ -60,7 +60,7 @@ std::vector<int> GameControl::GetNearIndex(int baseIndex) {
   return near;
 }
 
-float GameControl::GetEnemyHPMinOrMax(bool isMin) {
+float SkillEngine::GetEnemyHPMinOrMax(bool isMin) {
   float result = isMin ? 99999.0f : 0.0f;
   for (SceneObject* o : GetWorld().FindAllWithTag("Enemy")) {
     const float hp = o->Get<Enemy>()->enemyHP;
@@ -69,7 +69,7 @@ float GameControl::GetEnemyHPMinOrMax(bool isMin) {
   return result;
 }
 
-bool GameControl::EnemyPosition(const Enemy& enemy, const std::string& positionName,
+bool SkillEngine::EnemyPosition(const Enemy& enemy, const std::string& positionName,
                                 const std::vector<int>& randomPosition) {
   const std::vector<int> cells = Cells(enemy.enemyIndex);
   SceneObject* triggerObject = PlayerData.SkillTrigger_TheEnemy.Get();
@@ -123,14 +123,14 @@ bool GameControl::EnemyPosition(const Enemy& enemy, const std::string& positionN
   return false;
 }
 
-std::vector<ObjectRef> GameControl::EnemyUnits() const {
+std::vector<ObjectRef> SkillEngine::EnemyUnits() const {
   std::vector<ObjectRef> units;
   for (SceneObject* o : GetWorld().FindAllWithTag("Enemy"))
     if (o->Get<Enemy>()) units.push_back(o->Ref());
   return units;
 }
 
-std::vector<ObjectRef> GameControl::EnemiesAt(const std::string& position, float maxHealth) {
+std::vector<ObjectRef> SkillEngine::EnemiesAt(const std::string& position, float maxHealth) {
   std::vector<ObjectRef> candidates;
   for (const ObjectRef& ref : EnemyUnits()) {
     const Enemy* enemy = Living(ref);
@@ -142,7 +142,7 @@ std::vector<ObjectRef> GameControl::EnemiesAt(const std::string& position, float
 
 // Picks up to `count` of the candidates at random, one after another; each pick is hurt (or killed) before the
 // next is drawn, so a kill's own triggers run in between.
-void GameControl::HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay,
+void SkillEngine::HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay,
                              const std::string& animationName, const std::function<void(Enemy&)>& hurt) {
   Random& random = GetEngine().GetRandom();
   for (int k = count; k > 0 && !candidates.empty(); --k) {
@@ -156,7 +156,7 @@ void GameControl::HurtPicked(std::vector<ObjectRef> candidates, int count, bool 
   }
 }
 
-void GameControl::HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
+void SkillEngine::HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
   const std::vector<std::string> p = Parts(tag);
   const int n = TruncatedInt(SkillValue(p[1]));
   const float d = static_cast<float>(TruncatedInt(SkillValue(p[2])));
@@ -164,7 +164,7 @@ void GameControl::HurtRandomEnemy(const std::string& tag, bool isAnimationPlay, 
              [this, d](Enemy& enemy) { HurtBySkill(enemy, d, false); });
 }
 
-void GameControl::KillPositionEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
+void SkillEngine::KillPositionEnemy(const std::string& tag, bool isAnimationPlay, const std::string& animationName) {
   const std::vector<std::string> p = Parts(tag);
   const int n = TruncatedInt(SkillValue(p[1]));
   const float h = static_cast<float>(TruncatedInt(SkillValue(p[2])));
@@ -172,7 +172,7 @@ void GameControl::KillPositionEnemy(const std::string& tag, bool isAnimationPlay
              [this](Enemy& enemy) { HurtBySkill(enemy, enemy.enemyHP, true); });
 }
 
-void GameControl::HurtPositionEnemy(const std::string& tag, bool otherEnemy, const std::string& animationName) {
+void SkillEngine::HurtPositionEnemy(const std::string& tag, bool otherEnemy, const std::string& animationName) {
   const auto cut = tag.find('_');
   const std::string position = tag.substr(0, cut);
   const std::string damage = cut == std::string::npos ? std::string() : tag.substr(cut + 1);
@@ -194,7 +194,7 @@ void GameControl::HurtPositionEnemy(const std::string& tag, bool otherEnemy, con
   }
 }
 
-void GameControl::HurtBySkill(Enemy& enemy, float damage, bool isKill) {
+void SkillEngine::HurtBySkill(Enemy& enemy, float damage, bool isKill) {
   // The run summary credits the skill with what the hit could take: no more than the health the enemy had.
   CountSkillEffect(std::max(0, TruncatedInt(std::min(damage, enemy.enemyHP))));
   if (isKill)
@@ -203,7 +203,7 @@ void GameControl::HurtBySkill(Enemy& enemy, float damage, bool isKill) {
     enemy.BeHurt(damage, false);
 }
 
-void GameControl::CreateStone() {
+void SkillEngine::CreateStone() {
   const int level = PlayerData.Game_Level;
   const int count = level / 2 + 1;
   const int health = (2 * level) / 5 + 1;
@@ -219,12 +219,11 @@ void GameControl::CreateStone() {
     const auto pick = free.begin() + random.Range(0, static_cast<int>(free.size()));
     const int cell = *pick;
     free.erase(pick);
-    SceneObject& stone = Setup().CreateEnemy3Stone(cell);
-    stone.Get<Enemy>()->SetHP(health);
+    if (SceneObject* stone = battle_.CreateEnemy3Stone(cell)) stone->Get<Enemy>()->SetHP(health);
   }
 }
 
-SceneObject* GameControl::CreateSkillAnimation(SceneObject* parentObj, const std::string& animationName, float xRange,
+SceneObject* SkillEngine::CreateSkillAnimation(SceneObject* parentObj, const std::string& animationName, float xRange,
                                                float yRange, bool isUI) {
   if (std::find(skillAnimationName.begin(), skillAnimationName.end(), animationName) == skillAnimationName.end()) {
     if (std::find(reportedAnimations_.begin(), reportedAnimations_.end(), animationName) == reportedAnimations_.end()) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameControl.h"
+#include "skills/SkillEngine.h"
+#include "board/Board.h"
 #include "board/ElementBall.h"
 #include "platform/Engine.h"
 #include "platform/IntMath.h"
@@ -43,7 +44,7 @@ void TrimAtRandom(std::vector<T>& list, int keep, Random& random) {
 
 }  // namespace
 
-bool GameControl::ElementBallPosition(const ElementBall& theBall, const std::string& position, int RX,
+bool SkillEngine::ElementBallPosition(const ElementBall& theBall, const std::string& position, int RX,
                                       int elementTypeResult) {
   const int index = theBall.GetBallIndex();
   const int column = index % kColumns;
@@ -78,7 +79,7 @@ bool GameControl::ElementBallPosition(const ElementBall& theBall, const std::str
   return false;
 }
 
-int GameControl::GetBallNumResult(const std::string& positionTag) {
+int SkillEngine::GetBallNumResult(const std::string& positionTag) {
   if (positionTag.find("AllBallNum") == std::string::npos) return -1;
   const std::array<int, 5> count = ballcount::BallCounts(GetWorld());
   Random& random = GetEngine().GetRandom();
@@ -92,7 +93,7 @@ int GameControl::GetBallNumResult(const std::string& positionTag) {
   return -1;
 }
 
-bool GameControl::ElementBallNumInArea(int ballType, const std::string& comparison, int num) {
+bool SkillEngine::ElementBallNumInArea(int ballType, const std::string& comparison, int num) {
   int c = 0;
   for (const ElementBall* ball : board_.BoardBalls()) c += ball->GetBallType() == ballType ? 1 : 0;
   if (comparison == "Up") return c >= num;
@@ -101,7 +102,7 @@ bool GameControl::ElementBallNumInArea(int ballType, const std::string& comparis
   return false;
 }
 
-std::vector<ElementBall*> GameControl::ChooseOtherTypeBall(int ballNum, int ballType, bool isNullBall) {
+std::vector<ElementBall*> SkillEngine::ChooseOtherTypeBall(int ballNum, int ballType, bool isNullBall) {
   std::vector<ElementBall*> chosen;
   for (ElementBall* ball : board_.BoardBalls()) {
     const bool candidate = isNullBall ? ball->GetBallType() == 4 : ball->GetBallType() != ballType && !board_.IsSelected(*ball);
@@ -111,12 +112,12 @@ std::vector<ElementBall*> GameControl::ChooseOtherTypeBall(int ballNum, int ball
   return chosen;
 }
 
-void GameControl::RandomNumBallChangeTo(int num, int type, bool isNullBall) {
+void SkillEngine::RandomNumBallChangeTo(int num, int type, bool isNullBall) {
   for (ElementBall* ball : ChooseOtherTypeBall(num, type, isNullBall)) ball->SetBallType(type);
   if (!PlayerData.SkillTrigger_IsDeletingBall) board_.ResetBallHighLight();
 }
 
-void GameControl::PositionBallChangeTo(const std::string& tag) {
+void SkillEngine::PositionBallChangeTo(const std::string& tag) {
   const auto [typePart, position] = SplitPair(tag);
   const int type = TruncatedInt(SkillValue(typePart));
   const int RX = GetEngine().GetRandom().Range(0, kColumns);
@@ -129,7 +130,7 @@ void GameControl::PositionBallChangeTo(const std::string& tag) {
   if (!PlayerData.SkillTrigger_IsDeletingBall) board_.ResetBallHighLight();
 }
 
-void GameControl::DeleteRandomBall(const std::string& tag) {
+void SkillEngine::DeleteRandomBall(const std::string& tag) {
   const auto [countPart, position] = SplitPair(tag);
   const float n = SkillValue(countPart);
   const int RX = GetEngine().GetRandom().Range(0, kColumns);
@@ -141,7 +142,7 @@ void GameControl::DeleteRandomBall(const std::string& tag) {
   DeleteFinalBall(collected);
 }
 
-void GameControl::DeleteBallWithPosition(const std::string& tag) {
+void SkillEngine::DeleteBallWithPosition(const std::string& tag) {
   const auto [typePart, positionPart] = SplitPair(tag);
   const int type = TruncatedInt(SkillValue(typePart));
   std::string position = positionPart;
@@ -162,7 +163,7 @@ void GameControl::DeleteBallWithPosition(const std::string& tag) {
   DeleteFinalBall(collected);
 }
 
-void GameControl::DeleteFinalBall(const std::vector<ElementBall*>& finalBalls) {
+void SkillEngine::DeleteFinalBall(const std::vector<ElementBall*>& finalBalls) {
   if (finalBalls.empty()) return;
   if (PlayerData.SkillTrigger_IsDeletingBall) {
     for (ElementBall* ball : finalBalls)

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "battle/GameControl.h"
+#include "skills/SkillEngine.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
@@ -149,12 +149,12 @@ const std::map<std::string, ValueName>& ValueNames() {
 
 }  // namespace
 
-bool GameControl::RandomFromValue(const std::string& value) {
+bool SkillEngine::RandomFromValue(const std::string& value) {
   const float v = SkillValue(value);
   return GetEngine().GetRandom().Range(0.0f, 100.0f) < v;
 }
 
-float GameControl::SkillValue(const std::string& valueTag) {
+float SkillEngine::SkillValue(const std::string& valueTag) {
   float number = 0;
   if (ParseNumber(valueTag, number)) return number;
   const auto name = ValueNames().find(valueTag);

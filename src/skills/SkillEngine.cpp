@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/GameControl.h"
+#include "skills/SkillEngine.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"
@@ -14,6 +14,7 @@
 #include "platform/IntMath.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/Component.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
 
@@ -34,12 +35,16 @@ constexpr int kMaxRepetitions = 1000;
 
 }  // namespace
 
-struct GameControl::Selection {
+World& SkillEngine::GetWorld() const { return host_.GetWorld(); }
+
+Engine& SkillEngine::GetEngine() const { return host_.GetEngine(); }
+
+struct SkillEngine::Selection {
   int repetitions = 1;
   std::vector<std::pair<int, int>> deductions;  // element → amount, in order of first appearance
 };
 
-int GameControl::TriggerBulletElement() const {
+int SkillEngine::TriggerBulletElement() const {
   SceneObject* bullet = PlayerData.SkillTrigger_TheBullet.Get();
   if (!bullet) return -1;
   if (const auto* special = bullet->Get<ElementBulletS>()) return special->bulletType;
@@ -47,14 +52,14 @@ int GameControl::TriggerBulletElement() const {
   return -1;
 }
 
-bool GameControl::TriggerBulletIsSpecial() const {
+bool SkillEngine::TriggerBulletIsSpecial() const {
   SceneObject* bullet = PlayerData.SkillTrigger_TheBullet.Get();
   return bullet && bullet->Get<ElementBulletS>();
 }
 
-void GameControl::CountSkillEffect(int amount) { PlayerData.AddSkillEffect(resultSkill_, amount); }
+void SkillEngine::CountSkillEffect(int amount) { PlayerData.AddSkillEffect(resultSkill_, amount); }
 
-void GameControl::SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) {
+void SkillEngine::SkillTrigger(const std::string& triggerStage, bool isFirstTrigger) {
   if (triggerDepth_ >= kMaxTriggerDepth) {
     if (!triggerDepthReported_)
       Log::Warning("skill triggers nest deeper than " + std::to_string(kMaxTriggerDepth) + " levels; \"" +
@@ -103,7 +108,7 @@ void GameControl::SkillTrigger(const std::string& triggerStage, bool isFirstTrig
   }
 }
 
-void GameControl::PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy) {
+void SkillEngine::PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy) {
   if (skill.HaveAnimation != 1) return;
   Random& random = GetEngine().GetRandom();
   for (size_t j = 0; j < skill.AnimationName.size() && j < skill.AnimationObjectTag.size(); ++j) {
@@ -123,7 +128,7 @@ void GameControl::PlaySkillAnimations(const SkillDataContent& skill, bool& other
   }
 }
 
-bool GameControl::Condition(const SkillDataContent& skill, size_t i, Selection& selection) {
+bool SkillEngine::Condition(const SkillDataContent& skill, size_t i, Selection& selection) {
   const std::string& tag = skill.TriggerTag[i];
   const std::string value = i < skill.TriggerValue.size() ? skill.TriggerValue[i] : std::string();
   const PlayerDataRecord& pd = PlayerData;
@@ -181,7 +186,7 @@ bool GameControl::Condition(const SkillDataContent& skill, size_t i, Selection& 
   return holds;
 }
 
-bool GameControl::CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions) {
+bool SkillEngine::CounterCondition(const std::string& tag, const std::string& value, bool& known, int& repetitions) {
   const vocab::CounterRule* rule = vocab::FindCounter(tag);
   known = rule != nullptr;
   if (!rule) return true;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
-#include "kit/ObjectPool.h"
+#include "skills/SkillEngine.h"
+#include "board/Board.h"
+#include "kit/BattlePort.h"
 #include "combat/Enemy.h"
 #include "data/SkillVocabulary.h"
 #include "platform/DecimalText.h"
@@ -44,10 +44,10 @@ float PlainFloat(const std::string& text) {
   return end == number.data() + number.size() && std::isfinite(value) ? value : 0.0f;
 }
 
-void SwitchOn(const std::vector<std::string>& parts, GameControl& gc) {
+void SwitchOn(const std::vector<std::string>& parts, SkillEngine& skills) {
   if (parts.size() < 2) return;
   if (parts[0] == "CurseBuff") {
-    const int index = TruncatedInt(gc.SkillValue(parts[1]));
+    const int index = TruncatedInt(skills.SkillValue(parts[1]));
     if (index >= 0 && index < static_cast<int>(PlayerData.Game_CurseBuff.size())) PlayerData.Game_CurseBuff[index] = true;
   } else if (parts[0] == "AddUp") {
     PlayerData.SkillResult_AddUpNum = PlainInt(parts[1]);
@@ -68,7 +68,7 @@ void ScaleAllElements(float factor) {
 
 }  // namespace
 
-void GameControl::ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy,
+void SkillEngine::ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy,
                               const std::string& animation) {
   PlayerDataRecord& pd = PlayerData;
   const auto v = [&] { return SkillValue(value); };
@@ -98,7 +98,7 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
   } else if (tag == "AddMaxStep") {
     pd.Player_MaxStep = std::min(SaturatingAdd(pd.Player_MaxStep, iv()), pd.Game_CurseBuff[curses::kMaxStepCapFive] ? 5 : 10);
   } else if (tag == "AddEXP") {
-    GainExperience(static_cast<float>(iv()));
+    battle_.GainExperience(static_cast<float>(iv()));
   } else if (tag == "AddGold") {
     pd.AddGold(static_cast<float>(iv()));
   } else if (tag == "AddElementGetNum") {
@@ -138,7 +138,7 @@ void GameControl::ApplyResult(const std::string& tag, const std::string& value, 
   }
 }
 
-void GameControl::HurtTriggerEnemy(float amount, bool isKill) {
+void SkillEngine::HurtTriggerEnemy(float amount, bool isKill) {
   SceneObject* o = PlayerData.SkillTrigger_TheEnemy.Get();
   Enemy* enemy = o && o->ActiveInHierarchy() ? o->Get<Enemy>() : nullptr;
   if (!enemy || enemy->isDieNow) return;
@@ -149,7 +149,7 @@ void GameControl::HurtTriggerEnemy(float amount, bool isKill) {
   }
 }
 
-void GameControl::AddHP(int value) {
+void SkillEngine::AddHP(int value) {
   PlayerDataRecord& pd = PlayerData;
   if (pd.Player_HP <= 0) return;
   if (pd.Game_CurseBuff[curses::kHealCapThree] && value > 3) value = 3;
@@ -167,13 +167,13 @@ void GameControl::AddHP(int value) {
   if (pd.SkillTrigger_AddHPValue > 0 || pd.SkillTrigger_OutAddHPValue > 0) SkillTrigger(triggers::HPUp, false);
 }
 
-void GameControl::AddStep(int value, bool isOtherSkillTrigger) {
+void SkillEngine::AddStep(int value, bool isOtherSkillTrigger) {
   PlayerData.SkillTrigger_AddStepValue = value;
   PlayerData.Player_Step = SaturatingAdd(PlayerData.Player_Step, value);
   if (isOtherSkillTrigger) SkillTrigger(triggers::StepUp, false);
 }
 
-void GameControl::AddElementGetNum(const std::string& tag) {
+void SkillEngine::AddElementGetNum(const std::string& tag) {
   const std::vector<std::string> parts = Parts(tag);
   const int e = TruncatedInt(SkillValue(parts[0]));
   const int n = parts.size() > 1 ? TruncatedInt(SkillValue(parts[1])) : 0;
