@@ -96,6 +96,10 @@ std::optional<int> ProfileSession(Engine& engine, const std::map<std::string, st
     return 2;
   }
   if (exportTo != options.end()) {
+    if (const StoreNotice notice = engine.GetStore().Notice(); notice.kind == StoreNotice::Kind::kUnopenable) {
+      std::cerr << "导出失败: 存档 " << notice.path << " 无法读取（" << notice.reason << "），未导出任何内容\n";
+      return 1;
+    }
     const std::string error = ProfileTransfer::ExportFile(exportTo->second, engine.GetStore(), Engine::VersionText());
     if (!error.empty()) {
       std::cerr << "导出失败: " << error << "\n";

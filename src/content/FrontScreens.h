@@ -33,6 +33,9 @@ void BuildBattleChaosWindow(Engine& engine, SceneObject& canvas);
 // Wires the battle's three top-bar buttons to the settings, the owned skills and the chaos window.
 void WireBattleButtons(Engine& engine, const GameInitialize& gi);
 
+// The title screen's notice about a profile that could not be opened as usual (StoreNoticeWindow.h).
+void BuildStoreNoticeWindow(Engine& engine, SceneObject& canvas);
+
 void RegisterTitleScene(Engine& engine);
 
 }  // namespace orb

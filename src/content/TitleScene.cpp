@@ -162,6 +162,7 @@ void BuildTitleScene(Engine& engine) {
   BuildMetaButtons(engine, top, book, start, *topUI, menu);
   TitleInitialize& title = titleObject.Add<TitleInitialize>();
   title.SkillBookTeachWindow = BuildSkillBookTeach(engine, windows, title).Ref();
+  BuildStoreNoticeWindow(engine, windows);
   SceneObject& fade = BuildSceneFade(engine);
   menu.BlackIn = fade.Ref();
   title.TopUI = top.Ref();

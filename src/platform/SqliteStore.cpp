@@ -5,7 +5,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -48,20 +53,29 @@ constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
 // Foreign means the file is a database of some other program's.
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(const std::string& message, bool unreadable, bool foreign = false)
-      : std::runtime_error(message), unreadable_(unreadable), foreign_(foreign) {}
+  SqliteError(const std::string& message, bool unreadable, bool foreign = false, int code = 0, int systemError = 0)
+      : std::runtime_error(message), unreadable_(unreadable), foreign_(foreign), code_(code), system_(systemError) {}
   bool Unreadable() const { return unreadable_; }
   bool Foreign() const { return foreign_; }
+  // SQLite's primary result code, 0 for a refusal of our own.
+  int Code() const { return code_; }
+  int SystemError() const { return system_; }
 
  private:
   bool unreadable_;
   bool foreign_;
+  int code_;
+  int system_;
 };
 
+// SQLite's words, and the system's when a system call failed: "unable to open database file" alone does not say
+// that the file may not be read.
 [[noreturn]] void Throw(sqlite3* db, int rc, const std::string& what) {
   const int primary = rc & 0xFF;
-  const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  throw SqliteError(what + ": " + detail, primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
+  std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const int system = db ? sqlite3_system_errno(db) : 0;
+  if (system != 0) detail += fmt::format(" ({})", std::strerror(system));
+  throw SqliteError(what + ": " + detail, primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT, false, primary, system);
 }
 
 struct CloseDatabase {
@@ -119,19 +133,59 @@ std::string SingleText(sqlite3* db, const char* sql) {
   return StepRow(statement.get()) ? ColumnText(statement.get(), 0) : std::string();
 }
 
-Database OpenFile(const std::string& path) {
+void CreateFolderOf(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   std::error_code error;
   if (!parent.empty()) fs::create_directories(parent, error);
   if (error) throw SqliteError(fmt::format("cannot create folder {}: {}", parent.string(), error.message()), false);
+}
+
+Database OpenFile(const std::string& path) {
+  CreateFolderOf(path);
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database db(raw);  // SQLite hands back a handle to close even when the open failed
   if (rc != SQLITE_OK) Throw(db.get(), rc, "open");
+  // A file we may read but not write opens read-only without a word; it is treated as one that cannot be written.
+  if (sqlite3_db_readonly(db.get(), "main") == 1)
+    throw SqliteError("the file is read-only (" + std::string(std::strerror(EACCES)) + ")", false, false, SQLITE_READONLY,
+                      EACCES);
   // Until the file is known to be a store, closing must not checkpoint: that would delete the journal of a file we
   // are about to move aside. Open turns checkpoints back on once the file is accepted.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  return db;
+}
+
+// The path as an SQLite URI: the characters a URI gives a meaning of its own are escaped.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else uri += c;
+  }
+  return uri;
+}
+
+bool HasUnmergedJournal(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path + "-wal", error);
+  return !error && size > 0;
+}
+
+// Opens the file only to read it. In a folder where SQLite cannot make its shared-memory file a WAL store can
+// still be read as unchanging, unless saves still wait in its journal, which that reading would miss.
+Database OpenFileToRead(const std::string& path) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  Database db(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return db;
+  if (HasUnmergedJournal(path)) Throw(db.get(), rc, "open to read");
+  db.reset();
+  rc = sqlite3_open_v2((FileUri(path) + "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  db.reset(raw);
+  if (rc != SQLITE_OK) Throw(db.get(), rc, "open to read");
   return db;
 }
 
@@ -248,21 +302,22 @@ std::string NameForCorruptFile(const std::string& path) {
 }
 
 // Renames the file and its side files out of the way; a player's save is never deleted, whatever state it is in.
-bool MoveAside(const std::string& path, const std::string& reason) {
+// Where it went, or "" when it could not be moved.
+std::string MoveAside(const std::string& path, const std::string& reason) {
   const std::string target = NameForCorruptFile(path);
   std::error_code error;
   fs::rename(path, target, error);
   if (error) {
     Log::Error(fmt::format("store {} cannot be read ({}) and cannot be moved aside: {}; changes will not be saved",
                            path, reason, error.message()));
-    return false;
+    return "";
   }
   for (const char* suffix : kSideFileSuffixes) {
     if (fs::exists(fs::symlink_status(path + suffix, error))) fs::rename(path + suffix, target + suffix, error);
   }
   Log::Error(fmt::format("store {} cannot be read ({}); moved aside to {} and began a fresh store", path, reason,
                          target));
-  return true;
+  return target;
 }
 
 // Why a file the player named is no store of ours before SQLite opens it, or nothing: a missing or empty file
@@ -276,6 +331,7 @@ std::optional<std::string> ForeignFileReason(const std::string& path) {
   constexpr std::string_view kMagic("SQLite format 3\0", 16);
   std::string head(kMagic.size(), '\0');
   std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return std::nullopt;  // not ours to judge: opening the store will say why it cannot be read
   file.read(head.data(), static_cast<std::streamsize>(head.size()));
   if (!file || head != kMagic) return "it is not an SQLite database";
   return std::nullopt;
@@ -304,7 +360,43 @@ SqliteStore::SqliteStore(std::string path, bool givenByPlayer) : path_(std::move
     if (const std::optional<std::string> reason = ForeignFileReason(path_))
       throw StoreRefused(fmt::format("{}: {}, so it is no store of this game; it was left as it is", path_, *reason));
   }
+  notice_.path = path_;
+  if (!TakeLock()) {
+    notice_.kind = StoreNotice::Kind::kHeldElsewhere;
+    Log::Warning(fmt::format("store {} is held by another running copy of the game; this session saves nothing", path_));
+    Read("held by another copy of the game", 0);
+    return;
+  }
   OpenOrMoveAside();
+}
+
+bool SqliteStore::TakeLock() {
+  if (lockFd_ < 0) {
+    try {
+      CreateFolderOf(path_);
+    } catch (const SqliteError&) {
+      return true;  // where no folder can be made, nothing can be written either: there is nothing to guard
+    }
+    const std::string lockPath = path_ + ".lock";
+    lockFd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) lockFd_ = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockFd_ < 0) return true;
+  }
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  return errno != EWOULDBLOCK;
+}
+
+bool SqliteStore::TakeOver() {
+  if (notice_.kind != StoreNotice::Kind::kHeldElsewhere) return true;
+  if (!TakeLock()) return false;
+  notice_ = {StoreNotice::Kind::kNone, path_, "", "", 0};
+  // What was read while the other copy wrote may be older than the file now.
+  DeleteAll();
+  changed_.clear();
+  deleteAll_ = false;
+  connection_.reset();
+  OpenOrMoveAside();
+  return true;
 }
 
 void SqliteStore::OpenOrMoveAside() {
@@ -315,10 +407,17 @@ void SqliteStore::OpenOrMoveAside() {
       throw StoreRefused(fmt::format("{}: {}, so it is no store of this game; it was left as it is", path_,
                                      error.what()));
     if (!error.Unreadable()) {
-      Log::Error(fmt::format("store {} cannot be opened ({}); changes are kept until it can be", path_, error.what()));
+      Log::Error(fmt::format("store {} cannot be opened for writing ({}); changes are kept until it can be", path_,
+                             error.what()));
+      Read(error.what(), error.SystemError());
       return;
     }
-    if (!MoveAside(path_, error.what())) return;
+    const std::string target = MoveAside(path_, error.what());
+    if (target.empty()) {
+      notice_ = {StoreNotice::Kind::kUnopenable, path_, "", error.what(), error.SystemError()};
+      return;
+    }
+    notice_ = {StoreNotice::Kind::kMovedAside, path_, target, error.what(), error.SystemError()};
     try {
       Open();
     } catch (const SqliteError& again) {
@@ -328,15 +427,47 @@ void SqliteStore::OpenOrMoveAside() {
   }
 }
 
-SqliteStore::~SqliteStore() = default;
+void SqliteStore::Read(const std::string& whyNotWritten, int systemError) {
+  const bool held = notice_.kind == StoreNotice::Kind::kHeldElsewhere;
+  try {
+    Database db = OpenFileToRead(path_);
+    CheckIntegrity(db.get());
+    if (CheckSchema(db.get()))
+      for (auto& [key, value] : ReadAll(db.get()))
+        if (!deleteAll_ && !changed_.contains(key)) Restore(key, std::move(value));
+    if (!held) notice_ = {StoreNotice::Kind::kReadOnly, path_, "", whyNotWritten, systemError};
+  } catch (const SqliteError& error) {
+    // A file that does not exist yet is simply an empty store this session cannot write.
+    std::error_code missing;
+    const bool exists = fs::exists(fs::symlink_status(path_, missing));
+    if (!held) {
+      notice_ = {exists ? StoreNotice::Kind::kUnopenable : StoreNotice::Kind::kReadOnly, path_, "",
+                 exists ? std::string(error.what()) : whyNotWritten, exists ? error.SystemError() : systemError};
+    }
+    Log::Error(fmt::format("store {} cannot be read either ({})", path_, error.what()));
+  }
+}
+
+SqliteStore::~SqliteStore() {
+  connection_.reset();
+  if (lockFd_ >= 0) close(lockFd_);
+}
 
 // Nothing is written to the file until all of it has been read and accepted, so a file moved aside keeps its bytes.
 // Values go into locals first so that a failure part way leaves the store empty and the file closed.
 void SqliteStore::Open() {
   Database db = OpenFile(path_);
-  CheckIntegrity(db.get());
-  const bool hasTable = CheckSchema(db.get());
-  auto values = hasTable ? ReadAll(db.get()) : std::vector<std::pair<std::string, StoreValue>>();
+  bool hasTable = false;
+  std::vector<std::pair<std::string, StoreValue>> values;
+  try {
+    CheckIntegrity(db.get());
+    hasTable = CheckSchema(db.get());
+    if (hasTable) values = ReadAll(db.get());
+  } catch (const SqliteError& error) {
+    // A plain error while reading, such as "unsupported file format", is a file this SQLite cannot read.
+    if (error.Code() == SQLITE_ERROR) throw SqliteError(error.what(), true);
+    throw;
+  }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   ConfigureDurability(db.get(), path_);
   if (!hasTable) Exec(db.get(), kCreateTable);
@@ -349,6 +480,8 @@ void SqliteStore::Open() {
   for (auto& [key, value] : values)
     if (!deleteAll_ && !changed_.contains(key)) Restore(key, std::move(value));
   connection_ = std::move(connection);
+  if (notice_.kind == StoreNotice::Kind::kReadOnly || notice_.kind == StoreNotice::Kind::kUnopenable)
+    notice_ = {StoreNotice::Kind::kNone, path_, "", "", 0};
 }
 
 void SqliteStore::OnKeyChanged(const std::string& key) { changed_.insert(key); }
@@ -360,6 +493,10 @@ void SqliteStore::OnAllDeleted() {
 
 bool SqliteStore::Flush() {
   if (!HasPendingChanges()) return true;
+  if (notice_.kind == StoreNotice::Kind::kHeldElsewhere) {
+    Log::Error(fmt::format("store {} is held by another running copy of the game; changes not saved", path_));
+    return false;
+  }
   if (!connection_) {
     try {
       OpenOrMoveAside();

@@ -17,13 +17,19 @@ class SqliteStore final : public MemoryStore {
   SqliteStore(std::string path, bool givenByPlayer);
   ~SqliteStore() override;
   bool Flush() override;
+  StoreNotice Notice() const override { return notice_; }
+  bool TakeOver() override;
 
  private:
   struct Connection;
   void OnKeyChanged(const std::string& key) override;
   void OnAllDeleted() override;
+  // Takes the profile's one-writer lock; false while another process holds it.
+  bool TakeLock();
   void OpenOrMoveAside();
   void Open();
+  // Reads the file without writing it, for a session that cannot write it (why: the notice's reason).
+  void Read(const std::string& whyNotWritten, int systemError);
   bool HasPendingChanges() const { return deleteAll_ || !changed_.empty(); }
   void WritePendingChanges();
 
@@ -33,6 +39,8 @@ class SqliteStore final : public MemoryStore {
   // Keys to write at the next flush: upserted when the key has a value, deleted when it has none.
   std::set<std::string> changed_;
   bool deleteAll_ = false;
+  int lockFd_ = -1;
+  StoreNotice notice_;
 };
 
 }  // namespace orb

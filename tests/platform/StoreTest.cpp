@@ -292,6 +292,18 @@ TEST_F(SqliteStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreBegins) {
          return DatabaseWith(p, "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, ival INTEGER, rval REAL) STRICT, "
                                 "WITHOUT ROWID");
        }},
+      {"a schema format this SQLite does not know",
+       [](const fs::path& p) {
+         {
+           auto store = OpenSqliteStore(p.string());
+           store->SetInt("key0", 1);
+           store->Flush();
+         }
+         std::string bytes = ReadBytes(p);
+         bytes[47] = static_cast<char>(bytes[47] ^ 0x40);
+         WriteBytes(p, bytes);
+         return bytes;
+       }},
       {"value of a wrong type",
        [](const fs::path& p) {
          return DatabaseWith(p,
@@ -309,6 +321,9 @@ TEST_F(SqliteStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreBegins) {
       auto store = Open();
       EXPECT_TRUE(Log::Contains("moved aside")) << (Log::Recent().empty() ? "" : Log::Recent().back());
       EXPECT_FALSE(store->Has("key0"));
+      EXPECT_EQ(store->Notice().kind, StoreNotice::Kind::kMovedAside);
+      const auto aside = CorruptFiles(path_.parent_path());
+      EXPECT_TRUE(aside.size() == 1 && store->Notice().movedTo == aside[0].string());
       store->SetInt("fresh", 1);
       EXPECT_TRUE(store->Flush());
     }
@@ -403,6 +418,41 @@ TEST_F(SqliteStoreTest, AStoreThatCouldNotOpenOpensAtALaterFlush) {
   store = OpenSqliteStore(blocked.string());
   EXPECT_EQ(store->GetInt("kept"), 7);
   EXPECT_EQ(store->GetString("later"), "也保存");
+}
+
+// One process writes a store at a time; the others read it and save nothing, until the writer ends, however it ends.
+TEST_F(SqliteStoreTest, OneProcessAtATimeWritesAStoreAndADeadOneLetsGo) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    auto store = Open();
+    store->SetInt("gold", 100);
+    store->Flush();
+    const char byte = 1;
+    (void)!write(ready[1], &byte, 1);
+    pause();
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  auto second = Open();
+  EXPECT_EQ(second->Notice().kind, StoreNotice::Kind::kHeldElsewhere);
+  EXPECT_EQ(second->GetInt("gold"), 100) << "the profile is read for the player to see";
+  second->SetInt("gold", 5);
+  EXPECT_FALSE(second->Flush());
+  EXPECT_FALSE(second->TakeOver());
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  EXPECT_TRUE(second->TakeOver());
+  EXPECT_EQ(second->Notice().kind, StoreNotice::Kind::kNone);
+  EXPECT_EQ(second->GetInt("gold"), 100) << "taken over, the store reads the file anew";
+  second->SetInt("gold", 150);
+  EXPECT_TRUE(second->Flush());
+  second.reset();
+  EXPECT_EQ(Open()->GetInt("gold"), 150);
+  close(ready[0]);
+  close(ready[1]);
 }
 
 class EnvironmentVariable {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -95,7 +97,13 @@ int RunHeadless(const CommandLine& cl, const Game& game) {
   const std::unique_ptr<HeadlessBackend> face =
       MakeHeadlessFace({game.title, cl.screen.value_or(Vec2{1080, 1920}), AssetDir() + "/sprites"});
   HeadlessBackend& backend = *face;
-  Engine engine(backend, OpenStore(cl, game), std::make_unique<FixedClock>(kScriptedSessionEpoch),
+  std::unique_ptr<Store> store = OpenStore(cl, game);
+  if (const StoreNotice notice = store->Notice(); notice.kind == StoreNotice::Kind::kHeldElsewhere) {
+    std::cerr << "存档 " << notice.path << " 正由另一个正在运行的游戏使用，本次未作任何改动；"
+                 "请先关闭那个游戏，或用 --store 指定另一个存档\n";
+    return 2;
+  }
+  Engine engine(backend, std::move(store), std::make_unique<FixedClock>(kScriptedSessionEpoch),
                 {AssetDir(), cl.seed.value_or(1)});
   if (!StartGame(engine, game, cl.gameOptions)) return 2;
   if (game.headlessSession) {
@@ -209,6 +217,9 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
 
 int RunApp(int argc, char** argv, const Game& game) {
   const auto started = SteadyClock::now();
+  // Past a file-size limit (ulimit -f) a write should fail and the failed save be reported, not end the game
+  // without a word.
+  signal(SIGXFSZ, SIG_IGN);
   std::string error;
   std::optional<CommandLine> cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error, game.options);
   if (!cl) {
