@@ -12,6 +12,7 @@
 #include "platform/World.h"
 #include "progress/SkillShopWindow.h"
 #include "screens/FirstPlayTeach.h"
+#include "screens/PlayerUI.h"
 #include "screens/VictoryWindow.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
@@ -42,6 +43,16 @@ SceneObject* GameControl::CreateEnemy5CreateArea(int cell) { return Setup().Crea
 SceneObject* GameControl::CreateEnemy5Small(int cell) { return &Setup().CreateEnemy5Small(cell); }
 void GameControl::MainCameraInitialize() { Setup().MainCameraInitialize(); }
 void GameControl::ResetButton() { Setup().ResetButton(); }
+
+void GameControl::OpenSkillShopTeach() {
+  if (FirstPlayTeach* teach = FirstPlayTeach::Find(GetWorld())) teach->OpenSkillShopTeach();
+}
+void GameControl::CloseSkillShopTeach() {
+  if (FirstPlayTeach* teach = FirstPlayTeach::Find(GetWorld())) teach->CloseSkillShopTeach();
+}
+void GameControl::RefreshPlayerPanel() {
+  if (PlayerUI* ui = PlayerUI::Find(GetWorld())) ui->RefreshInf();
+}
 
 void GameControl::OpenVictoryWindow(int gold) {
   if (auto* victory = victoryWindow ? victoryWindow->Get<VictoryWindow>() : nullptr) victory->OpenWindow(gold);

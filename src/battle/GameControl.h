@@ -86,6 +86,9 @@ class GameControl : public Component, public BattlePort {
   SceneObject* CreateEnemy5Small(int cell) override;
   void MainCameraInitialize() override;
   void ResetButton() override;
+  void OpenSkillShopTeach() override;
+  void CloseSkillShopTeach() override;
+  void RefreshPlayerPanel() override;
 
   GameInitialize& Setup() const;
   MusicControl& MC() const;

@@ -42,6 +42,11 @@ class BattlePort {
   virtual SceneObject* CreateEnemy5CreateArea(int /*cell*/) { return nullptr; }
   virtual SceneObject* CreateEnemy5Small(int /*cell*/) { return nullptr; }
 
+  // The first-play tutorial's shop step, and the player panel after a purchase changed what it shows.
+  virtual void OpenSkillShopTeach() {}
+  virtual void CloseSkillShopTeach() {}
+  virtual void RefreshPlayerPanel() {}
+
   // The battle's layout and buttons.
   virtual void MainCameraInitialize() {}
   virtual void ResetButton() {}

@@ -30,7 +30,8 @@ struct Target {
 };
 
 Target FindTarget(const std::string& path) {
-  Target target{path};
+  Target target;
+  target.path = path;
   struct stat seen {};
   if (lstat(path.c_str(), &seen) != 0) {
     if (errno != ENOENT) target.refused = fmt::format("无法查看 {}：{}", path, SystemReason());

@@ -17,7 +17,7 @@
 #include "kit/MusicControl.h"
 #include "kit/NumberText.h"
 #include "kit/RowList.h"
-#include "screens/ScreenLooks.h"
+#include "kit/ScreenLooks.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -13,11 +13,9 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "kit/ConfirmationWindow.h"
-#include "screens/FirstPlayTeach.h"
 #include "kit/LabelText.h"
 #include "kit/MusicControl.h"
 #include "kit/NumberText.h"
-#include "screens/PlayerUI.h"
 #include "state/PlayerData.h"
 #include "data/StageNames.h"
 #include "state/StoredText.h"
@@ -87,7 +85,7 @@ void SkillShopWindow::OpenWindow() {
   PlayerData.System_IsWindowOpen = true;
   MarkOpen();
   if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn)
-    if (FirstPlayTeach* teach = FirstPlayTeach::Find(GetWorld())) teach->OpenSkillShopTeach();
+    BattlePort::Of(GetWorld()).OpenSkillShopTeach();
   Show(moreThanOneText, PlayerData.Player_levelUpNum > 1);
   RefreshInf();
   GetEngine().GetTime().timeScale = 0;
@@ -96,7 +94,7 @@ void SkillShopWindow::OpenWindow() {
 }
 
 void SkillShopWindow::RefreshHud() {
-  if (PlayerUI* ui = PlayerUI::Find(GetWorld())) ui->RefreshInf();
+  BattlePort::Of(GetWorld()).RefreshPlayerPanel();
 }
 
 void SkillShopWindow::BuySkill(int buyIndex) {
@@ -176,7 +174,7 @@ void SkillShopWindow::CloseWindow() {
   GetEngine().GetTime().timeScale = 1;
   if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn) {
     isTeachOn = false;
-    if (FirstPlayTeach* teach = FirstPlayTeach::Find(GetWorld())) teach->CloseSkillShopTeach();
+    BattlePort::Of(GetWorld()).CloseSkillShopTeach();
   }
 }
 

@@ -5,7 +5,7 @@
 #include "platform/Button.h"
 #include "platform/SceneObject.h"
 #include "kit/LabelText.h"
-#include "screens/ScreenLooks.h"
+#include "kit/ScreenLooks.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -8,7 +8,7 @@
 #include "progress/SkillBookWindow.h"
 #include "screens/FitText.h"
 #include "kit/LabelText.h"
-#include "screens/ScreenLooks.h"
+#include "kit/ScreenLooks.h"
 #include "screens/ScrollToBottom.h"
 #include "kit/ConfirmationWindow.h"
 #include "state/PlayerData.h"

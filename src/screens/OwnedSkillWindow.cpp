@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "kit/LabelText.h"
-#include "screens/ScreenLooks.h"
+#include "kit/ScreenLooks.h"
 #include "screens/SkillQuality.h"
 #include "screens/SkillWords.h"
 #include "state/PlayerData.h"

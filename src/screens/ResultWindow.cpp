@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "kit/MusicControl.h"
-#include "screens/ScreenLooks.h"
+#include "kit/ScreenLooks.h"
 #include "state/PlayerData.h"
 
 namespace orb {

@@ -12,7 +12,7 @@
 #include "kit/LabelText.h"
 #include "kit/NumberText.h"
 #include "screens/OwnedSkillWindow.h"
-#include "screens/ScreenLooks.h"
+#include "kit/ScreenLooks.h"
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 

@@ -1,4 +1,4 @@
-#include "screens/ScreenLooks.h"
+#include "kit/ScreenLooks.h"
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
