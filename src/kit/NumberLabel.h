@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "kit/LabelText.h"
@@ -31,8 +31,12 @@ class NumberLabel {
 
  private:
   using Bits = std::array<uint64_t, 3>;
+  // memcpy rather than std::bit_cast, which the browser build's library does not have.
   static Bits BitsOf(const Numbers& n) {
-    return {std::bit_cast<uint64_t>(n[0]), std::bit_cast<uint64_t>(n[1]), std::bit_cast<uint64_t>(n[2])};
+    static_assert(sizeof(Bits) == sizeof(Numbers));
+    Bits bits;
+    std::memcpy(bits.data(), n.data(), sizeof bits);
+    return bits;
   }
   Bits shown_{};
   std::string text_;
