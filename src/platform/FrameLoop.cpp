@@ -46,7 +46,7 @@ int FrameLoop::Step(double nowSeconds) {
     pending_ = 0;
     presented_ = false;
     backend_.WaitForEvents(kAsleepSeconds);
-    if (stats_) stats_->Pass(SteadySeconds() - began, false, SteadySeconds(), 0, 0);
+    if (stats_) stats_->Pass(SteadySeconds() - began, FrameStats::Outcome::NoStep, SteadySeconds(), 0, 0);
     return 0;
   }
   if (asleep_) {
@@ -62,11 +62,12 @@ int FrameLoop::Step(double nowSeconds) {
     ++steps;
   }
   if (steps == kMaxCatchUpFrames) pending_ = 0;
-  // Steps beyond the first while frames were being shown are frames the player never saw, unless the loop chose
-  // to show only every few of them.
-  const int late = presented_ && !idleLoopRate_ ? std::max(0, steps - 1) : 0;
+  // Steps beyond the first while frames were being shown (or one held for its rasters) are frames the player never
+  // saw, unless the loop chose to show only every few of them.
+  const int late = (presented_ || held_) && !idleLoopRate_ ? std::max(0, steps - 1) : 0;
   // An unchanged frame is neither drawn nor presented: the desktop sleeps until the next event or step is due.
   presented_ = steps > 0 && engine_.RenderIfChanged();
+  held_ = steps > 0 && !presented_ && engine_.FrameHeld();
   if (!events_.empty()) {
     stillPasses_ = 0;
     quietPasses_ = 0;
@@ -94,7 +95,11 @@ int FrameLoop::Step(double nowSeconds) {
     const bool resting = stillPasses_ >= kStillPassesBeforeRest;
     backend_.WaitForEvents((resting ? kRestingSteps : 1) * kStep - pending_);
   }
-  if (stats_) stats_->Pass(worked, presented_, SteadySeconds(), steps, late);
+  if (stats_) {
+    using Outcome = FrameStats::Outcome;
+    const Outcome outcome = presented_ ? Outcome::Shown : held_ ? Outcome::Held : steps > 0 ? Outcome::Still : Outcome::NoStep;
+    stats_->Pass(worked, outcome, SteadySeconds(), steps, late);
+  }
   return steps;
 }
 

@@ -43,6 +43,7 @@ class FrameLoop {
   bool started_ = false;
   float pending_ = kStep;
   bool presented_ = false;
+  bool held_ = false;  // the last pass kept the frame before while a changed one waited for its rasters
   int stillPasses_ = 0;  // passes in a row that simulated, had no input and nothing new to show
   int quietPasses_ = 0;  // passes in a row that simulated and had no input
   bool idleLoopRate_ = false;  // the last pass showed a looping animation's frame and waited a few steps
