@@ -2,6 +2,7 @@
 
 #include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
+#include "kit/WindowRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
@@ -19,7 +20,7 @@ void ShowOpaque(SceneObject& object) {
 }
 
 void LoadSceneAtNormalSpeed(Engine& engine, const std::string& scene) {
-  engine.GetTime().timeScale = 1;
+  WindowRegistry::ResumeForSceneChange(engine);
   engine.LoadScene(scene);
 }
 

@@ -171,7 +171,6 @@ void GameControl::CheckEnemyRoundTwo() {
     Setup().CreateRandomEnemy(2, SummonNames(boss->Get<Enemy>()->GetEnemyValue("IsHalfHP") != 0));
   FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
   if (teach && teach->GetStep() < 3) {
-    GetEngine().GetTime().timeScale = 0;
     teach->step = 3;
     teach->ShowStep();
   }

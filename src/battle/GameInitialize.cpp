@@ -2,6 +2,7 @@
 
 #include "battle/GameControl.h"
 #include "kit/ObjectPool.h"
+#include "kit/WindowRegistry.h"
 #include "battle/RoundAnima.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -66,7 +67,7 @@ void GameInitialize::OnStart() {
   if (SceneObject* top = topUI.Get()) beginPosition = top->LocalPosition();
   MainCameraInitialize();
   objListName = objList;
-  PlayerData.System_IsWindowOpen = false;
+  WindowRegistry::BeginBattle(GetEngine());
   PlayerData.System_IsInfWindowOpen = false;
   PlayerData.ResetPlayerData();
   // A save of an older build kept no chaos description: the battle's chaos window shows the saved difficulty's.
@@ -74,7 +75,6 @@ void GameInitialize::OnStart() {
   if (!RunSave::IsResuming())
     for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)
       if (book != "Null") PlayerData.OwnedSkillID.push_back(book);
-  GetEngine().GetTime().timeScale = 1;
   CreateEnemyArea();
   CreateBallArea();
   SpriteCreate("BattleBackground", 1080, 2400, 0, -240, true);

@@ -73,18 +73,11 @@ void RoundAnima::RoundShowEnd() {
     Hide();
     if (FirstPlayTeach* teach = PendingTutorial()) {
       teach->OpenWindow(0);
-      if (PlayerData.Player_Level > 0) {
-        GetEngine().GetTime().timeScale = 0;
-        PlayerData.System_IsWindowOpen = true;
-        teach->OpenWindow(4);
-      }
+      if (PlayerData.Player_Level > 0) teach->OpenWindow(4);
     }
   } else if (stage == stages::Game_EnemyRound0) {
     gi.GC().SkillTrigger(triggers::EnemyRoundStart, true);
-    if (FirstPlayTeach* teach = PendingTutorial(); teach && teach->GetStep() < 2) {
-      GetEngine().GetTime().timeScale = 0;
-      teach->OpenWindow(2);
-    }
+    if (FirstPlayTeach* teach = PendingTutorial(); teach && teach->GetStep() < 2) teach->OpenWindow(2);
     WaitToDo(0.3f);
   } else if (stage == stages::Game_LevelShow) {
     gi.GameStageInitialize(stages::Game_PlayerRound0);

@@ -3,12 +3,10 @@
 #include <map>
 #include <utility>
 
-#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "kit/LabelText.h"
 #include "kit/MusicControl.h"
-#include "state/PlayerData.h"
 
 namespace orb {
 
@@ -34,25 +32,17 @@ ConfirmationWindow* ConfirmationWindow::Find(World& world) {
 bool ConfirmationWindow::IsOpen() const { return body && body->ActiveSelf(); }
 
 void ConfirmationWindow::OpenWindow(const std::string& type, std::function<void()> onYes, std::function<void()> onNo) {
-  if (!IsOpen()) {
-    timeScaleBefore_ = GetEngine().GetTime().timeScale;
-    windowOpenBefore_ = PlayerData.System_IsWindowOpen;
-  }
   windowType = type;
   if (const std::string& text = QuestionText(type); !text.empty()) SetLabelText(contentText, text);
   onYes_ = std::move(onYes);
   onNo_ = std::move(onNo);
   if (body) body->SetActive(true);
-  PlayerData.System_IsWindowOpen = true;
-  GetEngine().GetTime().timeScale = 0;
   MarkOpen();
 }
 
 void ConfirmationWindow::Hide() {
   if (body) body->SetActive(false);
   MarkClosed();
-  PlayerData.System_IsWindowOpen = windowOpenBefore_;
-  GetEngine().GetTime().timeScale = timeScaleBefore_;
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
 }
 

@@ -14,6 +14,8 @@ class World;
 class ConfirmationWindow : public GameWindow {
  public:
   std::string_view WindowName() const override { return "ConfirmationWindow"; }
+  // Modal, and the game stands still; closing over another pausing window leaves that pause in place.
+  WindowRule Rule() const override { return {.holdsBoard = true, .pauses = true}; }
   ObjectRef body;          // what shows while a question is open
   ObjectRef contentText;   // the question's label (rich text)
   std::string windowType;  // which question is open; "" before the first
@@ -38,9 +40,6 @@ class ConfirmationWindow : public GameWindow {
   void Hide();
   std::function<void()> onYes_;
   std::function<void()> onNo_;
-  // What the window found when it opened, given back when it closes: it may open over another modal window.
-  float timeScaleBefore_ = 1;
-  bool windowOpenBefore_ = false;
 };
 
 }  // namespace orb

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "kit/WindowRule.h"
 #include "platform/Component.h"
 
 namespace orb {
@@ -15,6 +16,9 @@ class GameWindow : public Component {
   virtual std::string_view WindowName() const = 0;
   // False for a window that waits for an answer Esc cannot give (the end-of-run windows).
   virtual bool ClosesOnBack() const { return true; }
+  // What the window does to the battle while it is open (held board, stopped time); the registry applies it
+  // when the window opens and closes. A window that does neither keeps this one.
+  virtual WindowRule Rule() const { return {}; }
   // Closes the window as its own close or "no" button would; Esc calls it. A window that Esc passes over and
   // that only leaves with its scene keeps this empty one.
   virtual void CloseWindow() {}

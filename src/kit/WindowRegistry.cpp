@@ -7,6 +7,8 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "kit/GameWindow.h"
+#include "kit/WindowRule.h"
+#include "state/PlayerData.h"
 
 namespace orb {
 
@@ -39,14 +41,49 @@ GameWindow* WindowRegistry::WindowOf(const Entry& entry) {
   return nullptr;
 }
 
+void WindowRegistry::Remove(const GameWindow& window) {
+  std::erase_if(open_, [&](const Entry& e) { return WindowOf(e) == &window; });
+}
+
 void WindowRegistry::Opened(GameWindow& window) {
-  Closed(window);
+  Remove(window);
   open_.push_back({std::string(window.WindowName()), window.Owner().Ref()});
+  Apply(window.Rule());
 }
 
 void WindowRegistry::Closed(const GameWindow& window) {
-  std::erase_if(open_, [&](const Entry& e) { return WindowOf(e) == &window; });
+  const WindowRule rule = window.Rule();
+  Remove(window);
+  if (!window.Owner().IsDestroying()) Apply(rule);
 }
+
+bool WindowRegistry::AnyOpenThat(bool WindowRule::*part) const {
+  return std::any_of(open_.begin(), open_.end(), [&](const Entry& e) {
+    const GameWindow* window = WindowOf(e);
+    return window && window->Rule().*part;
+  });
+}
+
+void WindowRegistry::Apply(const WindowRule& changed) {
+  if (changed.holdsBoard) PlayerData.System_IsWindowOpen = AnyOpenThat(&WindowRule::holdsBoard);
+  if (!changed.pauses) return;
+  float& scale = GetEngine().GetTime().timeScale;
+  if (AnyOpenThat(&WindowRule::pauses)) {
+    if (!paused_) scaleBeforePause_ = scale;
+    paused_ = true;
+    scale = 0;
+  } else if (paused_) {
+    paused_ = false;
+    scale = changed.resumesOnClose ? scaleBeforePause_ : 0;
+  }
+}
+
+void WindowRegistry::BeginBattle(Engine& engine) {
+  PlayerData.System_IsWindowOpen = false;
+  engine.GetTime().timeScale = 1;
+}
+
+void WindowRegistry::ResumeForSceneChange(Engine& engine) { engine.GetTime().timeScale = 1; }
 
 std::vector<std::string> WindowRegistry::OpenWindowNames() const {
   std::vector<std::string> names;

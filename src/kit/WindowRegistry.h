@@ -1,4 +1,5 @@
-// The open windows of a scene, in opening order: what Esc closes and what the headless dump lists as "windows".
+// The open windows of a scene, in opening order: what Esc closes, what the headless dump lists as "windows", and
+// the one keeper of what they do to the battle (the open-window flag and the time scale).
 #pragma once
 
 #include <functional>
@@ -11,8 +12,10 @@
 
 namespace orb {
 
+class Engine;
 class GameWindow;
 class World;
+struct WindowRule;
 
 class WindowRegistry : public Component {
  public:
@@ -22,9 +25,15 @@ class WindowRegistry : public Component {
   static WindowRegistry& Of(World& world);
   static WindowRegistry* Find(const World& world);
 
-  // A window opening again moves to the top.
+  // A window opening again moves to the top. Each applies the window's rule (kit/WindowRule.h): a window
+  // closing with its scene leaves the flag and the time scale to the scene change.
   void Opened(GameWindow& window);
   void Closed(const GameWindow& window);
+
+  // A battle begins with no window open: the board free and game time running.
+  static void BeginBattle(Engine& engine);
+  // A scene change runs game time again, whatever the windows left behind had stopped.
+  static void ResumeForSceneChange(Engine& engine);
 
   // Class names of the open windows, the first opened first and the topmost last.
   std::vector<std::string> OpenWindowNames() const;
@@ -45,7 +54,13 @@ class WindowRegistry : public Component {
   };
   // The live window of an entry, or null once its object is gone.
   static GameWindow* WindowOf(const Entry& entry);
+  void Remove(const GameWindow& window);
+  // Sets what the rule of the window that opened or closed concerns, from every window still open.
+  void Apply(const WindowRule& changed);
+  bool AnyOpenThat(bool WindowRule::*part) const;
   std::vector<Entry> open_;
+  bool paused_ = false;          // a pausing window is open
+  float scaleBeforePause_ = 1;   // the time scale the first of them found
 };
 
 }  // namespace orb

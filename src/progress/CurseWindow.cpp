@@ -47,10 +47,8 @@ void CurseWindow::OpenWindow() {
     Log::Error("skills.json has no curse record: the run at chaos 15 starts without a curse");
     return;
   }
-  PlayerData.System_IsWindowOpen = true;
   Owner().SetActive(true);
   MarkOpen();
-  GetEngine().GetTime().timeScale = 0;
 }
 
 void CurseWindow::RandomChooseItem() {
@@ -103,9 +101,7 @@ void CurseWindow::ApplyCurse(const std::string& sid) {
   // The skill stage fires for the curse's own results; the achievements of gaining a skill count shop purchases
   // only, so their stage is not fired here.
   BattlePort::Of(GetWorld()).SkillTrigger(triggers::GetSkill, true);
-  GetEngine().GetTime().timeScale = 1;
   Owner().SetActive(false);
-  PlayerData.System_IsWindowOpen = false;
   for (SceneObject* enemy : GetWorld().FindAllWithTag("Enemy"))
     if (Enemy* e = enemy->Get<Enemy>()) e->RefreshHP();
 }

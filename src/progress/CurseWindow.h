@@ -14,6 +14,8 @@ class CurseWindow : public GameWindow {
  public:
   static constexpr const char* kName = "CurseWindow";
   std::string_view WindowName() const override { return kName; }
+  // Modal, and the battle stands still until a curse is chosen.
+  WindowRule Rule() const override { return {.holdsBoard = true, .pauses = true}; }
   static constexpr int kOffers = 3;
 
   std::array<ObjectRef, kOffers> CurseText;

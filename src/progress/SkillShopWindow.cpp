@@ -7,7 +7,6 @@
 #include "kit/BattlePort.h"
 #include "data/JsonData.h"
 #include "platform/Animator.h"
-#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
@@ -82,13 +81,11 @@ void SkillShopWindow::OpenWindow() {
   SetLabelText(hideButtonText, "隐藏升级窗口");
   PlayerData.RefreshSkillShop();
   Show(body, true);
-  PlayerData.System_IsWindowOpen = true;
   MarkOpen();
   if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn)
     BattlePort::Of(GetWorld()).OpenSkillShopTeach();
   Show(moreThanOneText, PlayerData.Player_levelUpNum > 1);
   RefreshInf();
-  GetEngine().GetTime().timeScale = 0;
   Show(stopTouch, true);
   PlayState(stopTouch, "StopTouch");
 }
@@ -170,8 +167,6 @@ void SkillShopWindow::SwitchWindowHideState() {
 void SkillShopWindow::CloseWindow() {
   Show(body, false);
   MarkClosed();
-  PlayerData.System_IsWindowOpen = false;
-  GetEngine().GetTime().timeScale = 1;
   if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn) {
     isTeachOn = false;
     BattlePort::Of(GetWorld()).CloseSkillShopTeach();

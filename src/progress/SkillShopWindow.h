@@ -14,6 +14,8 @@ class World;
 class SkillShopWindow : public GameWindow {
  public:
   std::string_view WindowName() const override { return "SkillShopWindow"; }
+  // Modal, and the battle stands still until it closes, also while hidden.
+  WindowRule Rule() const override { return {.holdsBoard = true, .pauses = true}; }
   // A level-up waits for its choice: Esc does not close the shop (hiding it shows the board).
   bool ClosesOnBack() const override { return false; }
   static constexpr float refreshStep = 23;  // what each paid redraw adds to the price, before the chaos step

@@ -74,14 +74,12 @@ void AllSkillWindow::ChangeType(const std::string& type) {
 void AllSkillWindow::OpenWindow() {
   RefreshInf("0");
   Owner().SetActive(true);
-  PlayerData.System_IsWindowOpen = true;
   MarkOpen();
 }
 
 void AllSkillWindow::CloseWindow() {
   MarkClosed();
   Owner().SetActive(false);
-  PlayerData.System_IsWindowOpen = false;
 }
 
 }  // namespace orb

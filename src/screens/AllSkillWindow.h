@@ -13,6 +13,8 @@ namespace orb {
 class AllSkillWindow : public GameWindow {
  public:
   std::string_view WindowName() const override { return "AllSkillWindow"; }
+  // Modal: the board waits while it is open; game time runs on.
+  WindowRule Rule() const override { return {.holdsBoard = true}; }
   static constexpr float kEntryHeight = 350;  // design pixels from one entry to the next
 
   std::string SkillOneUIObj = "AllSkillOneUI";  // the entry template

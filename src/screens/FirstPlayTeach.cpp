@@ -97,13 +97,11 @@ void FirstPlayTeach::CloseWindow() {
 }
 
 void FirstPlayTeach::NextStep() {
-  GetEngine().GetTime().timeScale = 1;
   if (AtStep(2) || AtStep(3)) {
     CloseWindow();
   } else if (AtStep(4)) {
     CloseWindow();
     BattlePort::Of(GetWorld()).ResetButton();
-    PlayerData.System_IsWindowOpen = false;
     PlayerData.System_IsFirstHowToPlayOpen = false;
     PlayerData.SaveData();
   }

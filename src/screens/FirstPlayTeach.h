@@ -18,6 +18,8 @@ class FirstPlayTeach : public GameWindow {
  public:
   std::string_view WindowName() const override { return "FirstPlayTeach"; }
   bool ClosesOnBack() const override { return false; }
+  // Steps 2 to 4 stop game time until their button is pressed; step 4 (after the first level-up) holds the board.
+  WindowRule Rule() const override { return {.holdsBoard = AtStep(4), .pauses = WaitsForNextStep()}; }
   std::array<ObjectRef, 5> stepWindow;
   ObjectRef step4Area;   // the highlighted area of step 3's window
   ObjectRef BG1;         // the overlay that follows step4Area

@@ -12,7 +12,6 @@ namespace orb {
 
 void HowToPlayWindow::OpenWindow() {
   Owner().SetActive(true);
-  PlayerData.System_IsWindowOpen = true;
   RefreshInf();
   MarkOpen();
 }
@@ -20,7 +19,6 @@ void HowToPlayWindow::OpenWindow() {
 void HowToPlayWindow::CloseWindow() {
   MarkClosed();
   Owner().SetActive(false);
-  PlayerData.System_IsWindowOpen = false;
 }
 
 void HowToPlayWindow::RefreshInf() {

@@ -13,6 +13,8 @@ namespace orb {
 class HowToPlayWindow : public GameWindow {
  public:
   std::string_view WindowName() const override { return "HowToPlayWindow"; }
+  // Modal: the board waits while it is open; game time runs on.
+  WindowRule Rule() const override { return {.holdsBoard = true}; }
   std::vector<ObjectRef> PageContent;
   ObjectRef pageText;
   // 0 previous enabled, 1 previous disabled, 2 next enabled, 3 next disabled.

@@ -44,7 +44,6 @@ void OwnedSkillWindow::CountSkillTypes() {
 void OwnedSkillWindow::OpenWindow() {
   CountSkillTypes();
   Owner().SetActive(true);
-  PlayerData.System_IsWindowOpen = true;
   RefreshInf();
   MarkOpen();
 }
@@ -52,7 +51,6 @@ void OwnedSkillWindow::OpenWindow() {
 void OwnedSkillWindow::CloseWindow() {
   MarkClosed();
   Owner().SetActive(false);
-  PlayerData.System_IsWindowOpen = false;
 }
 
 void OwnedSkillWindow::RefreshInf() {

@@ -14,6 +14,8 @@ namespace orb {
 class OwnedSkillWindow : public GameWindow {
  public:
   std::string_view WindowName() const override { return "OwnedSkillWindow"; }
+  // Modal: the board waits while it is open; game time runs on.
+  WindowRule Rule() const override { return {.holdsBoard = true}; }
   // 0..4 the entries of a page, 5..9 their quality labels.
   std::array<ObjectRef, 10> skillItemText;
   ObjectRef pageText;

@@ -21,7 +21,6 @@ void SetText(const ObjectRef& label, const std::string& text) {
 void ResultWindow::Open(int getGoldValue) {
   Owner().SetActive(true);
   RefreshInf(getGoldValue);
-  PlayerData.System_IsWindowOpen = true;
   MarkOpen();
 }
 

@@ -13,6 +13,8 @@ class ResultWindow : public GameWindow {
  public:
   // The run is over: the window waits for play again or leave, and Esc passes it over.
   bool ClosesOnBack() const override { return false; }
+  // The board waits until the scene changes; game time runs on for the windows' animations.
+  WindowRule Rule() const override { return {.holdsBoard = true}; }
   ObjectRef killNumText;
   ObjectRef getGoldText;
   ObjectRef blackIn;  // the battle's full-screen fade

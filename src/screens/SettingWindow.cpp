@@ -42,11 +42,6 @@ void SetSprite(const ObjectRef& button, const std::string& sprite) {
   if (Image* image = button ? button->Get<Image>() : nullptr) image->sprite = sprite;
 }
 
-bool IsShowing(World& world, const char* name) {
-  const WindowRegistry* windows = WindowRegistry::Find(world);
-  return windows && windows->IsOpen(name);
-}
-
 std::string SpeedText(float speed) { return "动画速度 " + NumberText(speed) + "×"; }
 
 }  // namespace
@@ -67,17 +62,12 @@ bool SettingWindow::InBattle() const { return GetEngine().ActiveScene() == "Game
 void SettingWindow::OpenWindow() {
   Owner().SetActive(true);
   RefreshInf();
-  PlayerData.System_IsWindowOpen = true;
-  GetEngine().GetTime().timeScale = 0;
   MarkOpen();
 }
 
 void SettingWindow::CloseWindow() {
   MarkClosed();
   Owner().SetActive(false);
-  PlayerData.System_IsWindowOpen = false;
-  if (InBattle() && !IsShowing(GetWorld(), "SkillShopWindow") && !IsShowing(GetWorld(), "CurseWindow"))
-    GetEngine().GetTime().timeScale = 1;
 }
 
 void SettingWindow::RefreshInf() {
@@ -174,7 +164,7 @@ void SettingWindow::PlayAgain() {
 }
 
 void SettingWindow::BackToTitleScene() {
-  GetEngine().GetTime().timeScale = 1;
+  WindowRegistry::ResumeForSceneChange(GetEngine());
   GetEngine().LoadScene("TitleScene");
 }
 

@@ -14,6 +14,9 @@ namespace orb {
 class SettingWindow : public GameWindow {
  public:
   std::string_view WindowName() const override { return "SettingWindow"; }
+  // Modal, and the game stands still; closing it resumes the game only in a battle (a shop or curse choice still
+  // open keeps its own pause), while the title stays still until a scene change.
+  WindowRule Rule() const override { return {.holdsBoard = true, .pauses = true, .resumesOnClose = InBattle()}; }
   ObjectRef HowToPlayWindow;
   // Music, sound, icons, grid, ball numbers: "on" then "off" for each.
   std::array<std::string, 10> buttonImg;

@@ -3,6 +3,7 @@
 
 #include "platform/Label.h"
 #include "kit/ConfirmationWindow.h"
+#include "progress/SkillShopWindow.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {
@@ -48,9 +49,9 @@ TEST_F(ConfirmationWindowTest, YesAnswersAndGivesTheGameBack) {
 }
 
 TEST_F(ConfirmationWindowTest, NoCanAskTheNextQuestionAndAPauseBeneathIsKept) {
-  // Opened over a window that already paused the game: closing leaves that pause in place.
-  PlayerData.System_IsWindowOpen = true;
-  battle.t.engine.GetTime().timeScale = 0;
+  // Opened over a window that already paused the game (the skill shop): closing leaves that pause in place.
+  PlayerData.Player_levelUpNum = 1;
+  SkillShopWindow::Find(battle.t.world())->OpenWindow();
   int fresh = 0;
   window->OpenWindow("LastGameLoad", {}, [&] { window->OpenWindow("ResetThisGame", [&] { ++fresh; }); });
   Tap(kNo);

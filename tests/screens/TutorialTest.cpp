@@ -107,7 +107,6 @@ TEST_F(TutorialTest, AStepNeverShowsTwiceAndTheButtonOnlyEndsItsOwnSteps) {
   EXPECT_NEAR(teach().GetStep(), 2.1f, 1e-4);
   EXPECT_FALSE(battle.Shows("StepWindow2"));
   teach().step = 1;
-  battle.t.engine.GetTime().timeScale = 0;
   teach().NextStep();
   EXPECT_FLOAT_EQ(teach().GetStep(), 1);
   EXPECT_FLOAT_EQ(TimeScale(), 1);
