@@ -10,11 +10,16 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "kit/MusicControl.h"
+#include "kit/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
 #include "data/StageNames.h"
 
 namespace orb {
+
+namespace {
+constexpr const char* kChaosPanel = "ChaosInfWindow";
+}  // namespace
 
 namespace {
 template <class T>
@@ -38,6 +43,7 @@ const std::string& GameInitialize::GetListObj(const std::string& name) const {
 
 void GameInitialize::Update(float) {
   if (!(GetEngine().ScreenSize() == fittedScreen_)) MainCameraInitialize();
+  ShowButtons();
 }
 
 void GameInitialize::MainCameraInitialize() {
@@ -53,6 +59,20 @@ void GameInitialize::MainCameraInitialize() {
 }
 
 void GameInitialize::SetButtonsEnabled(bool enabled) {
+  buttonsAllowed_ = enabled;
+  ShowButtons();
+}
+
+// A window over the battle (the shop, the curse choice, the settings, a confirmation, a result) takes every touch;
+// the buttons behind it say so. The chaos panel is no such window: a tap beside it closes it.
+void GameInitialize::ShowButtons() {
+  const WindowRegistry* windows = WindowRegistry::Find(GetWorld());
+  bool windowOpen = false;
+  if (windows)
+    for (const std::string& name : windows->OpenWindowNames()) windowOpen = windowOpen || name != kChaosPanel;
+  const bool enabled = buttonsAllowed_ && !windowOpen;
+  if (buttonsShown_ == (enabled ? 1 : 0)) return;
+  buttonsShown_ = enabled ? 1 : 0;
   for (size_t i = 0; i < gameButton.size(); ++i) {
     SceneObject* b = gameButton[i].Get();
     if (!b) continue;

@@ -71,7 +71,8 @@ class GameInitialize : public Component {
   void GameStartStage();
 
   void OnStart() override;
-  // A window that is resized fits the camera again.
+  // A window that is resized fits the camera again; the top bar's buttons look disabled while a window takes the
+  // input.
   void Update(float deltaTime) override;
 
   GameControl& GC() const;
@@ -80,7 +81,9 @@ class GameInitialize : public Component {
   RoundAnima& Banner() const;
 
  private:
+  // Whether the tutorial lets the top bar's buttons work; a window taking the input disables them besides.
   void SetButtonsEnabled(bool enabled);
+  void ShowButtons();
   void EnterLevelShow();
   void EnterPlayerRound0();
   // The board and the enemies as the run save keeps them.
@@ -90,6 +93,8 @@ class GameInitialize : public Component {
   void EnterEnemyRound2();
   SceneObject& PlaceEnemy(const std::string& name, int cell);
   Vec2 fittedScreen_;
+  bool buttonsAllowed_ = true;
+  int buttonsShown_ = -1;  // the look last given: 1 enabled, 0 disabled, -1 none yet
 };
 
 }  // namespace orb

@@ -113,6 +113,12 @@ void BuildSkillShopTeach(Engine& engine, FirstPlayTeach& teach) {
 void BuildBattleChaosWindow(Engine& engine, SceneObject& canvas) {
   World& world = engine.GetWorld();
   TopUI& top = BattleTopUI(world);
+  // Under the panel, over everything else of the battle: a tap anywhere beside the panel closes it, and goes no
+  // further (a touch player would otherwise take the held board for a frozen game).
+  SceneObject& catcher = UiNode(world, &canvas, "ChaosInfCatcher", {0, 0, 1080, 3000});
+  catcher.Add<Button>([&top] { top.CloseChaosInfWindow(); });
+  catcher.SetActive(false);
+  top.chaosInfCatcher = catcher.Ref();
   SceneObject& window = ui::Picture(engine, canvas, "ChaosInfWindow", {80, 190, 920, 760}, "window_chaos");
   window.Add<Button>([&top] { top.SwitchChaosInfWindow(); });
   window.Add<ShownWindow>("ChaosInfWindow", [&top] { top.CloseChaosInfWindow(); });

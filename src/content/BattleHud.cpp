@@ -110,6 +110,11 @@ void BuildVitals(Engine& engine, SceneObject& panel, PlayerUI& ui) {
   ui.playerText[7] = Text(world, panel, "ExpText", {kBarX, 150, kBarWidth, kBarHeight}, 28, kTextLight, TextAlign::Center)
                          .Owner()
                          .Ref();
+  // The player's own level, which the achievements count ("达到5级"), at the start of the experience bar.
+  ui.playerLevelText =
+      Text(world, panel, "PlayerLevelText", {kBarX + 16, 150, 140, kBarHeight}, 28, kTextLight, TextAlign::Left)
+          .Owner()
+          .Ref();
 
   Picture(engine, panel, "StepIcon", {750, 86, 60, 60}, "hud_step");
   ui.playerText[2] = Text(world, panel, "StepText", {822, 86, 220, 60}, 44, kTextLight).Owner().Ref();

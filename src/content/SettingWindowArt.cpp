@@ -30,14 +30,15 @@ struct SwitchRow {
   const char* icon;
   ObjectRef SettingWindow::*button;
   void (SettingWindow::*flip)();
+  const char* hint;  // what the switch changes, under its label
 };
 
 const std::array<SwitchRow, 5> kRows = {{
-    {"setting_music", &SettingWindow::BGMButton, &SettingWindow::BGMSwitch},
-    {"setting_se", &SettingWindow::SEButton, &SettingWindow::SESwitch},
-    {"setting_icon", &SettingWindow::IconButton, &SettingWindow::IconSwitch},
-    {"setting_grid", &SettingWindow::GridButton, &SettingWindow::GridSwitch},
-    {"setting_ballnum", &SettingWindow::BallNumButton, &SettingWindow::BallNumSwitch},
+    {"setting_music", &SettingWindow::BGMButton, &SettingWindow::BGMSwitch, "背景音乐"},
+    {"setting_se", &SettingWindow::SEButton, &SettingWindow::SESwitch, "按键与战斗的音效"},
+    {"setting_icon", &SettingWindow::IconButton, &SettingWindow::IconSwitch, "在球上画出元素图案"},
+    {"setting_grid", &SettingWindow::GridButton, &SettingWindow::GridSwitch, "在棋盘上画出格线"},
+    {"setting_ballnum", &SettingWindow::BallNumButton, &SettingWindow::BallNumSwitch, "选球时在球上显示已连接的数量"},
 }};
 
 // Each page: a title, an illustration row and the rules it explains.
@@ -131,9 +132,12 @@ void BuildSwitchRows(Engine& engine, SceneObject& panel, SettingWindow& window) 
     const float y = 170 + 118 * static_cast<float>(i);
     ui::Picture(engine, panel, std::string(kRows[i].icon) + "Icon", {110, y, 96, 96}, kRows[i].icon);
     window.ButtonText[i] =
-        ui::Text(world, panel, "ButtonText" + std::to_string(i), {230, y, 380, 96}, "", 44, ui::kTextLight, TextAlign::Left)
+        ui::Text(world, panel, "ButtonText" + std::to_string(i), {230, y - 6, 380, 64}, "", 44, ui::kTextLight,
+                 TextAlign::Left)
             .Owner()
             .Ref();
+    ui::Text(world, panel, "Hint" + std::to_string(i), {230, y + 56, 390, 40}, kRows[i].hint, 26, ui::kTextDim,
+             TextAlign::Left);
     const auto flip = kRows[i].flip;
     window.*kRows[i].button =
         ui::SpriteButton(engine, panel, "Switch" + std::to_string(i), {620, y, 200, 96}, "switch_on",

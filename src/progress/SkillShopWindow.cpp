@@ -258,6 +258,8 @@ void SkillShopWindow::RefreshInf() {
   const size_t offers = std::min<size_t>(PlayerData.SkillShopItem.size(), 3);
   for (size_t s = 0; s < offers; ++s) ShowOffer(static_cast<int>(s));
   ShowRefreshButton();
+  // The notice speaks of more than one choice waiting: after a purchase leaves one, it goes.
+  Show(moreThanOneText, PlayerData.Player_levelUpNum > 1);
   SetNotice(moreThanOneText,
             "有超过1次的技能学习次数未使用\n（剩余 " + std::to_string(PlayerData.Player_levelUpNum) + " 次）");
 }

@@ -24,6 +24,7 @@ class PlayerUI : public Component {
   ObjectRef hpBar, hpTempBar, expBar;  // bars whose UiRect width shows a fraction
   // 0 gold, 1 health, 2 steps, 3..6 element points, 7 experience.
   std::array<ObjectRef, 8> playerText;
+  ObjectRef playerLevelText;  // "3级" beside the experience
   ObjectRef finalGoldOfBoxText;
   ObjectRef levelUpButton;  // shown while skill choices wait and the shop is closed
 

@@ -53,6 +53,7 @@ void TopUI::SwitchChaosInfWindow() {
     PlayerData.System_IsInfWindowOpen = false;
     isChaosWindowOn = false;
     if (window) window->SetActive(false);
+    if (SceneObject* catcher = chaosInfCatcher.Get()) catcher->SetActive(false);
     // The curse panel stands beside the chaos window, not inside it: it goes with it.
     if (SceneObject* curse = CurseInfWindow.Get()) curse->SetActive(false);
     SetSprite(ChaosInfButton, buttonImg[0]);
@@ -61,6 +62,7 @@ void TopUI::SwitchChaosInfWindow() {
   PlayerData.System_IsInfWindowOpen = true;
   isChaosWindowOn = true;
   if (window) window->SetActive(true);
+  if (SceneObject* catcher = chaosInfCatcher.Get()) catcher->SetActive(true);
   SetSprite(ChaosInfButton, buttonImg[1]);
   SetScrolledText(scrollRect, ChaosInfText, PlayerData.Game_DifficultyInf);
   // The list opens at its first effect: read from the top, it is the story of the chaos levels in order.

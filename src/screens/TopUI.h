@@ -18,6 +18,7 @@ class TopUI : public Component {
   ObjectRef BlackIn;
   ObjectRef ChaosInfWindow;
   ObjectRef CurseInfWindow;
+  ObjectRef chaosInfCatcher;  // takes the taps beside the open chaos panel
   ObjectRef ChaosInfText;
   ObjectRef CurseInfText;
   std::array<std::string, 2> buttonImg;  // the chaos button: 0 window closed, 1 open

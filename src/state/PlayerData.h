@@ -39,7 +39,7 @@ class PlayerDataRecord {
 
  public:
   // Every field back to its value at process start, with the screen ratio from the screen size in pixels and
-  // the running version from the application's version text ("0.230"). Once at start-up, and between tests.
+  // the running version from the application's version text ("0.23"). Once at start-up, and between tests.
   // The engine's store, clock and random source are detached again here.
   void InitialiseForProcess(float screenWidth, float screenHeight, const std::string& versionText);
   void AttachServices(StateServices services);

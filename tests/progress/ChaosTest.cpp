@@ -1,6 +1,8 @@
 // The chaos ladder: unlocking by wins, the description text of a level, and the battle's chaos window.
 #include <gtest/gtest.h>
 
+#include "board/ElementBall.h"
+
 #include <functional>
 #include <vector>
 
@@ -91,6 +93,10 @@ TEST(BattleChaosWindowTest, TheCursePanelClosesWithTheChaosWindow) {
       [](FrontScene& b) { b.TapObject("CurseInfWindow"); },
       [](FrontScene& b) { EXPECT_TRUE(WindowRegistry::Of(b.t.world()).Back()); },
       [](FrontScene& b) { b.TapObject("SettingButton"); },
+      [](FrontScene& b) {  // a tap on the board beside the panel
+        b.t.Tap({540, 1400});
+        b.t.Frames(1);
+      },
   };
   for (size_t i = 0; i < closings.size(); ++i) {
     FrontScene battle("GameScene", [] { PlayerData.System_IsFirstHowToPlayOpen = false; });
@@ -104,6 +110,25 @@ TEST(BattleChaosWindowTest, TheCursePanelClosesWithTheChaosWindow) {
     EXPECT_FALSE(battle.Shows("CurseInfWindow")) << "closing " << i;
     EXPECT_FALSE(battle.Get<TopUI>("TopUI").isChaosWindowOn) << "closing " << i;
   }
+}
+
+// The tap that closes the panel from the board is the panel's: no ball is chosen by it.
+TEST(BattleChaosWindowTest, ATapBesideThePanelClosesItAndGoesNoFurther) {
+  FrontScene battle("GameScene", [] { PlayerData.System_IsFirstHowToPlayOpen = false; });
+  for (int i = 0; i < 600 && PlayerData.System_Stage != "Game_PlayerRound1"; ++i) battle.t.Frames(1);
+  ASSERT_EQ(PlayerData.System_Stage, "Game_PlayerRound1");
+  battle.TapObject("ChaosButton");
+  ASSERT_TRUE(battle.Shows("ChaosInfWindow"));
+  battle.t.Tap({540, 1400});
+  battle.t.Frames(2);
+  EXPECT_FALSE(battle.Shows("ChaosInfWindow"));
+  int chosen = 0;
+  for (SceneObject* ball : battle.t.world().FindAllWithTag("Ball")) chosen += ball->Get<ElementBall>()->GetHighLight();
+  EXPECT_EQ(chosen, 0);
+  battle.t.Tap({540, 1400});
+  battle.t.Frames(2);
+  for (SceneObject* ball : battle.t.world().FindAllWithTag("Ball")) chosen += ball->Get<ElementBall>()->GetHighLight();
+  EXPECT_GT(chosen, 0) << "with the panel closed the board takes the tap";
 }
 
 // The run's curse is shown under the chaos text on the dark panel; its authored dark reds must still read there,

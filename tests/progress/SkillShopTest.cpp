@@ -2,6 +2,8 @@
 // window's buying, skipping, redrawing, hiding and opening after a level-up, through a real battle scene.
 #include <gtest/gtest.h>
 
+#include "platform/Button.h"
+
 #include <map>
 #include <set>
 
@@ -189,6 +191,7 @@ TEST_F(SkillShopWindowTest, BuyingTakesTheSkillAndClosesWithTheLastChoice) {
   EXPECT_TRUE(shop->IsOpen());
   EXPECT_TRUE(PlayerData.System_IsWindowOpen);
   EXPECT_FLOAT_EQ(TimeScale(), 0);
+  EXPECT_TRUE(shop->moreThanOneText->ActiveSelf()) << "two choices wait";
   const std::string first = Offers()[1];
   const float gold = PlayerData.Player_Gold;
   shop->BuySkill(1);
@@ -196,6 +199,7 @@ TEST_F(SkillShopWindowTest, BuyingTakesTheSkillAndClosesWithTheLastChoice) {
   EXPECT_EQ(PlayerData.PlayerSystem_UnlockSkillInfID, (std::vector<std::string>{first}));
   EXPECT_FLOAT_EQ(PlayerData.Player_Gold, gold + 1);  // "GetSkill" fired
   EXPECT_TRUE(shop->IsOpen());
+  EXPECT_FALSE(shop->moreThanOneText->ActiveSelf()) << "one choice is left, not more than one";
   EXPECT_EQ(std::count(Offers().begin(), Offers().end(), first), 0);
   shop->BuySkill(0);
   EXPECT_EQ(PlayerData.Player_levelUpNum, 0);
@@ -303,6 +307,9 @@ TEST_F(SkillShopWindowTest, ALevelUpOpensTheShopAfterItsAnimation) {
   battle.t.Frames(90);
   EXPECT_TRUE(shop->IsOpen());
   EXPECT_FLOAT_EQ(TimeScale(), 0);
+  // The gear and the book behind the shop do nothing now, and look it.
+  for (const char* name : {"SettingButton", "OwnedSkillButton"})
+    EXPECT_FALSE(battle.t.world().Find(name)->Get<Button>()->interactable) << name;
   // Hiding shows the board but keeps the battle paused; the HUD button waits while the shop is open.
   shop->SwitchWindowHideState();
   EXPECT_FALSE(shop->windowBG->ActiveSelf());
@@ -314,6 +321,7 @@ TEST_F(SkillShopWindowTest, ALevelUpOpensTheShopAfterItsAnimation) {
   shop->CloseWindow();
   battle.t.Frames(1);
   EXPECT_TRUE(hudButton->ActiveSelf());  // one choice still pending
+  EXPECT_TRUE(battle.t.world().Find("SettingButton")->Get<Button>()->interactable);
 }
 
 // A death while the level-up plays ends the run: the shop stays shut, the defeat window is what the player meets.
