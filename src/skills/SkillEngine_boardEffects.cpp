@@ -1,6 +1,8 @@
 // Skill effects on the board: position words, ball counts, type changes and balls marked for clearing.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "skills/SkillEngine.h"
@@ -42,55 +44,114 @@ void TrimAtRandom(std::vector<T>& list, int keep, Random& random) {
     list.erase(list.begin() + random.Range(0, static_cast<int>(list.size())));
 }
 
+// What a board position word may read of one ball: its cell and type, the effect's random column and counted
+// element, and the board.
+struct BallAt {
+  const ElementBall& ball;
+  int index;
+  int column;
+  int type;
+  int RX;
+  int elementTypeResult;
+  const Board& board;
+};
+
+bool NoSameTypeNeighbour(const BallAt& b) {
+  const std::vector<int> near = SkillEngine::GetNearIndex(b.index);
+  for (const ElementBall* other : b.board.BoardBalls())
+    if (other != &b.ball && other->GetBallType() == b.type &&
+        std::find(near.begin(), near.end(), other->GetBallIndex()) != near.end())
+      return false;
+  return true;
+}
+
+bool NextToTheTappedBall(const BallAt& b) {
+  SceneObject* first = PlayerData.SkillTrigger_TheFirstBall.Get();
+  const ElementBall* tapped = first ? first->Get<ElementBall>() : nullptr;
+  if (!tapped || tapped == &b.ball) return false;
+  const std::vector<int> near = SkillEngine::GetNearIndex(tapped->GetBallIndex());
+  return std::find(near.begin(), near.end(), b.index) != near.end();
+}
+
+bool OfTheCountedElement(const BallAt& b) { return b.type == b.elementTypeResult; }
+bool OnAnEdgeColumn(const BallAt& b) { return b.column == 0 || b.column == kColumns - 1; }
+
+struct BoardPositionRule {
+  std::string_view name;
+  bool (*holds)(const BallAt&);
+};
+
+// The board position words, each with the test of one ball; a word not listed matches no ball.
+constexpr std::array<BoardPositionRule, 17> kBoardPositionRules = {{
+    {"All", [](const BallAt&) { return true; }},
+    {"Random", [](const BallAt&) { return true; }},
+    {"RandomX", [](const BallAt& b) { return b.column == b.RX; }},
+    {"Outermost", OnAnEdgeColumn},
+    {"18X", OnAnEdgeColumn},
+    {"123678X", [](const BallAt& b) { return b.column <= 2 || b.column >= 5; }},
+    {"AllElement1Ball", [](const BallAt& b) { return b.type == 1; }},
+    {"AllElement3Ball", [](const BallAt& b) { return b.type == 3; }},
+    {"OutsideElement1Ball", [](const BallAt& b) { return b.type == 1 && OnOuterRing(b.index); }},
+    {"OutsideElement3Ball", [](const BallAt& b) { return b.type == 3 && OnOuterRing(b.index); }},
+    {"MostAllBallNum", OfTheCountedElement},
+    {"MostAllBallNumElseElement0", OfTheCountedElement},
+    {"MostAllBallNumElseElement2", OfTheCountedElement},
+    {"LeastAllBallNum", OfTheCountedElement},
+    {"LeastAllBallNumElseElement0", OfTheCountedElement},
+    {"NoSameNear", NoSameTypeNeighbour},
+    {"Near", NextToTheTappedBall},
+}};
+
+// The position words that choose an element by the board's counts: the most (or least, of those present) common
+// among these types, ties broken at random.
+struct BallCountRule {
+  std::string_view name;
+  bool most;
+  std::vector<int> types;
+};
+
+const std::array<BallCountRule, 5>& BallCountRules() {
+  static const std::array<BallCountRule, 5> rules = {{
+      {"MostAllBallNum", true, {0, 1, 2, 3, 4}},
+      {"MostAllBallNumElseElement0", true, {1, 2, 3, 4}},
+      {"MostAllBallNumElseElement2", true, {0, 1, 3, 4}},
+      {"LeastAllBallNum", false, {0, 1, 2, 3, 4}},
+      {"LeastAllBallNumElseElement0", false, {1, 2, 3, 4}},
+  }};
+  return rules;
+}
+
+template <class Rules>
+std::vector<std::string_view> NamesOf(const Rules& rules) {
+  std::vector<std::string_view> names;
+  for (const auto& rule : rules) names.push_back(rule.name);
+  return names;
+}
+
 }  // namespace
+
+std::vector<std::string_view> SkillEngine::BoardPositionList() { return NamesOf(kBoardPositionRules); }
+
+std::vector<std::string_view> SkillEngine::BallCountPositionList() { return NamesOf(BallCountRules()); }
 
 bool SkillEngine::ElementBallPosition(const ElementBall& theBall, const std::string& position, int RX,
                                       int elementTypeResult) {
+  const auto rule = std::find_if(kBoardPositionRules.begin(), kBoardPositionRules.end(),
+                                 [&](const BoardPositionRule& r) { return r.name == position; });
+  if (rule == kBoardPositionRules.end()) return false;
   const int index = theBall.GetBallIndex();
-  const int column = index % kColumns;
-  const int type = theBall.GetBallType();
-  const std::string& p = position;
-  if (p == "All" || p == "Random") return true;
-  if (p == "RandomX") return column == RX;
-  if (p == "Outermost" || p == "18X") return column == 0 || column == kColumns - 1;
-  if (p == "123678X") return column <= 2 || column >= 5;
-  if (p == "AllElement1Ball") return type == 1;
-  if (p == "AllElement3Ball") return type == 3;
-  if (p == "OutsideElement1Ball") return type == 1 && OnOuterRing(index);
-  if (p == "OutsideElement3Ball") return type == 3 && OnOuterRing(index);
-  if (p == "MostAllBallNum" || p == "MostAllBallNumElseElement0" || p == "MostAllBallNumElseElement2" ||
-      p == "LeastAllBallNum" || p == "LeastAllBallNumElseElement0")
-    return type == elementTypeResult;
-  if (p == "NoSameNear") {
-    const std::vector<int> near = GetNearIndex(index);
-    for (const ElementBall* other : board_.BoardBalls())
-      if (other != &theBall && other->GetBallType() == type &&
-          std::find(near.begin(), near.end(), other->GetBallIndex()) != near.end())
-        return false;
-    return true;
-  }
-  if (p == "Near") {
-    SceneObject* first = PlayerData.SkillTrigger_TheFirstBall.Get();
-    const ElementBall* tapped = first ? first->Get<ElementBall>() : nullptr;
-    if (!tapped || tapped == &theBall) return false;
-    const std::vector<int> near = GetNearIndex(tapped->GetBallIndex());
-    return std::find(near.begin(), near.end(), index) != near.end();
-  }
-  return false;
+  return rule->holds({theBall, index, index % kColumns, theBall.GetBallType(), RX, elementTypeResult, board_});
 }
 
 int SkillEngine::GetBallNumResult(const std::string& positionTag) {
-  if (positionTag.find("AllBallNum") == std::string::npos) return -1;
+  const auto& rules = BallCountRules();
+  const auto rule =
+      std::find_if(rules.begin(), rules.end(), [&](const BallCountRule& r) { return r.name == positionTag; });
+  if (rule == rules.end()) return -1;
   const std::array<int, 5> count = ballcount::BallCounts(GetWorld());
   Random& random = GetEngine().GetRandom();
-  const std::string& p = positionTag;
-  if (p == "MostAllBallNum") return ballcount::MostOf({0, 1, 2, 3, 4}, count, random);
-  if (p == "MostAllBallNumElseElement0") return ballcount::MostOf({1, 2, 3, 4}, count, random);
-  if (p == "MostAllBallNumElseElement2") return ballcount::MostOf({0, 1, 3, 4}, count, random);
-  if (p == "MostAllBallNumElseElement3") return ballcount::MostOf({0, 1, 2, 4}, count, random);
-  if (p == "LeastAllBallNum") return ballcount::LeastNonZeroOf({0, 1, 2, 3, 4}, count, random);
-  if (p == "LeastAllBallNumElseElement0") return ballcount::LeastNonZeroOf({1, 2, 3, 4}, count, random);
-  return -1;
+  return rule->most ? ballcount::MostOf(rule->types, count, random)
+                    : ballcount::LeastNonZeroOf(rule->types, count, random);
 }
 
 bool SkillEngine::ElementBallNumInArea(int ballType, const std::string& comparison, int num) {

@@ -1,6 +1,9 @@
 // Enemy positions for skill targets and conditions, the skill effects on enemies (hurts, kills, stones) and the
 // skill animations played on objects.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -69,58 +72,119 @@ float SkillEngine::GetEnemyHPMinOrMax(bool isMin) {
   return result;
 }
 
+namespace {
+
+// What an enemy position word may read: the unit's cells, the cells of the event's enemy, whether the unit is that
+// enemy, the effect's random columns, and the field.
+struct EnemyAt {
+  const Enemy& enemy;
+  const std::vector<int>& cells;
+  const std::vector<int>& trigger;
+  bool isTrigger;
+  const std::vector<int>& randomPosition;
+  SkillEngine& engine;
+  World& world;
+};
+
+template <class Test>
+bool AnyCell(const EnemyAt& e, Test test) {
+  return std::any_of(e.cells.begin(), e.cells.end(), test);
+}
+
+// The cells of the other units on the field.
+std::vector<int> OthersCells(const EnemyAt& e) {
+  std::vector<int> taken;
+  for (SceneObject* o : e.world.FindAllWithTag("Enemy"))
+    if (const Enemy* other = o->Get<Enemy>(); other != &e.enemy)
+      for (int c : Cells(other->enemyIndex)) taken.push_back(c);
+  return taken;
+}
+
+bool Anywhere(const EnemyAt&) { return true; }
+
+struct EnemyPositionRule {
+  std::string_view name;
+  bool (*holds)(const EnemyAt&);
+};
+
+// The enemy position words, each with the test of one unit; a word not listed matches no unit.
+constexpr std::array<EnemyPositionRule, 17> kEnemyPositionRules = {{
+    {"All", Anywhere},
+    {"Mid", Anywhere},
+    {"Top", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c / 8 == 0; }); }},
+    {"Bottom", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c / 8 == 4; }); }},
+    {"Inside",
+     [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c / 8 >= 1 && c / 8 <= 3 && c % 8 >= 1 && c % 8 <= 6; }); }},
+    {"Outside",
+     [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c % 8 == 0 || c % 8 == 7 || c / 8 == 0 || c / 8 == 4; }); }},
+    {"Outermost", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c % 8 == 0 || c % 8 == 7; }); }},
+    {"SameX",
+     [](const EnemyAt& e) {
+       return !e.isTrigger && AnyCell(e, [&](int c) {
+         return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return x % 8 == c % 8; });
+       });
+     }},
+    {"SameY",
+     [](const EnemyAt& e) {
+       return !e.isTrigger && AnyCell(e, [&](int c) {
+         return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return x / 8 == c / 8; });
+       });
+     }},
+    {"Near",
+     [](const EnemyAt& e) {
+       return !e.isTrigger && AnyCell(e, [&](int c) {
+         const std::vector<int> near = SkillEngine::GetNearIndex(c);
+         return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return Contains(near, x); });
+       });
+     }},
+    {"UpNextOne", [](const EnemyAt& e) { return !e.isTrigger && AnyCell(e, [&](int c) { return Contains(e.trigger, c + 8); }); }},
+    {"RandomX",
+     [](const EnemyAt& e) {
+       return !e.randomPosition.empty() && AnyCell(e, [&](int c) { return c % 8 == e.randomPosition[0]; });
+     }},
+    {"Random2X",
+     [](const EnemyAt& e) {
+       return e.randomPosition.size() >= 2 &&
+              AnyCell(e, [&](int c) { return c % 8 == e.randomPosition[0] || c % 8 == e.randomPosition[1]; });
+     }},
+    {"MaxHPEnemy", [](const EnemyAt& e) { return e.enemy.enemyHP == e.engine.GetEnemyHPMinOrMax(false); }},
+    {"MinHPEnemy", [](const EnemyAt& e) { return e.enemy.enemyHP == e.engine.GetEnemyHPMinOrMax(true); }},
+    {"NoNearEnemy",
+     [](const EnemyAt& e) {
+       const std::vector<int> taken = OthersCells(e);
+       return !AnyCell(e, [&](int c) {
+         const std::vector<int> near = SkillEngine::GetNearIndex(c);
+         return std::any_of(near.begin(), near.end(), [&](int n) { return Contains(taken, n); });
+       });
+     }},
+    {"NoNearEnemyX",
+     [](const EnemyAt& e) {
+       if (e.cells.empty()) return true;
+       const int c = e.cells.back();
+       const std::vector<int> taken = OthersCells(e);
+       return !std::any_of(taken.begin(), taken.end(),
+                           [&](int x) { return x / 8 == c / 8 && std::abs(x % 8 - c % 8) == 1; });
+     }},
+}};
+
+}  // namespace
+
+std::vector<std::string_view> SkillEngine::EnemyPositionList() {
+  std::vector<std::string_view> names;
+  for (const EnemyPositionRule& rule : kEnemyPositionRules) names.push_back(rule.name);
+  return names;
+}
+
 bool SkillEngine::EnemyPosition(const Enemy& enemy, const std::string& positionName,
                                 const std::vector<int>& randomPosition) {
+  const auto rule = std::find_if(kEnemyPositionRules.begin(), kEnemyPositionRules.end(),
+                                 [&](const EnemyPositionRule& r) { return r.name == positionName; });
+  if (rule == kEnemyPositionRules.end()) return false;
   const std::vector<int> cells = Cells(enemy.enemyIndex);
   SceneObject* triggerObject = PlayerData.SkillTrigger_TheEnemy.Get();
   const Enemy* trigger = triggerObject ? triggerObject->Get<Enemy>() : nullptr;
   const std::vector<int> t = trigger ? Cells(trigger->enemyIndex) : std::vector<int>{};
-  const bool isTrigger = trigger == &enemy;
-  const auto any = [&](auto test) { return std::any_of(cells.begin(), cells.end(), test); };
-  const auto others = [&] {
-    std::vector<int> taken;
-    for (SceneObject* o : GetWorld().FindAllWithTag("Enemy"))
-      if (const Enemy* e = o->Get<Enemy>(); e != &enemy)
-        for (int c : Cells(e->enemyIndex)) taken.push_back(c);
-    return taken;
-  };
-  const std::string& p = positionName;
-  if (p == "All" || p == "Mid") return true;
-  if (p == "Top") return any([](int c) { return c / 8 == 0; });
-  if (p == "Bottom") return any([](int c) { return c / 8 == 4; });
-  if (p == "Inside") return any([](int c) { return c / 8 >= 1 && c / 8 <= 3 && c % 8 >= 1 && c % 8 <= 6; });
-  if (p == "Outside") return any([](int c) { return c % 8 == 0 || c % 8 == 7 || c / 8 == 0 || c / 8 == 4; });
-  if (p == "Outermost") return any([](int c) { return c % 8 == 0 || c % 8 == 7; });
-  if (p == "SameX")
-    return !isTrigger && any([&](int c) { return std::any_of(t.begin(), t.end(), [&](int x) { return x % 8 == c % 8; }); });
-  if (p == "SameY")
-    return !isTrigger && any([&](int c) { return std::any_of(t.begin(), t.end(), [&](int x) { return x / 8 == c / 8; }); });
-  if (p == "Near")
-    return !isTrigger && any([&](int c) {
-             const std::vector<int> near = GetNearIndex(c);
-             return std::any_of(t.begin(), t.end(), [&](int x) { return Contains(near, x); });
-           });
-  if (p == "UpNextOne") return !isTrigger && any([&](int c) { return Contains(t, c + 8); });
-  if (p == "RandomX") return !randomPosition.empty() && any([&](int c) { return c % 8 == randomPosition[0]; });
-  if (p == "Random2X")
-    return randomPosition.size() >= 2 &&
-           any([&](int c) { return c % 8 == randomPosition[0] || c % 8 == randomPosition[1]; });
-  if (p == "MaxHPEnemy") return enemy.enemyHP == GetEnemyHPMinOrMax(false);
-  if (p == "MinHPEnemy") return enemy.enemyHP == GetEnemyHPMinOrMax(true);
-  if (p == "NoNearEnemy") {
-    const std::vector<int> taken = others();
-    return !any([&](int c) {
-      const std::vector<int> near = GetNearIndex(c);
-      return std::any_of(near.begin(), near.end(), [&](int n) { return Contains(taken, n); });
-    });
-  }
-  if (p == "NoNearEnemyX") {
-    if (cells.empty()) return true;
-    const int c = cells.back();
-    const std::vector<int> taken = others();
-    return !std::any_of(taken.begin(), taken.end(), [&](int x) { return x / 8 == c / 8 && std::abs(x % 8 - c % 8) == 1; });
-  }
-  return false;
+  return rule->holds({enemy, cells, t, trigger == &enemy, randomPosition, *this, GetWorld()});
 }
 
 std::vector<ObjectRef> SkillEngine::EnemyUnits() const {

@@ -149,6 +149,12 @@ const std::map<std::string, ValueName>& ValueNames() {
 
 }  // namespace
 
+std::vector<std::string_view> SkillEngine::ValueNameList() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, compute] : ValueNames()) names.push_back(name);
+  return names;
+}
+
 bool SkillEngine::RandomFromValue(const std::string& value) {
   const float v = SkillValue(value);
   return GetEngine().GetRandom().Range(0.0f, 100.0f) < v;
