@@ -8,16 +8,18 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Store.h"
+#include "progress/RecordRules.h"
 #include "state/PlayerData.h"
 
 namespace orb::fuzz {
 
-// Readies the record to read `store`, as the game's start does.
+// Readies the record to read `store`, as the game's start does: a profile load may complete achievements.
 inline void FreshRecord(Store& store) {
   static Random random{1};
   static const bool loaded = [] {
     Log::SetEchoLevel(Log::Level::Error);
     JsonData::Load(AssetReader(FindAssetDir()));
+    RecordRules::Install();
     return true;
   }();
   (void)loaded;
