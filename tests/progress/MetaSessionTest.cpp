@@ -47,7 +47,8 @@ TEST(MetaSessionTest, AScriptedRunAtChaosFifteenStartsWithItsCurse) {
   EXPECT_EQ(chosen["OwnedSkillID"].back(), curse);
   EXPECT_EQ(dumps[1]["windows"], nlohmann::json::array());
   // The curse is no purchase: "返璞归真", whose counts would all tie at 0, waits for the first skill bought.
-  EXPECT_EQ(dumps[1]["store"]["FinishAchievementID"].dump().find("A020"), std::string::npos);
+  const nlohmann::json& store1 = dumps[1]["store"];
+  EXPECT_EQ(store1.value("FinishAchievementID", nlohmann::json()).dump().find("A020"), std::string::npos);
   EXPECT_EQ(dumps[2]["stage"], "Game_PlayerRound1");
   EXPECT_EQ(dumps[2]["store"]["HaveGameSaveData"], 1) << "the cursed run is saved like any other";
 }
