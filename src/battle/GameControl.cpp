@@ -16,6 +16,7 @@
 #include "screens/VictoryWindow.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
+#include "data/EnemyKind.h"
 #include "data/StageNames.h"
 
 namespace orb {
@@ -167,7 +168,7 @@ void GameControl::CheckEnemyRoundTwo() {
   PlayerData.Game_IsEnemyMoveOver = false;
   if (PlayerData.Game_Level < 11) Setup().CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
   SceneObject* boss = PlayerData.Game_TheBossObj.Get();
-  if (PlayerData.Game_Level == 11 && boss && boss->ActiveInHierarchy() && boss->Get<Enemy>()->EnemyID >= 10)
+  if (PlayerData.Game_Level == 11 && boss && boss->ActiveInHierarchy() && enemies::IsBoss(boss->Get<Enemy>()->EnemyID))
     Setup().CreateRandomEnemy(2, SummonNames(boss->Get<Enemy>()->GetEnemyValue("IsHalfHP") != 0));
   FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
   if (teach && teach->GetStep() < 3) {
@@ -228,7 +229,7 @@ void GameControl::ActLater(const std::string& stage) {
     const std::string name =
         PlayerData.Game_IsBossTypeChange ? "Boss" + std::to_string(GetEngine().GetRandom().Range(1, 5)) : "Boss0";
     SceneObject& boss = Setup().CreateBoss(name);
-    if (boss.Get<Enemy>()->GetEnemyValue("ID") >= 10) Setup().CreateRandomEnemy(2, {"Enemy0", "Enemy0"});
+    if (enemies::IsBoss(boss.Get<Enemy>()->EnemyID)) Setup().CreateRandomEnemy(2, {"Enemy0", "Enemy0"});
   } else if (stage == routines::GameOver) {
     GameOverInitialize(false);
     MC().PlayMusic("SE_GameOver", 6, 1);

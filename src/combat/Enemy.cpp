@@ -18,6 +18,7 @@
 #include "platform/World.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
+#include "data/EnemyKind.h"
 #include "data/StageNames.h"
 
 namespace orb {
@@ -48,7 +49,7 @@ void Enemy::OnEnable() {
   SetHPNum(TruncatedInt(enemyHP));
   flash_.Stop();
   ShowLook(false);
-  if (EnemyID > 9) {
+  if (enemies::IsBoss(EnemyID)) {
     ShowSpecialAction(EnemyID);
     enemyIndex = "2,3,4,5,10,11,12,13";
   }
@@ -60,28 +61,30 @@ void Enemy::EnemyLevel(int level) {
   const float bossLevelExtras = static_cast<float>(pd.Game_ExtraEnemyHP + pd.Game_ExtraBossCreateEnemyHP);
   const float l = static_cast<float>(level);
   switch (EnemyID) {
-    case 0:
+    case enemies::kBat:
       if (level == 0) enemyHP = 3 + static_cast<float>(pd.Game_ExtraEnemyHP);
       else if (level <= 10) enemyHP = 3 * l + 2 + levelExtras;
       else enemyHP = 25 + bossLevelExtras;
       break;
-    case 1: case 2: case 3: case 4: case 5: case 6:
+    case enemies::kWisp: case enemies::kWitch: case enemies::kGolem: case enemies::kCrystalCrab:
+    case enemies::kSlime: case enemies::kGhost:
       if (level >= 1 && level <= 10) enemyHP = 2 * l + 2 + levelExtras;
       else enemyHP = 20 + bossLevelExtras;
-      if (EnemyID == 4) enemySpecialValue = 5;
+      if (EnemyID == enemies::kCrystalCrab) enemySpecialValue = 5;
       break;
-    case 8:
+    case enemies::kSmallSlime:
       if (level >= 1) enemyHP = l + 1 + static_cast<float>(pd.Game_Enemy5SpecialValueUp);
       break;
-    case 9:
+    case enemies::kStone:
       enemyHP = level == 0 ? 3 : std::trunc(l / 2.5f) + 1 + static_cast<float>(pd.Game_Enemy3SpecialValueUp);
       break;
-    case 10: case 11: case 12: case 13: case 14:
+    case enemies::kBoss: case enemies::kBossEarth: case enemies::kBossWater: case enemies::kBossFire:
+    case enemies::kBossWind:
       BossLevel(EnemyID);
       break;
     default: break;
   }
-  if (EnemyID >= 8) {
+  if (EnemyID >= enemies::kSmallSlime) {
     enemyEXP = 0;
   } else {
     enemyEXP = level - 1 > 8 ? 3 : static_cast<float>((level - 1) / 3 + 1);
@@ -95,7 +98,7 @@ void Enemy::SetEnemyIndex(const std::string& value) {
     ShowIcon(ATKIcon, true);
     return;
   }
-  if (EnemyID >= 1 && EnemyID <= 6 && EnemyID != 5) ShowSpecialAction(EnemyID);
+  if (enemies::IsSpecial(EnemyID) && EnemyID != enemies::kSlime) ShowSpecialAction(EnemyID);
 }
 
 void Enemy::SetHP(int hp) {
@@ -168,7 +171,7 @@ float Enemy::GetEnemyValue(const std::string& str) const {
 bool Enemy::InBottomRow() const { return std::fabs(Owner().Position().y - bottomEnemyY_) < 1e-3f; }
 
 void Enemy::EnemyMoveDown() {
-  if (EnemyID >= 10) {
+  if (enemies::IsBoss(EnemyID)) {
     fall_.StepInPlace();
     return;
   }
@@ -193,19 +196,19 @@ void Enemy::AttackFromBottomRow() {
 
 void Enemy::Update(float deltaTime) {
   if (flash_.Running()) ShowLook(flash_.Advance(deltaTime));
-  if (fall_.Advance(Owner(), deltaTime, EnemyID < 10)) Land();
+  if (fall_.Advance(Owner(), deltaTime, !enemies::IsBoss(EnemyID))) Land();
 }
 
 void Enemy::Land() {
   if (!InBottomRow()) {
     for (int id : {1, 2, 3, 4}) ShowSpecialAction(id);
-    if (EnemyID == 5) IsEnemy5SpecialActionOn = true;
+    if (EnemyID == enemies::kSlime) IsEnemy5SpecialActionOn = true;
     for (int id : {6, 10, 11, 12, 13, 14}) ShowSpecialAction(id);
   } else {
     ShowIcon(ATKIcon, true);
-    if (EnemyID == 4 || EnemyID == 6) {
+    if (EnemyID == enemies::kCrystalCrab || EnemyID == enemies::kGhost) {
       ShowIcon(SpecialActionIcon, false);
-      enemySpecialValue = EnemyID == 4 ? 5 : 0;
+      enemySpecialValue = EnemyID == enemies::kCrystalCrab ? 5 : 0;
     }
   }
   PlayerData.Game_IsEnemyMoveOver = true;
@@ -221,13 +224,13 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
   // A normal bullet that already hit something is on its way out.
   if (normal && normal->Spent()) return;
   const float b = bossSpecialValue;
-  if (EnemyID != 9) {
+  if (EnemyID != enemies::kStone) {
     PlayerData.ST_AttackEnemy(Owner().Ref(), bullet.Ref());
     Battle().SkillTrigger(triggers::AttackEnemy, true);
   }
   float d = normal ? normal->bulletDamage : special->bulletDamage;
   const int element = normal ? normal->bulletType : special->bulletType;
-  if (EnemyID == 4 && element == TruncatedInt(enemySpecialValue)) d -= 1;
+  if (EnemyID == enemies::kCrystalCrab && element == TruncatedInt(enemySpecialValue)) d -= 1;
   int cut = 0;
   BossHitReaction(b, cut);
   BeHurt(d - static_cast<float>(cut), false);
@@ -245,7 +248,7 @@ void Enemy::BeHurt(float damage, bool isKill) {
   if (enemyHP > 0) {
     StartFlash();
     RefreshHP();
-    if (EnemyID == 1) {
+    if (EnemyID == enemies::kWisp) {
       enemySpecialValue -= damage;
       if (enemySpecialValue <= 0) {
         IsEnemy1SpecialActionOn = false;
@@ -265,14 +268,14 @@ void Enemy::Die() {
   isDieNow = true;
   World& world = GetWorld();
   ObjectPool& pool = ObjectPool::Find(world);
-  if (EnemyID == 6) ChangeBall(TruncatedInt(enemySpecialValue * 0.5f + 0.5f));
-  if (EnemyID == 0 && PlayerData.Game_CurseBuff[curses::kDyingBatAttacks] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
+  if (EnemyID == enemies::kGhost) ChangeBall(TruncatedInt(enemySpecialValue * 0.5f + 0.5f));
+  if (EnemyID == enemies::kBat && PlayerData.Game_CurseBuff[curses::kDyingBatAttacks] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
     SceneObject& shot = pool.GetObject(enemySpecialAttack.empty() ? enemyBullet : enemySpecialAttack, Owner().Position());
     PlayerData.ST_EnemyAttacking(Owner().Ref());
     Battle().SkillTrigger(triggers::EnemyAttacking, true);
     shot.Get<EnemyAttack>()->SetDamage(std::max(3.0f + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
   }
-  if (EnemyID == 9) {
+  if (EnemyID == enemies::kStone) {
     pool.ReturnObject(Owner());
   } else {
     PlayerData.ST_EnemyDie(Owner().Ref());
@@ -283,8 +286,8 @@ void Enemy::Die() {
   }
   Battle().GainExperience(enemyEXP);
   PlayerData.Game_KillEnemyNum += 1;
-  if (EnemyID <= 8) Battle().WaitToDo(GetEngine().GetTime().deltaTime, routines::IsEnemyAllDie);
-  if (EnemyID >= 10) Battle().VictoryControl(true);
+  if (EnemyID <= enemies::kSmallSlime) Battle().WaitToDo(GetEngine().GetTime().deltaTime, routines::IsEnemyAllDie);
+  if (enemies::IsBoss(EnemyID)) Battle().VictoryControl(true);
 }
 
 void Enemy::StartFlash() {

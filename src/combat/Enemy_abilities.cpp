@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
+#include "data/EnemyKind.h"
 #include "data/StageNames.h"
 
 namespace orb {
@@ -23,18 +24,18 @@ void Enemy::ShowSpecialAction(int id) {
   const PlayerDataRecord& pd = PlayerData;
   const int level = pd.Game_Level;
   switch (id) {
-    case 1:
+    case enemies::kWisp:
       IsEnemy1SpecialActionOn = true;
       enemySpecialValue = static_cast<float>(pd.Game_Enemy1SpecialValueUp + level / 2 + 1);
       break;
-    case 2:
+    case enemies::kWitch:
       IsEnemy2SpecialActionOn = true;
       enemySpecialValue = static_cast<float>(pd.Game_Enemy2SpecialValueUp) + std::trunc(static_cast<float>(level) / 2.5f) + 1;
       break;
-    case 3:
+    case enemies::kGolem:
       Battle().CreateEnemy3Stone(std::atoi(enemyIndex.c_str()));
       return;
-    case 4: {
+    case enemies::kCrystalCrab: {
       const int element = GetEngine().GetRandom().Range(0, 4);
       enemySpecialValue = static_cast<float>(element);
       if (SceneObject* icon = SpecialActionIcon.Get()) {
@@ -45,14 +46,15 @@ void Enemy::ShowSpecialAction(int id) {
       }
       return;
     }
-    case 5:
+    case enemies::kSlime:
       IsEnemy5SpecialActionOn = true;
       return;
-    case 6:
+    case enemies::kGhost:
       IsEnemy6SpecialActionOn = true;
       enemySpecialValue = static_cast<float>(pd.Game_Enemy6SpecialValueUp) + std::trunc(static_cast<float>(level) / 3.5f) + 1;
       break;
-    case 10: case 11: case 12: case 13: case 14:
+    case enemies::kBoss: case enemies::kBossEarth: case enemies::kBossWater: case enemies::kBossFire:
+    case enemies::kBossWind:
       if (!BossShowSpecialAction(id)) return;
       break;
     default:
@@ -90,11 +92,12 @@ void Enemy::RestoreSavedState(const SavedEnemyState& state) {
   enemyEXP = state.experience;
   bool armed = false;
   switch (EnemyID) {
-    case 1: armed = IsEnemy1SpecialActionOn; break;
-    case 2: armed = IsEnemy2SpecialActionOn; break;
-    case 6: armed = IsEnemy6SpecialActionOn; break;
-    case 10: case 11: case 12: case 13: case 14: armed = IsBoss0SpecialActionOn; break;
-    case 4: {
+    case enemies::kWisp: armed = IsEnemy1SpecialActionOn; break;
+    case enemies::kWitch: armed = IsEnemy2SpecialActionOn; break;
+    case enemies::kGhost: armed = IsEnemy6SpecialActionOn; break;
+    case enemies::kBoss: case enemies::kBossEarth: case enemies::kBossWater: case enemies::kBossFire:
+    case enemies::kBossWind: armed = IsBoss0SpecialActionOn; break;
+    case enemies::kCrystalCrab: {
       // The placement drew an element of its own; the saved one goes on the icon it showed.
       SceneObject* icon = SpecialActionIcon.Get();
       const int element = TruncatedInt(enemySpecialValue);
@@ -106,7 +109,7 @@ void Enemy::RestoreSavedState(const SavedEnemyState& state) {
   }
   if (armed) ShowSpecialValueIcon();
   else ShowIcon(SpecialActionIcon, false);
-  if (EnemyID == 10) return;
+  if (EnemyID == enemies::kBoss) return;
   ShowIcon(BossSpecialActionIcon, armed);
   if (armed) SetBossSpecialNum(TruncatedInt(bossSpecialValue));
 }
@@ -118,7 +121,7 @@ void Enemy::EnemySpecialAction() {
   const auto hideIcon = [&] {
     if (SceneObject* icon = SpecialActionIcon.Get()) icon->SetActive(false);
   };
-  if (EnemyID == 1 && IsEnemy1SpecialActionOn) {
+  if (EnemyID == enemies::kWisp && IsEnemy1SpecialActionOn) {
     IsEnemy1SpecialActionOn = false;
     hideIcon();
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
@@ -126,7 +129,7 @@ void Enemy::EnemySpecialAction() {
     Battle().SkillTrigger(triggers::EnemyAttacking, true);
     shot.Get<EnemyAttack>()->SetDamage(
         std::max(enemySpecialValue + static_cast<float>(PlayerData.SkillResult_EnemyAddDamage), 0.0f));
-  } else if (EnemyID == 2 && IsEnemy2SpecialActionOn) {
+  } else if (EnemyID == enemies::kWitch && IsEnemy2SpecialActionOn) {
     IsEnemy2SpecialActionOn = false;
     hideIcon();
     const std::vector<SceneObject*> enemies = world.FindAllWithTag("Enemy");
@@ -134,7 +137,7 @@ void Enemy::EnemySpecialAction() {
     SceneObject* target = enemies[random.Range(0, static_cast<int>(enemies.size()))];
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
     shot.Get<EnemyAttack>()->Enemy2SpecialAttack(TruncatedInt(enemySpecialValue), *target);
-  } else if (EnemyID == 5 && IsEnemy5SpecialActionOn) {
+  } else if (EnemyID == enemies::kSlime && IsEnemy5SpecialActionOn) {
     IsEnemy5SpecialActionOn = false;
     const std::vector<int>& free = PlayerData.Game_HaveNotEnemyIndexNow;
     if (free.empty()) return;
@@ -143,11 +146,11 @@ void Enemy::EnemySpecialAction() {
     if (!marker) return;
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
     shot.Get<EnemyAttack>()->Enemy5SpecialAttack(cell, *marker);
-  } else if (EnemyID == 6 && IsEnemy6SpecialActionOn) {
+  } else if (EnemyID == enemies::kGhost && IsEnemy6SpecialActionOn) {
     IsEnemy6SpecialActionOn = false;
     hideIcon();
     ChangeBall(TruncatedInt(enemySpecialValue));
-  } else if (EnemyID >= 10) {
+  } else if (enemies::IsBoss(EnemyID)) {
     BossSpecialAction(EnemyID);
   }
 }

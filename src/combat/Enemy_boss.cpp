@@ -13,13 +13,12 @@
 #include "platform/World.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
+#include "data/EnemyKind.h"
 #include "data/StageNames.h"
 
 namespace orb {
 
 namespace {
-
-enum BossKind { kPlain = 10, kEarth = 11, kWater = 12, kFire = 13, kWind = 14 };
 
 constexpr float kRangedDamage = 15;
 constexpr float kFireBonus = 8;
@@ -48,10 +47,10 @@ bool Enemy::BossShowSpecialAction(int) {
     ShowIcon(BossSpecialActionIcon, true);
     SetBossSpecialNum(TruncatedInt(value));
   };
-  if (EnemyID == kEarth) showForm(1);
-  if (EnemyID == kWater) showForm(20);
-  if (EnemyID == kWind) showForm(2);
-  if (EnemyID == kFire) {
+  if (EnemyID == enemies::kBossEarth) showForm(1);
+  if (EnemyID == enemies::kBossWater) showForm(20);
+  if (EnemyID == enemies::kBossWind) showForm(2);
+  if (EnemyID == enemies::kBossFire) {
     showForm(kFireBonus);
     enemySpecialValue += kFireBonus;
   }
@@ -67,8 +66,8 @@ void Enemy::BossSpecialAction(int) {
   PlayerData.ST_EnemyAttacking(Owner().Ref());
   Battle().SkillTrigger(triggers::EnemyAttacking, true);
   bool fireBonus = false;
-  if (EnemyID == kEarth || EnemyID == kWind) ShowIcon(BossSpecialActionIcon, false);
-  if (EnemyID == kWater) {
+  if (EnemyID == enemies::kBossEarth || EnemyID == enemies::kBossWind) ShowIcon(BossSpecialActionIcon, false);
+  if (EnemyID == enemies::kBossWater) {
     ShowIcon(BossSpecialActionIcon, false);
     const float n = static_cast<float>(world.FindAllWithTag("Enemy").size());
     const float heal = std::min(5 * n + bossSpecialValue - 5, kWaterHealCap);
@@ -77,7 +76,7 @@ void Enemy::BossSpecialAction(int) {
     RefreshHP();
     PlaySpecialEffect();
   }
-  if (EnemyID == kFire) {
+  if (EnemyID == enemies::kBossFire) {
     ShowIcon(BossSpecialActionIcon, false);
     int fireBalls = 0;
     for (SceneObject* o : world.FindAllWithTag("Ball")) fireBalls += o->Get<ElementBall>()->GetBallType() == 2 ? 1 : 0;
@@ -93,13 +92,13 @@ void Enemy::SetBossSpecialNum(int bossValue) { ShowTwoDigits(bossValue, 2); }
 
 void Enemy::BossHitReaction(float b, int& damageCut) {
   Random& random = GetEngine().GetRandom();
-  if (EnemyID == kEarth) {
+  if (EnemyID == enemies::kBossEarth) {
     damageCut = 1;
     if (random.Range(0, 100) < 40) {
       PlaySpecialEffect();
       Battle().PlayerHurt(b);
     }
-  } else if (EnemyID == kWind) {
+  } else if (EnemyID == enemies::kBossWind) {
     if (static_cast<float>(random.Range(0, 100)) < bossSpecialValue) {
       if (PlayerData.Player_Step >= 1) {
         PlayerData.Player_Step -= 1;

@@ -20,6 +20,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
+#include "data/EnemyKind.h"
 
 namespace orb {
 
@@ -36,13 +37,20 @@ struct EnemyKind {
 };
 
 const EnemyKind kEnemyKinds[] = {
-    {"Enemy0", 0, "enemy_0", "EnemyAttack0"},     {"Enemy1", 1, "enemy_1", "EnemyAttackWisp"},
-    {"Enemy2", 2, "enemy_2", "EnemyAttackHeal"},  {"Enemy3", 3, "enemy_3", ""},
-    {"Enemy4", 4, "enemy_4", ""},                 {"Enemy5", 5, "enemy_5", "EnemyAttackSplit"},
-    {"Enemy6", 6, "enemy_6", "EnemyAttackCurse"}, {"Enemy5Small", 8, "enemy_8", ""},
-    {"Enemy3Stone", 9, "enemy_9", ""},            {"Boss0", 10, "boss_0", "EnemyAttack0", {4, 2}},
-    {"Boss1", 11, "boss_1", "EnemyAttack0", {4, 2}}, {"Boss2", 12, "boss_2", "EnemyAttack0", {4, 2}},
-    {"Boss3", 13, "boss_3", "EnemyAttack0", {4, 2}}, {"Boss4", 14, "boss_4", "EnemyAttack0", {4, 2}},
+    {"Enemy0", enemies::kBat, "enemy_0", "EnemyAttack0"},
+    {"Enemy1", enemies::kWisp, "enemy_1", "EnemyAttackWisp"},
+    {"Enemy2", enemies::kWitch, "enemy_2", "EnemyAttackHeal"},
+    {"Enemy3", enemies::kGolem, "enemy_3", ""},
+    {"Enemy4", enemies::kCrystalCrab, "enemy_4", ""},
+    {"Enemy5", enemies::kSlime, "enemy_5", "EnemyAttackSplit"},
+    {"Enemy6", enemies::kGhost, "enemy_6", "EnemyAttackCurse"},
+    {"Enemy5Small", enemies::kSmallSlime, "enemy_8", ""},
+    {"Enemy3Stone", enemies::kStone, "enemy_9", ""},
+    {"Boss0", enemies::kBoss, "boss_0", "EnemyAttack0", {4, 2}},
+    {"Boss1", enemies::kBossEarth, "boss_1", "EnemyAttack0", {4, 2}},
+    {"Boss2", enemies::kBossWater, "boss_2", "EnemyAttack0", {4, 2}},
+    {"Boss3", enemies::kBossFire, "boss_3", "EnemyAttack0", {4, 2}},
+    {"Boss4", enemies::kBossWind, "boss_4", "EnemyAttack0", {4, 2}},
 };
 
 SceneObject& Part(World& world, SceneObject& parent, const char* name, const std::string& sprite, Vec2 at,
@@ -57,7 +65,7 @@ void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
   World& world = engine.GetWorld();
   const Vec2 c = kind.cells;
   const Vec2 edge{(c.x - 1) / 2, (c.y - 1) / 2};  // from a one-cell unit's layout to this unit's corners
-  o.SetTag(kind.id == 9 ? "Enemy3Stone" : "Enemy");
+  o.SetTag(kind.id == enemies::kStone ? "Enemy3Stone" : "Enemy");
   Collider::Box(o, {0.9f * c.x, 0.9f * c.y});
   Enemy& enemy = o.Add<Enemy>();
   enemy.EnemyID = kind.id;
@@ -69,7 +77,7 @@ void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
   for (int e = 0; e < 4; ++e) enemy.numSprite[11 + e] = "icon_elem_" + std::to_string(e);
 
   SceneObject& img = Part(world, o, "Img", kind.art, {0, 0.04f}, c, kLayerEnemy);
-  if (kind.id == 9) {
+  if (kind.id == enemies::kStone) {
     img.Add<Animator>().AddState("Enemy3StoneDelete", clips::StoneDelete());
     img.Add<AnimationEnd>();
   }
@@ -91,7 +99,7 @@ void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
     return icon.Ref();
   };
   enemy.SpecialActionIcon = iconWithDigits("SpecialActionIcon", "icon_special", {0.36f + edge.x, 0.36f + edge.y}, 0);
-  if (kind.id < 10) return;
+  if (!enemies::IsBoss(kind.id)) return;
   enemy.BossSpecialActionIcon =
       iconWithDigits("BossSpecialActionIcon", "icon_boss_form", {0.36f + edge.x - 0.45f, 0.36f + edge.y}, 2);
   SceneObject& effect = Part(world, o, "SpecialEffect", "effect_boss_special", {}, {2.6f, 2.6f}, kLayerEnemyIcons);
@@ -233,7 +241,7 @@ const std::vector<std::string>& PanelEffectNames() {
 // The stone is an enemy-side unit but not an "Enemy": it is never saved with the field.
 bool IsEnemyTemplate(const std::string& name) {
   for (const EnemyKind& kind : kEnemyKinds)
-    if (name == kind.templateName) return kind.id != 9;
+    if (name == kind.templateName) return kind.id != enemies::kStone;
   return false;
 }
 

@@ -131,7 +131,6 @@ class Backend {
   virtual void Present() = 0;
   // Sleeps until an event arrives or the seconds pass, whichever is first; the event stays for PollEvents.
   virtual void WaitForEvents(double seconds) = 0;
-  virtual bool IsHeadless() const = 0;
   // Switches between a window and the whole screen; nothing on a face without a window.
   virtual void ToggleFullscreen() {}
 };

@@ -18,6 +18,7 @@
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "state/StoredText.h"
+#include "data/EnemyKind.h"
 
 namespace orb {
 
@@ -273,7 +274,7 @@ void SkillEngine::CreateStone() {
   const int health = (2 * level) / 5 + 1;
   std::vector<int> golemCells;
   for (const ObjectRef& ref : EnemyUnits())
-    if (const Enemy* enemy = ref->Get<Enemy>(); enemy->EnemyID == 3)
+    if (const Enemy* enemy = ref->Get<Enemy>(); enemy->EnemyID == enemies::kGolem)
       for (int c : Cells(enemy->enemyIndex)) golemCells.push_back(c);
   std::vector<int> free;
   for (int cell = 24; cell < 32; ++cell)

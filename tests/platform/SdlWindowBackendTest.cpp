@@ -159,7 +159,6 @@ TEST(SdlWindowBackendTest, OpensDrawsAndReportsQuitOnTheDummyDriver) {
   options.width = 90;
   options.height = 160;
   std::unique_ptr<Backend> backend = MakeWindowBackend(options);
-  EXPECT_FALSE(backend->IsHeadless());
   EXPECT_EQ(backend->ScreenSize(), (Vec2{90, 160}));
   Renderer* renderer = backend->FrameRenderer();
   ASSERT_NE(renderer, nullptr);

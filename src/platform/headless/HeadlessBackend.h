@@ -31,7 +31,6 @@ class HeadlessBackend : public Backend, public ScriptedScreen {
   void Present() override {}
   // A scripted session has no real time to wait for.
   void WaitForEvents(double) override {}
-  bool IsHeadless() const override { return true; }
 
   // A renderer the size of the screen, made when first asked for and again after a resize.
   Renderer& OffscreenRenderer();

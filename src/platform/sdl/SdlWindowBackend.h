@@ -30,7 +30,6 @@ class SdlWindowBackend : public Backend {
   Mixer& Audio() override { return mixer_; }
   void Present() override;
   void WaitForEvents(double seconds) override;
-  bool IsHeadless() const override { return false; }
   void ToggleFullscreen() override;
 
  private:

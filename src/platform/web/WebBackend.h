@@ -26,7 +26,6 @@ class WebBackend : public Backend, public ScriptedScreen {
   void Present() override {}
   // The browser calls the next animation frame itself; nothing waits on a page.
   void WaitForEvents(double) override {}
-  bool IsHeadless() const override { return false; }
 
   // Sizes the canvas's drawing buffer to match (a script's "screen", or the page after a resize).
   void SetScreenSize(Vec2 size) override;
