@@ -1,5 +1,7 @@
 # The game compiled to WebAssembly for a browser page (configured with emcmake; see tools/web.sh). The engine's
-# web back end replaces SDL, the browser's storage replaces SQLite; the page and the asset package go to site/.
+# web back end replaces SDL, the browser's storage replaces SQLite; the program and its asset package are made in
+# program/, the page's files copied to page/, and cmake/WebSite.cmake puts them together in site/ under
+# content-hashed names with the service worker that keeps them.
 
 # Header-only libraries come from the machine's own include folder, one folder each, so nothing else of the host's
 # headers can reach the browser build.
@@ -17,6 +19,8 @@ file(GLOB WEB_ENGINE CONFIGURE_DEPENDS src/platform/*.cpp src/platform/headless/
 list(FILTER WEB_ENGINE EXCLUDE REGEX "/SqliteStore\\.cpp$")
 
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB_PROGRAM ${CMAKE_BINARY_DIR}/program)
+set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 add_executable(orbsiege src/main.cpp ${WEB_ENGINE} ${GAME_SOURCES})
 target_include_directories(orbsiege PRIVATE src ${CMAKE_BINARY_DIR}/generated)
 target_include_directories(orbsiege SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/host-headers)
@@ -26,16 +30,16 @@ set(WEB_EXPORTS _main,_malloc,_free,_orb_web_input,_orb_web_key,_orb_web_wheel,_
 target_link_options(orbsiege PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=${WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -sENVIRONMENT=web --preload-file ${ORBSIEGE_ASSET_DIR}@/assets)
-set_target_properties(orbsiege PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} SUFFIX ".js"
+set_target_properties(orbsiege PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_PROGRAM} SUFFIX ".js"
   LINK_DEPENDS "${ORBSIEGE_ASSET_DIR}")
 
-# The page, its manifest and the game's own icon beside the program. Home screens want PNG icons (the manifest's
-# 192 and 512, the apple-touch-icon's 180): the native build's iconpng makes them from the same SVG, as it does the
-# desktop install's; tools/web.sh builds it first and names it here.
+# The page, its manifest and the game's own icon. Home screens want PNG icons (the manifest's 192 and 512, the
+# apple-touch-icon's 180, and a maskable pair for screens that cut their own shape): the native build's iconpng
+# makes them from the same SVGs, as it does the desktop install's; tools/web.sh builds it first and names it here.
 file(GLOB WEB_PAGE CONFIGURE_DEPENDS web/*)
 foreach(file ${WEB_PAGE})
   get_filename_component(name ${file} NAME)
-  configure_file(${file} ${WEB_SITE}/${name} COPYONLY)
+  configure_file(${file} ${WEB_PAGE_DIR}/${name} COPYONLY)
 endforeach()
 configure_file(${ORBSIEGE_ASSET_DIR}/sprites/app_icon.svg ${WEB_SITE}/icon.svg COPYONLY)
 
@@ -50,6 +54,13 @@ foreach(size 180 192 512)
   add_custom_command(OUTPUT ${png}
     COMMAND ${ORBSIEGE_ICONPNG} ${ORBSIEGE_ASSET_DIR}/sprites/app_icon.svg ${size} ${png}
     DEPENDS ${ORBSIEGE_ICONPNG} ${ORBSIEGE_ASSET_DIR}/sprites/app_icon.svg VERBATIM)
+  list(APPEND WEB_ICON_PNGS ${png})
+endforeach()
+foreach(size 192 512)
+  set(png ${WEB_SITE}/icon-maskable-${size}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${ORBSIEGE_ICONPNG} ${ORBSIEGE_ASSET_DIR}/sprites/app_icon_maskable.svg ${size} ${png}
+    DEPENDS ${ORBSIEGE_ICONPNG} ${ORBSIEGE_ASSET_DIR}/sprites/app_icon_maskable.svg VERBATIM)
   list(APPEND WEB_ICON_PNGS ${png})
 endforeach()
 add_custom_target(web_icons ALL DEPENDS ${WEB_ICON_PNGS})
@@ -69,3 +80,11 @@ add_custom_command(OUTPUT ${WEB_SITE}/baked-rasters.js
   COMMAND ${WEB_NATIVE_TOOLS}/bakerasters ${WEB_BAKED_LIST} ${ORBSIEGE_ASSET_DIR}/sprites ${WEB_SITE}
   DEPENDS ${WEB_NATIVE_TOOLS}/bakerasters ${WEB_BAKED_LIST} ${WEB_BAKED_SVGS} VERBATIM)
 add_custom_target(web_baked_rasters ALL DEPENDS ${WEB_SITE}/baked-rasters.js)
+
+# One version of the site, put together (cmake/WebSite.cmake): index.html and sw.js are written last.
+add_custom_command(OUTPUT ${WEB_SITE}/index.html ${WEB_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=${WEB_PROGRAM} -DPAGE=${WEB_PAGE_DIR} -DSITE=${WEB_SITE}
+    -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+  DEPENDS orbsiege ${WEB_PAGE} ${WEB_SITE}/baked-rasters.js ${WEB_ICON_PNGS} ${WEB_SITE}/icon.svg
+    ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake VERBATIM)
+add_custom_target(web_site ALL DEPENDS ${WEB_SITE}/index.html)

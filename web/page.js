@@ -12,6 +12,7 @@
   const report = { dumps: [], shots: {}, refused: [], frameMs: [], firstFrameMs: null, log: [], marks: {},
                    notices: [] };
   function mark(name) { report.marks[name] = Math.round(performance.now()); }
+  function siteFile(name) { return (window.OrbFiles && window.OrbFiles[name]) || name; }
 
   function showMessage(text) {
     status.textContent = text;
@@ -86,7 +87,8 @@
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
       if (m) fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + "%";
     },
-    locateFile: function (path) { return path; },
+    // The program's code and asset package by their content-hashed names.
+    locateFile: function (path) { return siteFile(path); },
     // The program and its asset package are in: the game's start holds the page's thread for ~100 ms, so the first
     // frame's kept or baked rasters get a moment (at most DECODING_HOLD_MS) to reach the decoder first, which then
     // works while the game starts.
@@ -136,8 +138,21 @@
       loading.style.display = "none";
       report.firstFrameMs = performance.now();
       console.log("first frame " + Math.round(report.firstFrameMs) + " ms after navigation");
+      keepForOffline();
       if (query.has("report")) setTimeout(sendReport, Number(query.get("report")) || 3000);
     });
+  }
+
+  // Once the first frame is on screen, the service worker keeps this version of the game for starts without a
+  // network, with the baked rasters this viewport drew (sw.js).
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("sw.js").then(function () {
+      return navigator.serviceWorker.ready;
+    }).then(function (registration) {
+      const drawn = Module.orbRasterStore ? Module.orbRasterStore.bakedFetched : [];
+      if (registration.active && drawn.length) registration.active.postMessage({ keep: drawn });
+    }).catch(function (e) { console.log("the game is not kept for starts without a network: " + e); });
   }
 
   // Sound may only start from a gesture that activates the page: for a touch that is its end, not its start (a
@@ -297,6 +312,6 @@
   }
 
   const script = document.createElement("script");
-  script.src = "orbsiege.js";
+  script.src = siteFile("orbsiege.js");
   document.body.appendChild(script);
 })();

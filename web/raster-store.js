@@ -46,6 +46,7 @@ window.OrbRasterStore = (function () {
       for (const file of files[scene]) this.baked.set(file.replace(/\.webp$/, ".png"), file);
     }
     this.figures = { loaded: 0, baked: 0, saved: 0, refused: null };
+    this.bakedFetched = [];     // the addresses of the baked rasters this visit drew
     this.undecoded = 0;         // the first frame's rasters not yet handed to the decoder
     this.decodingCallbacks = [];
     if (!window.caches) {
@@ -152,7 +153,10 @@ window.OrbRasterStore = (function () {
       hand();
       return blob ? createImageBitmap(blob) : null;
     }).then(function (bitmap) {
-      if (bitmap && fromSite) self.figures.baked++;
+      if (bitmap && fromSite) {
+        self.figures.baked++;
+        self.bakedFetched.push(self.url(key));
+      }
       self.loaded(key, bitmap);
     }, function () {
       hand();
@@ -199,7 +203,7 @@ window.OrbRasterStore = (function () {
     }
     const self = this;
     try {
-      this.worker = new Worker("raster-worker.js");
+      this.worker = new Worker((window.OrbFiles && window.OrbFiles["raster-worker.js"]) || "raster-worker.js");
     } catch (e) {
       this.refuse(e);
       return;

@@ -140,11 +140,11 @@ class Chromium:
             raise PageError("evaluating %s: %s" % (expression, result["exceptionDetails"].get("text")))
         return result["result"].get("value")
 
-    def wait_until(self, expression, timeout, what):
+    def wait_until(self, expression, timeout, what, await_promise=False):
         deadline = time.time() + timeout
         while True:
             try:
-                value = self.evaluate(expression)
+                value = self.evaluate(expression, await_promise)
             except PageError:
                 value = None  # the page is between documents
             if value:

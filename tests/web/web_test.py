@@ -48,6 +48,8 @@ class Site(http.server.SimpleHTTPRequestHandler):
     """The built page, the test's scripts under /scripts/, and POST /report for what the page found."""
     reports = []
     arrived = threading.Condition()
+    served = []       # the paths of every file sent whole, in order
+    offline = False
 
     def translate_path(self, path):
         path = path.split("?", 1)[0]
@@ -64,7 +66,19 @@ class Site(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         with Site.arrived:
             Site.reports.append(json.loads(body))
+            Site.reports[-1]["servedBefore"] = len(Site.served)
             Site.arrived.notify_all()
+
+    def do_GET(self):
+        # No network: the connection drops without an answer.
+        if Site.offline:
+            self.close_connection = True
+            return
+        super().do_GET()
+
+    def log_request(self, code="-", size="-"):
+        if self.command == "GET" and str(code) == "200":
+            Site.served.append(self.path.split("?", 1)[0])
 
     def log_message(self, *args):
         pass
@@ -235,7 +249,7 @@ def native_first_frame_ms(native, cache_home):
 AUDIO_STATE = "Module.orbAudio ? Module.orbAudio.state : 'none'"
 GAME_SECONDS = "Module._orb_web_game_seconds()"
 FIRST_WHOLE_FRAME = "window.Module && Module.orbFrameComplete"
-BOARD_CELL = (50, 470)   # CSS pixels of the board's first cell on the 412 × 915 phone
+BOARD_CELL = (137, 464)  # CSS pixels of a board cell of a large group on the 412 × 915 phone (seed 7)
 ENEMY_FIELD = (206, 330)
 
 
@@ -268,7 +282,7 @@ def phone_play(port, profile, shots, failures):
         browser.evaluate("document.addEventListener('visibilitychange', function () {"
                          " window.testSeen = [document.visibilityState, %s, Module.orbAudio.state]; })" % GAME_SECONDS)
         browser.tap(*BOARD_CELL)
-        time.sleep(0.1)
+        time.sleep(1)
         browser.tap(*BOARD_CELL)
         time.sleep(0.2)
         window = browser.call("Browser.getWindowForTarget")["windowId"]
@@ -317,6 +331,14 @@ def phone_play(port, profile, shots, failures):
         browser.close()
 
 
+# A digest of the board's pixels (the enemies above it move all the time; the balls only when played).
+BOARD_PICTURE = """(function () {
+  const canvas = document.getElementById("game"), scale = canvas.width / 412;
+  const pixels = canvas.getContext("2d").getImageData(30 * scale, 440 * scale, 350 * scale, 240 * scale).data;
+  let digest = 0;
+  for (let i = 0; i < pixels.length; i += 28) digest = (digest * 31 + pixels[i]) | 0;
+  return digest;
+})()"""
 SETTINGS_BUTTON = (375, 79)  # CSS pixels of the battle's settings button on the 412 × 915 phone
 CANVAS_PICTURE = "document.getElementById('game').toDataURL('image/png').length + ':' + " \
                  "document.getElementById('game').toDataURL('image/png').slice(-4000)"
@@ -409,14 +431,70 @@ def write_first_frame_list(port, profiles):
     print("wrote %d rasters to %s" % (len(lines), FIRST_FRAME_LIST))
 
 
+KEPT_FOR_OFFLINE = """(async function () {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (!registration || !registration.active || registration.active.state !== "activated") return false;
+  const name = (await caches.keys()).find(function (n) { return n.startsWith("orbsiege-site-"); });
+  if (!name) return false;
+  const kept = (await (await caches.open(name)).keys()).map(function (r) { return new URL(r.url).pathname; });
+  return kept.some(function (path) { return path.includes("/raster-cache/"); }) && kept;
+})()"""
+
+
+def offline_play(port, profile, shots, failures):
+    """After one visit, the game starts and plays with no network at all (the browser's network emulated offline
+    and the server not answering), and draws its first frame from what the service worker kept."""
+    browser = Chromium(profile)
+    try:
+        browser.phone(*PHONE)
+        url = "http://127.0.0.1:%d/index.html?%s" % (port, PAGE_OPTIONS)
+        browser.navigate(url)
+        browser.wait_until(FIRST_WHOLE_FRAME, 60, "the first visit's first whole frame")
+        try:
+            kept = browser.wait_until(KEPT_FOR_OFFLINE, 60, "the service worker to keep the game", await_promise=True)
+        except PageError as e:
+            failures.append("offline: %s" % e)
+            return
+        errors_before = len(browser.errors)
+        browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=0,
+                     uploadThroughput=0)
+        Site.offline = True
+        try:
+            browser.navigate(url)
+            browser.wait_until("document.readyState !== 'loading' && " + FIRST_WHOLE_FRAME, 60,
+                               "the offline start's first whole frame")
+            time.sleep(3)  # the round's banner has gone and the board takes taps
+            before = browser.evaluate(BOARD_PICTURE)
+            browser.tap(*BOARD_CELL)
+            time.sleep(1)  # the group's selection settles before it takes the tap that clears it
+            browser.tap(*BOARD_CELL)
+            time.sleep(0.6)
+            browser.screenshot(os.path.join(shots, "web-offline.png"))
+            if browser.evaluate(BOARD_PICTURE) == before:
+                failures.append("offline: the board did not answer two touches on a group")
+            failures += ["offline: the page reported an error: " + e for e in browser.errors[errors_before:]]
+        except PageError as e:
+            browser.screenshot(os.path.join(shots, "web-offline.png"))
+            failures.append("offline: %s (the worker kept %s)" % (e, kept))
+        finally:
+            Site.offline = False
+            browser.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                         uploadThroughput=-1)
+    finally:
+        browser.close()
+
+
 def played_visits(port, profile):
     """A first visit of the played page in a fresh browser profile, then a later one in the same browser (the
     page loads itself again once it has reported, as a player's reload does), when the browser keeps the first
     visit's sprite rasters. Returns both reports."""
     later = "index.html?report=4000&" + PAGE_OPTIONS
+    served = len(Site.served)
     page_report(port, "", profile, reports=2,
                 page="index.html?report=4000&%s&then=%s" % (PAGE_OPTIONS, urllib.parse.quote(later)))
-    return Site.reports[-2], Site.reports[-1]
+    first, again = Site.reports[-2], Site.reports[-1]
+    first["served"] = Site.served[served:first["servedBefore"]]
+    return first, again
 
 
 def refused_storage_page(site, scripts):
@@ -475,14 +553,11 @@ def icon_faults(site):
     return faults
 
 
-def transfer_bytes(site):
+def transfer_bytes(site, paths):
+    """What the files the server sent weigh gzip-compressed, as a compressing server sends them."""
     total = 0
-    names = ["orbsiege.wasm", "orbsiege.data", "orbsiege.js", "index.html", "page.js", "raster-store.js",
-             "raster-worker.js", "baked-rasters.js"]
-    for folder, _, files in os.walk(os.path.join(site, "raster-cache")):
-        names += [os.path.relpath(os.path.join(folder, name), site) for name in files]
-    for name in names:
-        with open(os.path.join(site, name), "rb") as f:
+    for path in paths:
+        with open(os.path.join(site, path.lstrip("/") or "index.html"), "rb") as f:
             total += len(gzip.compress(f.read(), 9))
     return total
 
@@ -622,6 +697,7 @@ def main():
 
         storage_notice(port, tempfile.mkdtemp(dir=profiles), shots, failures)
         phone_play(port, tempfile.mkdtemp(dir=profiles), shots, failures)
+        offline_play(port, tempfile.mkdtemp(dir=profiles), shots, failures)
 
         # The first frame of a played page: a first visit in a fresh profile, and a later one with its rasters.
         first, again = played_visits(port, fresh_profile2)
@@ -645,7 +721,7 @@ def main():
         print("web figures: transfer %.2f MB gzip; first battle frame: first visit %.0f ms, later visit %.0f ms "
               "(native window: first start %s ms, later start %s ms); script work per frame p50 %.2f ms p99 %.2f ms "
               "over %d frames; played frame p50 %.2f ms p99 %.2f ms"
-              % (transfer_bytes(args.site) / 1e6, first["firstFrameMs"] or -1, again["firstFrameMs"] or -1,
+              % (transfer_bytes(args.site, first["served"]) / 1e6, first["firstFrameMs"] or -1, again["firstFrameMs"] or -1,
                  shown[0], shown[1], frame_ms[len(frame_ms) // 2] if frame_ms else 0, p99, len(frame_ms),
                  again.get("frameP50", 0), again.get("frameP99", 0)))
         print("web page marks (ms after navigation): first visit %s, later visit %s; rasters kept: %s, then %s"

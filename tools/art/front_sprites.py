@@ -281,6 +281,21 @@ def app_icon():
     return D
 
 
+def app_icon_maskable():
+    """The icon for home screens that cut their own shape (a circle, a squircle): the night colour to every edge
+    and the four orbs inside the middle 80 %, which every such shape keeps."""
+    S = 256
+    D = Doc(S, S)
+    D.add(f'  <rect x="0" y="0" width="{S}" height="{S}" fill="{D.lin([(0, "#2a2260"), (1, "#0e0c22")])}"/>\n')
+    D.circ(128, 128, 110, D.glow("#8a5aff", 0.4))
+    D.open("translate(128 128) scale(0.8) translate(-128 -128)")
+    for (e, x, y) in [(0, 84, 84), (1, 172, 84), (2, 84, 172), (3, 172, 172)]:
+        orb(D, e, x, y, 40)
+    sparkle(D, 128, 128, 16)
+    D.close()
+    return D
+
+
 # ---------------------------------------------------------------- chaos selector
 def chaos_plate():
     W, H = 560, 190
@@ -512,7 +527,7 @@ def main():
     window("window_skills", 1000, 1640, seed=6)
     window("window_help", 960, 1420, seed=7)
     window("window_bookteach", 900, 900, seed=8)
-    for name, D in [("bg_title", bg_title()), ("logo_title", logo_title()), ("app_icon", app_icon()),
+    for name, D in [("bg_title", bg_title()), ("logo_title", logo_title()), ("app_icon", app_icon()), ("app_icon_maskable", app_icon_maskable()),
                     ("btn_start", btn_start()), ("btn_menu_gold", pill(420, 130, "gold")),
                     ("btn_menu_blue", pill(420, 130, "blue")), ("btn_menu_red", pill(420, 130, "red")),
                     ("btn_menu_green", pill(420, 130, "green")), ("btn_menu_grey", pill(420, 130, "grey")),
