@@ -79,7 +79,7 @@ ClipPtr NoticeClip() {
   clip->duration = 2.6f;
   clip->endHook = AchievementEffect::kEndHook;
   clip->Add(TrackProperty::Alpha, {{0, 0}, {0.25f, 1}, {2.2f, 1}, {2.6f, 0}});
-  clip->Add(TrackProperty::OffsetY, {{0, -70}, {0.3f, 0}, {2.2f, 0}, {2.6f, -40}});
+  clip->Add(TrackProperty::OffsetY, {{0, 70}, {0.3f, 0}, {2.2f, 0}, {2.6f, 40}});
   clip->Add(TrackProperty::ScaleX, {{0, 0.85f}, {0.3f, 1.02f}, {0.4f, 1}});
   return clip;
 }
@@ -87,13 +87,15 @@ ClipPtr NoticeClip() {
 void BuildAchievementNotice(Engine& engine) {
   World& world = engine.GetWorld();
   SceneObject& canvas = UiCanvasObject(world, "NoticeCanvas", 90, true);
-  SceneObject& notice = UiNode(world, &canvas, "AchievementEffect", {90, 130, 900, 230});
+  // At the foot of the screen, below every window's buttons and the title's start button: at the top it covered
+  // the windows' close buttons.
+  SceneObject& notice = UiNode(world, &canvas, "AchievementEffect", {90, -12, 900, 176}, {0, 1}, {0, 1});
   // The banner's picture is a child, so that the clip's alpha fades the whole subtree with its texts.
-  ui::Picture(engine, notice, "Banner", {0, 0, 900, 230}, "notice_banner");
+  ui::Picture(engine, notice, "Banner", {0, 0, 900, 176}, "notice_banner");
   notice.Get<UiRect>()->alpha = 0;
-  Label& text = Text(world, notice, "Text", {170, 34, 690, 90}, 46, kLight, TextAlign::Center);
-  SceneObject& reward = UiNode(world, &notice, "UnlockReward", {170, 124, 690, 70});
-  Label& rewardText = Text(world, reward, "RewardText", {0, 0, 690, 70}, 36, kGold, TextAlign::Center);
+  Label& text = Text(world, notice, "Text", {170, 22, 690, 72}, 42, kLight, TextAlign::Center);
+  SceneObject& reward = UiNode(world, &notice, "UnlockReward", {170, 96, 690, 58});
+  Label& rewardText = Text(world, reward, "RewardText", {0, 0, 690, 58}, 34, kGold, TextAlign::Center);
   Animator& animator = notice.Add<Animator>();
   animator.unscaled = true;
   animator.AddState(AchievementEffect::kStateName, NoticeClip());

@@ -107,9 +107,10 @@ void ChangeSkillBookWindow::RefreshBuySection() {
     const bool allOwned = OwnedBookSkillNum >= allBookSkillNum;
     SetLabelText(notAnyUnlockText, allOwned ? "已解锁全部章节" : bookTypeNum == 0 ? "序章书页只能通过成就获得" : "可购买章节已全部解锁");
   }
-  // Too little gold dims the button like one with nothing to sell, but a tap still answers with the flashing price.
-  SetButtonLook(UnlockBookSkillButton, buttonImg[affordable ? 2 : 3], canBuy);
-  if (Label* label = buyText ? buyText->Get<Label>() : nullptr) label->color = affordable ? onColor : offColor;
+  // While a page is for sale the button keeps its enabled look, gold or not: the player's gold in red says what is
+  // missing, and a tap answers with the flashing price.
+  SetButtonLook(UnlockBookSkillButton, buttonImg[canBuy ? 2 : 3], canBuy);
+  if (Label* label = buyText ? buyText->Get<Label>() : nullptr) label->color = canBuy ? onColor : offColor;
 }
 
 void ChangeSkillBookWindow::RebuildList() {

@@ -80,23 +80,31 @@ std::string RunHistoryWindow::HeadLine(const RunRecord& r) {
          (r.victory ? "<color=#ffd45a>胜利</color>" : "<color=#f07a6a>失败</color>");
 }
 
+namespace {
+// The skills bought in the shop: pages and curses are listed and counted apart.
+std::vector<std::string> ShopSkills(const RunRecord& r) {
+  std::vector<std::string> shop;
+  for (const std::string& s : r.skills)
+    if (JsonData::HasSkill(s) && JsonData::GetSkillData(s).SystemType == vocab::kSystemSkill) shop.push_back(s);
+  return shop;
+}
+}  // namespace
+
 std::string RunHistoryWindow::StatsLine(const RunRecord& r) {
   const std::string level = r.level > kLastLevel ? "BOSS" : "等级 " + std::to_string(r.level);
-  return "到达 " + level + "　击杀 " + std::to_string(r.kills) + "　技能 " + std::to_string(r.skills.size()) + " 个";
+  return "到达 " + level + "　击杀 " + std::to_string(r.kills) + "　技能 " + std::to_string(ShopSkills(r).size()) +
+         " 个";
 }
 
 std::string RunHistoryWindow::SkillsLine(const RunRecord& r) {
   std::string books;
   for (const std::string& b : r.books) books += "【" + SkillName(b) + "】";
   // The row has room for two skill names; the rest are counted.
-  constexpr int kNamesShown = 2;
+  constexpr size_t kNamesShown = 2;
+  const std::vector<std::string> bought = ShopSkills(r);
   std::string shop;
-  int count = 0;
-  for (const std::string& s : r.skills) {
-    if (!JsonData::HasSkill(s) || JsonData::GetSkillData(s).SystemType != vocab::kSystemSkill) continue;
-    if (count++ < kNamesShown) shop += (shop.empty() ? "" : "、") + SkillName(s);
-  }
-  if (count > kNamesShown) shop += " 等" + std::to_string(count) + "个";
+  for (size_t i = 0; i < bought.size() && i < kNamesShown; ++i) shop += (shop.empty() ? "" : "、") + SkillName(bought[i]);
+  if (bought.size() > kNamesShown) shop += " 等" + std::to_string(bought.size()) + "个";
   return "<color=#c9b8ff>魔导书</color> " + (books.empty() ? std::string("无") : books) + "　<color=#9fe0b0>技能</color> " +
          (shop.empty() ? std::string("无") : shop);
 }

@@ -61,7 +61,7 @@ void SkillBookWindow::RefreshInf() {
       const SkillDataContent& s = JsonData::GetSkillData(equipped);
       SetLabelText(bookSkillContentText[i], "【" + s.Name + "】\n" + s.Introduction);
     } else {
-      SetLabelText(bookSkillContentText[i], "暂无设置章节内容。");
+      SetLabelText(bookSkillContentText[i], "在此章节装备一页书页");
     }
   }
 }

@@ -104,7 +104,7 @@ void OwnedSkillWindow::RefreshBookState() {
       SetLabelText(skillItemText[i],
                    "【" + book.Name + "】<size=20>" + chapters[i] + "</size>\n" + book.Introduction);
     } else {
-      SetLabelText(skillItemText[i], std::string(chapters[i]) + "\n暂无设置章节内容。");
+      SetLabelText(skillItemText[i], std::string(chapters[i]) + "\n本局未装备此章节的书页");
     }
     SetLabelText(skillItemText[i + 5], "");
     ShowLight(qualityLight[i], false);

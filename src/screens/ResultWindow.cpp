@@ -33,6 +33,26 @@ void ResultWindow::RefreshInf(int getGoldValue) {
     if (SceneObject* bullet = bestSkillBullets[i].Get()) bullet->SetActive(i < lines);
 }
 
+namespace {
+
+// What a skill's figure counts, read from the results that add to it: damage dealt (or added to the bullets),
+// damage taken off the enemies' attacks, or health restored.
+std::string EffectWord(const std::string& sid) {
+  if (!JsonData::HasSkill(sid)) return "";
+  bool damage = false, blocked = false, healing = false;
+  for (const std::string& tag : JsonData::GetSkillData(sid).ResultTag) {
+    damage = damage || tag == "AddDamage" || tag.starts_with("Hurt") || tag.starts_with("Kill");
+    blocked = blocked || tag == "ChangeHurtDamage";
+    healing = healing || tag == "AddHP";
+  }
+  std::string word;
+  for (const auto& [shown, text] : {std::pair{damage, "伤害"}, std::pair{blocked, "减伤"}, std::pair{healing, "治疗"}})
+    if (shown) word += (word.empty() ? "" : "/") + std::string(text);
+  return word.empty() ? word : word + " ";
+}
+
+}  // namespace
+
 std::string ResultWindow::BestSkillsText() {
   const std::vector<std::string> best = PlayerData.BestSkills(3);
   if (best.empty()) return "<color=#8a8fb8>本局没有技能造成伤害或治疗</color>";
@@ -41,7 +61,7 @@ std::string ResultWindow::BestSkillsText() {
     const auto& sids = PlayerData.GameAddUp_SkillEffectSID;
     const auto at = static_cast<std::size_t>(std::find(sids.begin(), sids.end(), best[i]) - sids.begin());
     const std::string name = JsonData::HasSkill(best[i]) ? JsonData::GetSkillData(best[i]).Name : best[i];
-    text += (i ? "\n" : "") + std::to_string(i + 1) + ". 【" + name + "】 <color=#ffd45a>" +
+    text += (i ? "\n" : "") + std::to_string(i + 1) + ". 【" + name + "】 <color=#ffd45a>" + EffectWord(best[i]) +
             std::to_string(PlayerData.GameAddUp_SkillEffectNum[at]) + "</color>";
   }
   return text;

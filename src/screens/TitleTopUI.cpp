@@ -10,7 +10,14 @@
 
 namespace orb {
 
-void TitleTopUI::RefreshInf() { SetLabelText(goldText, NumberText(PlayerData.Player_Gold)); }
+void TitleTopUI::Update(float) {
+  if (PlayerData.Player_Gold != shownGold_) RefreshInf();
+}
+
+void TitleTopUI::RefreshInf() {
+  shownGold_ = PlayerData.Player_Gold;
+  SetLabelText(goldText, NumberText(shownGold_));
+}
 
 void TitleTopUI::OpenSettingWindow() {
   if (auto* window = settingWindow ? settingWindow->Get<SettingWindow>() : nullptr) window->OpenWindow();

@@ -15,10 +15,16 @@ class TitleTopUI : public Component {
   ObjectRef achievementWindow;
 
   void OnStart() override { RefreshInf(); }
+  // Gold changes from many places on the title (a page bought, an achievement paid, the debug grant): the display
+  // follows whatever changed it.
+  void Update(float deltaTime) override;
   void RefreshInf();
   void OpenSettingWindow();
   void OpenAllSkillWindow();
   void OpenAchievementWindow();
+
+ private:
+  float shownGold_ = -1;
 };
 
 }  // namespace orb

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildInfo.h"
 #include "combat/Enemy.h"
+#include "data/JsonData.h"
+#include "platform/AssetReader.h"
 #include "progress/RunHistoryWindow.h"
 #include "screens/ResultWindow.h"
 #include "state/RunSave.h"
@@ -29,7 +32,7 @@ TEST(RunSummaryTest, SkillsAreCreditedWithWhatTheirResultsDid) {
   EXPECT_EQ(PlayerData.GameAddUp_SkillEffectSID, (Strings{"H", "D"}));
   EXPECT_EQ(PlayerData.GameAddUp_SkillEffectNum, (std::vector<int32_t>{10, 8}));
   EXPECT_EQ(ResultWindow::BestSkillsText(),
-            "1. 【H】 <color=#ffd45a>10</color>\n2. 【D】 <color=#ffd45a>8</color>");
+            "1. 【H】 <color=#ffd45a>治疗 10</color>\n2. 【D】 <color=#ffd45a>伤害 8</color>");
 
   // An attack made weaker is credited with what it takes off; a curse that makes it stronger is not.
   PlayerData.GameAddUp_SkillEffectSID.clear();
@@ -101,6 +104,7 @@ TEST(RunSummaryTest, TheDefeatSummaryMarksOnlyTheLinesItHas) {
 
 TEST(RunSummaryTest, TheHistoryReadsTheRunLogNewestFirstAndSkipsDamagedEntries) {
   PlayerData.InitialiseForProcess(1080, 1920, "0.230");
+  JsonData::Load(AssetReader(build::kAssetDir));  // the rows name and count the catalogue's skills
   PlayerData.PlayerSystem_FinishGameData = {
       "0##2026/01/01 10:00:00##3##12##胜利##90##S000@Null@Null@Null@Null##S000@0001",
       "",  // the empty entry a round trip of an empty log leaves
@@ -113,8 +117,10 @@ TEST(RunSummaryTest, TheHistoryReadsTheRunLogNewestFirstAndSkipsDamagedEntries) 
   EXPECT_EQ(runs[2].books, Strings{"S000"});
   EXPECT_EQ(runs[2].skills, (Strings{"S000", "0001"}));
   EXPECT_EQ(RunHistoryWindow::TotalsText(runs), "共 3 局　胜利 2 局　最高胜利混沌 7");
-  EXPECT_EQ(RunHistoryWindow::StatsLine(runs[0]), "到达 BOSS　击杀 120　技能 1 个");
-  EXPECT_EQ(RunHistoryWindow::StatsLine(runs[1]), "到达 等级 4　击杀 20　技能 1 个");
+  // The count is of the skills bought, as the skill names of the row are: the page S000 is listed apart.
+  EXPECT_EQ(RunHistoryWindow::StatsLine(runs[0]), "到达 BOSS　击杀 120　技能 0 个");
+  EXPECT_EQ(RunHistoryWindow::StatsLine(runs[1]), "到达 等级 4　击杀 20　技能 0 个");
+  EXPECT_EQ(RunHistoryWindow::StatsLine(runs[2]), "到达 BOSS　击杀 90　技能 1 个");
   EXPECT_EQ(RunHistoryWindow::TotalsText({}), "共 0 局　胜利 0 局　最高胜利混沌 —");
 }
 

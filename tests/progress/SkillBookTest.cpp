@@ -70,7 +70,7 @@ TEST_F(SkillBookTest, TheOverviewCountsPagesAndShowsTheEquippedOne) {
   EXPECT_EQ(Text(overview->bookPageNumText[0]), "已拥有:3/4");
   EXPECT_EQ(Text(overview->bookPageNumText[2]), "已拥有:1/6");
   EXPECT_EQ(Text(overview->bookSkillContentText[0]), "【页S001】\n介绍S001");
-  EXPECT_EQ(Text(overview->bookSkillContentText[1]), "暂无设置章节内容。");
+  EXPECT_EQ(Text(overview->bookSkillContentText[1]), "在此章节装备一页书页");
 }
 
 TEST_F(SkillBookTest, TheBuySectionSaysWhetherAPageCanStillBeBought) {
@@ -94,8 +94,8 @@ TEST_F(SkillBookTest, TheBuySectionSaysWhetherAPageCanStillBeBought) {
     chapter->OpenWindow(c.chapter);
     EXPECT_EQ(BuyEnabled(), c.buyable) << c.chapter;
     EXPECT_EQ(Text(c.buyable ? chapter->needGoldText : chapter->notAnyUnlockText), c.text) << c.chapter;
-    // Too little gold looks like nothing for sale; the button still takes a tap, which flashes the price.
-    const bool bright = c.buyable && c.gold >= 600.0f * static_cast<float>(c.chapter) - 300;
+    // While a page is for sale the button looks enabled, gold or not: only the player's gold turns red.
+    const bool bright = c.buyable;
     EXPECT_EQ(chapter->UnlockBookSkillButton->Get<Image>()->sprite, bright ? "btn_buy" : "btn_buy_off") << c.chapter;
     EXPECT_EQ(chapter->UnlockBookSkillButton->FindChild("Caption")->Get<Label>()->color,
               bright ? chapter->onColor : chapter->offColor)

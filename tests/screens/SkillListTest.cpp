@@ -45,7 +45,7 @@ TEST(OwnedSkillWindowTest, SevenSkillsMakeTwoPagesAndTheStateAndPageOutliveClosi
   EXPECT_FALSE(battle.Shows("PageUI"));
   PlayerData.ThisGameEquipBookSkill = {"S000", "Null", "Null", "Null", "Null"};
   window.RefreshInf();
-  EXPECT_EQ(Text(window.skillItemText[1]), "(第一章)\n暂无设置章节内容。");
+  EXPECT_EQ(Text(window.skillItemText[1]), "(第一章)\n本局未装备此章节的书页");
   EXPECT_NE(Text(window.skillItemText[0]).find("<size=20>(序章)</size>"), std::string::npos);
   battle.TapChild("OwnedSkillWindow", "CloseButton");
   battle.TapObject("OwnedSkillButton");

@@ -164,6 +164,17 @@ TEST(TitleTest, TheChaosDescriptionOpensAtItsTopAndScrollsByWholeLines) {
   EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0) << "the wheel reaches the end";
 }
 
+// Gold changes on the title from many places (an achievement's reward, a page bought, the debug grant); the top
+// bar shows the gold there is, not the gold there was.
+TEST(TitleTest, TheGoldShownFollowsEveryChange) {
+  FrontScene title("TitleScene");
+  for (const float gold : {10750.0f, 11050.0f, 0.0f}) {
+    PlayerData.Player_Gold = gold;
+    title.t.Frames(1);
+    EXPECT_EQ(LabelOf(title.Object("GoldText")), std::to_string(static_cast<int>(gold)));
+  }
+}
+
 TEST(TitleTest, StartingWithoutASavedRunFadesIntoTheBattle) {
   FrontScene title("TitleScene");
   title.TapObject("GameStartButton");
