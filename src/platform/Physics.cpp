@@ -178,24 +178,26 @@ void Physics::Step(float deltaTime) {
   }
   // Reports go out in creation order of the pairs' objects, whatever order they were found in.
   std::sort(pairs_.begin(), pairs_.end());
-  nextTouching_.clear();
-  for (const Touch& t : touching_)
-    if (t.a->placedAt_ == steps_ && t.a->unchanged_ && t.b->placedAt_ == steps_ && t.b->unchanged_)
-      nextTouching_.push_back(t);
-  const size_t kept = nextTouching_.size();
   std::vector<std::pair<ObjectRef, ObjectRef>> entered;
+  found_.clear();
   for (const auto& [i, j] : pairs_) {
     const uint64_t key = PairKey(live_[i]->Id(), live_[j]->Id());
-    nextTouching_.push_back({key, live_[i], live_[j]});
-    const auto before = std::lower_bound(touching_.begin(), touching_.end(), key,
-                                         [](const Touch& t, uint64_t k) { return t.key < k; });
-    if (before == touching_.end() || before->key != key) entered.emplace_back(live_[i]->Owner().Ref(), live_[j]->Owner().Ref());
+    const auto at = std::lower_bound(touching_.begin(), touching_.end(), key,
+                                     [](const Touch& t, uint64_t k) { return t.key < k; });
+    if (at == touching_.end() || at->key != key) entered.emplace_back(live_[i]->Owner().Ref(), live_[j]->Owner().Ref());
+    found_.push_back({key, live_[i], live_[j]});
   }
-  const auto byKey = [](const Touch& a, const Touch& b) { return a.key < b.key; };
-  std::sort(nextTouching_.begin() + static_cast<std::ptrdiff_t>(kept), nextTouching_.end(), byKey);
-  std::inplace_merge(nextTouching_.begin(), nextTouching_.begin() + static_cast<std::ptrdiff_t>(kept), nextTouching_.end(),
-                     byKey);
-  touching_.swap(nextTouching_);
+  // Of last step's touches, those where both lay still touch as they did; the rest were tested above.
+  touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                 [this](const Touch& t) {
+                                   return !(t.a->placedAt_ == steps_ && t.a->unchanged_ && t.b->placedAt_ == steps_ &&
+                                            t.b->unchanged_);
+                                 }),
+                  touching_.end());
+  for (const Touch& t : found_)
+    touching_.insert(std::upper_bound(touching_.begin(), touching_.end(), t.key,
+                                      [](uint64_t k, const Touch& other) { return k < other.key; }),
+                     t);
   for (auto& [a, b] : entered) {
     if (a && b) ReportEnter(*a.Get(), *b.Get());
     if (a && b) ReportEnter(*b.Get(), *a.Get());

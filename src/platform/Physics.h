@@ -92,7 +92,7 @@ class Physics {
   std::vector<uint8_t> moved_;
   std::vector<size_t> movedIndices_;
   std::vector<std::pair<size_t, size_t>> pairs_;
-  std::vector<Touch> nextTouching_;
+  std::vector<Touch> found_;
 };
 
 }  // namespace orb

@@ -32,6 +32,7 @@ void SceneObject::RefreshActiveInHierarchy() {
   const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  world_.ActiveChanged(*this, active);
   for (SceneObject* child : children_) child->RefreshActiveInHierarchy();
 }
 

@@ -16,6 +16,7 @@ World::~World() {
   routines_.clear();
   for (SceneObject* o : order_) o->destroying_ = true;
   order_.clear();
+  active_.clear();
   slots_.clear();
 }
 
@@ -31,6 +32,8 @@ SceneObject& World::Allocate(const std::string& name) {
   Slot& s = slots_[slot];
   s.object = std::make_unique<SceneObject>(*this, name, slot, s.generation, nextSerial_++);
   order_.push_back(s.object.get());
+  active_.emplace_back(s.object->serial_, s.object.get());  // a new object starts active, at the root
+  ++activeEdits_;
   List(byName_, name, *s.object);
   List(byTag_, s.object->tag_, *s.object);
   return *s.object;
@@ -52,6 +55,15 @@ void World::Unlist(Listing& listing, const std::string& key, const SceneObject& 
                                    [](const SceneObject* o, uint64_t serial) { return o->serial_ < serial; });
   if (at != list.end() && *at == &object) list.erase(at);
   if (list.empty()) listing.erase(found);
+}
+
+void World::ActiveChanged(SceneObject& object, bool active) {
+  const auto at = std::lower_bound(active_.begin(), active_.end(), object.serial_,
+                                   [](const std::pair<uint64_t, SceneObject*>& e, uint64_t s) { return e.first < s; });
+  const bool listed = at != active_.end() && at->second == &object;
+  if (active && !listed) active_.insert(at, {object.serial_, &object});
+  if (!active && listed) active_.erase(at);
+  ++activeEdits_;
 }
 
 void World::Rename(SceneObject& object, std::string name) {
@@ -153,10 +165,26 @@ std::vector<SceneObject*> World::Objects() const {
 size_t World::ObjectCount() const { return order_.size(); }
 
 void World::UpdatePass(float deltaTime) {
-  // Only the objects that existed when the pass began; destroyed ones stay in order_ until the end of the frame.
-  const size_t count = order_.size();
-  for (size_t i = 0; i < count; ++i) {
-    SceneObject* o = order_[i];
+  // Only the objects that existed when the pass began, in creation order. Hooks may switch objects on and off or
+  // destroy them (destroyed ones stay listed until the end of the frame); once the list changed, the next object is
+  // found again by creation order after the last one visited.
+  const uint64_t end = nextSerial_;
+  uint64_t edits = activeEdits_;
+  uint64_t last = 0;
+  size_t k = 0;
+  while (true) {
+    if (edits != activeEdits_) {
+      edits = activeEdits_;
+      k = static_cast<size_t>(std::upper_bound(active_.begin(), active_.end(), last,
+                                               [](uint64_t s, const std::pair<uint64_t, SceneObject*>& e) {
+                                                 return s < e.first;
+                                               }) -
+                              active_.begin());
+    }
+    if (k >= active_.size() || active_[k].first >= end) break;
+    SceneObject* o = active_[k].second;
+    last = active_[k].first;
+    ++k;
     if (o->passIdle_ || o->destroying_ || !o->ActiveInHierarchy()) continue;
     const ObjectRef self = o->Ref();
     bool idle = true;
@@ -227,6 +255,10 @@ void World::FlushDestroyed() {
     if (o->destroying_) doomed.push_back(o);
   order_.erase(std::remove_if(order_.begin(), order_.end(), [](SceneObject* o) { return o->destroying_; }),
                order_.end());
+  active_.erase(std::remove_if(active_.begin(), active_.end(),
+                               [](const std::pair<uint64_t, SceneObject*>& e) { return e.second->destroying_; }),
+                active_.end());
+  ++activeEdits_;
   for (SceneObject* o : doomed) {
     if (o->parent_ && !o->parent_->destroying_) o->parent_->RemoveChild(o);
   }

@@ -74,6 +74,8 @@ class World {
     std::function<void()> fn;
   };
   SceneObject& Allocate(const std::string& name);
+  // Keeps active_ up to date; called by an object whose activity in the hierarchy changed.
+  void ActiveChanged(SceneObject& object, bool active);
   void Rename(SceneObject& object, std::string name);
   void Retag(SceneObject& object, std::string tag);
   static void List(Listing& listing, const std::string& key, SceneObject& object);
@@ -88,6 +90,10 @@ class World {
   std::vector<SceneObject*> order_;
   Listing byName_;
   Listing byTag_;
+  // The objects active in the hierarchy by creation order (serial, object), destroyed ones until the end of the
+  // frame: the update pass visits these, not the hundreds of pooled shots and effects waiting inactive.
+  std::vector<std::pair<uint64_t, SceneObject*>> active_;
+  uint64_t activeEdits_ = 0;  // counts changes to active_, so the pass knows when to find its place again
   std::vector<Routine> routines_;
   uint64_t nextSerial_ = 1;
   bool anyDestroyed_ = false;
