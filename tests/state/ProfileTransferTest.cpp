@@ -109,6 +109,23 @@ TEST_F(ProfileTransferTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
   }
 }
 
+// A list written empty reads back as one empty entry that later entries follow (",S001"): a profile the game wrote
+// that way is still its own and must import.
+TEST_F(ProfileTransferTest, AProfileWhoseListsGrewFromEmptyImports) {
+  PlayerData.PlayerSystem_UnlockSkillInfID.clear();
+  PlayerData.PlayerSystem_FinishAchievementID.clear();
+  PlayerData.PlayerSystem_FinishAchievementTime.clear();
+  PlayerData.SaveData();
+  PlayerData.LoadData();
+  PlayerData.PlayerSystem_UnlockSkillInfID.push_back("S001");
+  PlayerData.PlayerSystem_FinishAchievementID.push_back("A001");
+  PlayerData.PlayerSystem_FinishAchievementTime.push_back("2026/01/01 10:00:00");
+  PlayerData.SaveData();
+  ASSERT_EQ(source->GetString("UnlockSkillInfID"), ",S001");
+  EXPECT_EQ(ProfileTransfer::ImportText(ProfileTransfer::ExportText(*source, "0.230"), *target), "");
+  EXPECT_TRUE(target->Snapshot() == source->Snapshot());
+}
+
 TEST_F(ProfileTransferTest, TheProgramExportsAndImportsTheStoreItIsGiven) {
   // Named by the process: other builds on the machine may run this test at the same time.
   const std::filesystem::path dir =
