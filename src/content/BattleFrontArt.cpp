@@ -31,6 +31,7 @@ namespace {
 constexpr Rect kBoardBox{50, 910, 980, 620};
 constexpr Rect kEnemyBox{50, 230, 980, 620};
 constexpr Rect kPanelBox{10, 1620, 1060, 290};
+constexpr float kPlayedStepHeight = 300;
 
 struct StepLook {
   const char* text;
@@ -39,8 +40,8 @@ struct StepLook {
 };
 
 const std::array<StepLook, 5> kSteps = {{
-    {"点击任意一个元素球，\n与它相连的同色球会一起被选中。", nullptr, 520},
-    {"再次点击选中的球组即可消除它们！\n每个被消除的元素球都会向上方的敌人发射一枚子弹，每次消除消耗1步。", nullptr, 520},
+    {"点击任意一个元素球，\n与它相连的同色球会一起被选中。", nullptr, 540},
+    {"再次点击选中的球组即可消除它们！\n每个被消除的元素球都会向上方的敌人发射一枚子弹，每次消除消耗1步。", nullptr, 540},
     {"步数用完后进入敌方回合：\n所有敌人向下移动一格，\n最底一行的敌人会攻击你并离开。", "继续", 980},
     {"右上角的按钮可以打开设置：\n调整音效、查看帮助或返回标题。", "知道了", 330},
     {"每次升级都会获得一次技能选择的机会，技能会在整局游戏中持续生效。\n新手教学到此结束，祝你好运！", "开始冒险", 1180},
@@ -75,9 +76,11 @@ SceneObject& BuildMask(Engine& engine, FirstPlayTeach& teach) {
 SceneObject& BuildStepWindow(Engine& engine, SceneObject& frame, FirstPlayTeach& teach, size_t i) {
   World& world = engine.GetWorld();
   const StepLook& look = kSteps[i];
-  SceneObject& window = UiNode(world, &frame, "StepWindow" + std::to_string(i), {90, look.y, 900, 380});
-  ui::Picture(engine, window, "Panel", {0, 0, 900, 380}, "panel_teach");
-  Label& text = ui::Text(world, window, "Text", {140, 50, 700, look.button ? 200.0f : 280.0f}, look.text, 40);
+  // A step without a button needs no room for one: its panel ends well above the board it explains.
+  const float height = look.button ? 380.0f : kPlayedStepHeight;
+  SceneObject& window = UiNode(world, &frame, "StepWindow" + std::to_string(i), {90, look.y, 900, height});
+  ui::Picture(engine, window, "Panel", {0, 0, 900, height}, "panel_teach");
+  Label& text = ui::Text(world, window, "Text", {140, 40, 700, look.button ? 200.0f : height - 80}, look.text, 40);
   text.lineSpacing = 1.3f;
   if (look.button)
     ui::TextButton(engine, window, "NextButton", {260, 250, 380, 118}, "btn_menu_gold", look.button,
@@ -98,12 +101,13 @@ void BuildSkillShopTeach(Engine& engine, FirstPlayTeach& teach) {
   World& world = engine.GetWorld();
   SceneObject& canvas = UiCanvasObject(world, "SkillShopTeachCanvas", look::kCanvasShop + 1, true);
   SceneObject& frame = UiNode(world, &canvas, "Frame", {0, 0, 1080, 1920}, {0, 0.5f}, {0, 0.5f});
-  // Over the player panel, clear of the shop's title and cards.
-  SceneObject& hint = UiNode(world, &frame, "SkillShopTeach", {90, 1680, 900, 230});
-  ui::Picture(engine, hint, "Panel", {0, 0, 900, 230}, "panel_teach");
-  Label& text = ui::Text(world, hint, "Text", {130, 30, 720, 170},
-                         "升级了！从三个技能中选择一个学习吧。\n不满意的话，也可以花金币刷新。", 36);
-  text.lineSpacing = 1.3f;
+  // Between the top bar and the shop's title, over the enemies the open shop hides anyway: over the player panel
+  // it covered the health and gold the choice is made with.
+  SceneObject& hint = UiNode(world, &frame, "SkillShopTeach", {90, 162, 900, 146});
+  ui::Picture(engine, hint, "Panel", {0, 0, 900, 146}, "panel_teach");
+  Label& text = ui::Text(world, hint, "Text", {130, 16, 720, 114},
+                         "升级了！从三个技能中选择一个学习吧。\n不满意的话，也可以花金币刷新。", 34);
+  text.lineSpacing = 1.2f;
   hint.SetActive(false);
   teach.SkillShopTeach = hint.Ref();
 }
@@ -187,8 +191,8 @@ void BuildFirstPlayTeach(Engine& engine) {
     teach.stepWindow[i] = window.Ref();
     if (i != 3) teach.stepTarget[i] = UiNode(world, &frame, "Hole" + std::to_string(i), holes[i]).Ref();
   }
-  AddPointer(engine, *teach.stepWindow[0].Get(), {600, 330, 120, 150}, 0);
-  AddPointer(engine, *teach.stepWindow[1].Get(), {600, 330, 120, 150}, 0);
+  AddPointer(engine, *teach.stepWindow[0].Get(), {600, 310, 120, 150}, 0);
+  AddPointer(engine, *teach.stepWindow[1].Get(), {600, 310, 120, 150}, 0);
   // Step 3 points up at the settings button; its area follows the button's height on every screen.
   SceneObject& area = UiNode(world, &frame, "Step4Area", {900, 0, 160, 160});
   teach.step4Area = area.Ref();

@@ -88,6 +88,8 @@ void PlayerUI::RefreshInf() {
   const bool maxLevel = pd.Player_Level >= pd.Player_MaxLevel;
   playerNumbers_[7].Show(playerText[7], {maxLevel ? 1.0 : 0.0, pd.Player_EXP, pd.Player_MaxEXP},
                          [&] { return maxLevel ? std::string("Max Level") : Fraction(pd.Player_EXP, pd.Player_MaxEXP); });
+  playerLevel_.Show(playerLevelText, {static_cast<double>(pd.Player_Level)},
+                    [&] { return NumberText(pd.Player_Level) + "级"; });
   ShowBoxGold();
 }
 

@@ -53,6 +53,7 @@ class PlayerUI : public Component {
   // The panel's numbers are refreshed every frame and change a few times a minute.
   std::array<NumberLabel, 8> playerNumbers_;
   NumberLabel boxGold_;
+  NumberLabel playerLevel_;
 };
 
 }  // namespace orb

@@ -307,6 +307,9 @@ TEST_F(SkillShopWindowTest, ALevelUpOpensTheShopAfterItsAnimation) {
   battle.t.Frames(90);
   EXPECT_TRUE(shop->IsOpen());
   EXPECT_FLOAT_EQ(TimeScale(), 0);
+  EXPECT_EQ(battle.t.world().Find("PlayerLevelText")->Get<Label>()->text,
+            std::to_string(PlayerData.Player_Level) + "级")
+      << "the HUD shows the level the achievements count";
   // The gear and the book behind the shop do nothing now, and look it.
   for (const char* name : {"SettingButton", "OwnedSkillButton"})
     EXPECT_FALSE(battle.t.world().Find(name)->Get<Button>()->interactable) << name;
