@@ -115,6 +115,7 @@
       mark("started");
       running = true;
       resized();
+      pauseAsNeeded();
       if (isScripted) whenSpritesDecoded(runScript);
       else whenFrameComplete(reveal);
     }
@@ -227,17 +228,28 @@
   }
   window.addEventListener("resize", resized);
   window.addEventListener("orientationchange", resized);
+  // The canvas also changes size without the window doing so (a notch's safe area appearing as the phone turns).
+  if (window.ResizeObserver) new ResizeObserver(resized).observe(canvas);
 
   // Hidden or left: save now, and pause the game and its sound at once, as a window that loses the focus does (the
   // browser also stops animation frames, but a pause taken at the next frame would come only with the tab's return);
-  // shown again, both go on.
-  document.addEventListener("visibilitychange", function () {
-    if (!running) return;
+  // shown again, both go on. A phone held sideways pauses the same way while it asks to be turned.
+  const sideways = window.matchMedia("(orientation: landscape) and (max-height: 540px)");
+  let paused = false;
+  function pauseAsNeeded() {
+    if (!running || scripted) return;
     const hidden = document.visibilityState === "hidden";
-    if (hidden) Module._orb_web_hidden();
-    Module._orb_web_visible(hidden ? 0 : 1);
-    if (!hidden) wakeAudio();
+    const pause = hidden || sideways.matches;
+    if (pause === paused) return;
+    paused = pause;
+    Module._orb_web_visible(pause ? 0 : 1);
+    if (!pause) wakeAudio();
+  }
+  document.addEventListener("visibilitychange", function () {
+    if (running && document.visibilityState === "hidden") Module._orb_web_hidden();
+    pauseAsNeeded();
   });
+  sideways.addEventListener("change", pauseAsNeeded);
   window.addEventListener("pagehide", function () { if (running) Module._orb_web_hidden(); });
 
   // The scripted protocol: the lines of the native headless face, plus "touch X Y", a real touch on the canvas at

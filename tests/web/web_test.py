@@ -303,6 +303,41 @@ def phone_play(port, profile, shots, failures):
                             "%.3f, then %.3f %.1f s later (sound %s)"
                             % (at_hide, hidden[0], hidden[1], back, later[0], away, later[1]))
 
+        # Turned sideways, a phone asks to be turned back and the game waits; turned back, it goes on at the
+        # phone's size. A notch's safe area keeps the game below it; a desktop window in landscape shows the
+        # portrait stage centred.
+        browser.phone(PHONE[1], PHONE[0], PHONE[2], landscape=True)
+        time.sleep(0.5)
+        turned = browser.evaluate("[getComputedStyle(document.getElementById('turn')).display, %s]" % GAME_SECONDS)
+        time.sleep(1)
+        browser.screenshot(os.path.join(shots, "web-phone-sideways.png"))
+        waited = browser.evaluate(GAME_SECONDS)
+        browser.phone(*PHONE)
+        time.sleep(0.5)
+        upright = browser.evaluate("[getComputedStyle(document.getElementById('turn')).display, "
+                                   "document.getElementById('game').width, document.getElementById('game').height]")
+        if turned[0] != "flex" or waited != turned[1] or upright != ["none", 1082, 2402]:
+            failures.append("turned sideways: hint %s, game seconds %.3f then %.3f; upright again: %s"
+                            % (turned[0], turned[1], waited, upright))
+        browser.call("Emulation.setSafeAreaInsetsOverride", insets={"top": 44, "bottom": 34})
+        time.sleep(1.5)
+        notch = browser.evaluate("[document.getElementById('game').getBoundingClientRect().top, "
+                                 "document.getElementById('game').height]")
+        browser.screenshot(os.path.join(shots, "web-phone-notch.png"))
+        browser.call("Emulation.setSafeAreaInsetsOverride", insets={})
+        if notch != [44, round((PHONE[1] - 44 - 34) * PHONE[2])]:
+            failures.append("a notch's safe area: the canvas is at %s CSS pixels from the top, %s pixels high"
+                            % tuple(notch))
+        browser.phone(1280, 800, 1, mobile=False)
+        time.sleep(0.5)
+        desk = browser.evaluate("[getComputedStyle(document.getElementById('turn')).display, "
+                                "JSON.stringify(document.getElementById('stage').getBoundingClientRect())]")
+        browser.screenshot(os.path.join(shots, "web-desktop-landscape.png"))
+        stage = json.loads(desk[1])
+        if desk[0] != "none" or (stage["left"], stage["width"], stage["height"]) != (415, 450, 800):
+            failures.append("a desktop window in landscape: hint %s, stage %s" % tuple(desk))
+        browser.phone(*PHONE)
+
         # A reload with a finger down, the viewport changing while the page loads (and touches going on); the
         # reloaded page also gets a resize the moment the game's functions exist, before its runtime is ready.
         errors_before = len(browser.errors)
