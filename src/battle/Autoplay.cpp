@@ -9,6 +9,7 @@
 #include "battle/GameControl.h"
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
+#include "data/BattleGrid.h"
 #include "data/JsonData.h"
 #include "progress/SkillShopWindow.h"
 #include "platform/Engine.h"
@@ -25,8 +26,6 @@ namespace orb {
 namespace {
 
 constexpr float kStep = 1.0f / 60;
-constexpr int kColumns = 8;
-constexpr int kCells = 40;
 constexpr float kEmptyColumnWorth = 0.25f;
 constexpr float kLowEnemyWorth = 0.25f;     // per row an enemy stands lower
 constexpr float kNoElementWorth = 0.1f;
@@ -35,16 +34,15 @@ constexpr float kSpecialBulletWorth = 6;
 // The groups of the board by cell, as the player sees them: orthogonal neighbours of one type.
 std::vector<std::vector<int>> Groups(const std::vector<ElementBall*>& byCell) {
   std::vector<std::vector<int>> groups;
-  std::vector<bool> seen(kCells, false);
-  for (int start = 0; start < kCells; ++start) {
+  std::vector<bool> seen(BattleGrid::kCells, false);
+  for (int start = 0; start < BattleGrid::kCells; ++start) {
     if (seen[start] || !byCell[start]) continue;
     std::vector<int> group{start};
     seen[start] = true;
     for (size_t i = 0; i < group.size(); ++i) {
       const int c = group[i];
-      const int neighbours[] = {c - kColumns, c % kColumns ? c - 1 : -1, c % kColumns != 7 ? c + 1 : -1, c + kColumns};
-      for (int n : neighbours) {
-        if (n < 0 || n >= kCells || seen[n] || !byCell[n]) continue;
+      for (int n : BattleGrid::Neighbours(c)) {
+        if (seen[n] || !byCell[n]) continue;
         if (byCell[n]->GetBallType() != byCell[c]->GetBallType()) continue;
         seen[n] = true;
         group.push_back(n);
@@ -57,8 +55,8 @@ std::vector<std::vector<int>> Groups(const std::vector<ElementBall*>& byCell) {
 
 // How much a bullet fired up a column is worth: it hits the lowest target there, and the lower an enemy stands the
 // sooner it attacks; a column with nothing in it wastes the bullet.
-std::array<float, kColumns> ColumnWorth(World& world) {
-  std::array<float, kColumns> worth{};
+std::array<float, BattleGrid::kColumns> ColumnWorth(World& world) {
+  std::array<float, BattleGrid::kColumns> worth{};
   worth.fill(kEmptyColumnWorth);
   for (const char* tag : {"Enemy", "TreasureBox"})
     for (SceneObject* o : world.FindAllWithTag(tag)) {
@@ -66,9 +64,10 @@ std::array<float, kColumns> ColumnWorth(World& world) {
       const std::vector<std::string> cells = enemy ? SplitStored(enemy->enemyIndex, ',') : std::vector<std::string>{};
       for (const std::string& text : cells) {
         int cell = 0;
-        if (!ParseStoredInt(text, cell) || cell < 0 || cell >= kCells) continue;
-        const float w = 1 + static_cast<float>(cell / kColumns) * kLowEnemyWorth;
-        worth[static_cast<size_t>(cell % kColumns)] = std::max(worth[static_cast<size_t>(cell % kColumns)], w);
+        if (!ParseStoredInt(text, cell) || !BattleGrid::IsCell(cell)) continue;
+        const float w = 1 + static_cast<float>(BattleGrid::Row(cell)) * kLowEnemyWorth;
+        const auto column = static_cast<size_t>(BattleGrid::Column(cell));
+        worth[column] = std::max(worth[column], w);
       }
       if (!enemy) worth.fill(std::max(worth[0], 1.0f));  // a treasure box row takes every column's bullets
     }
@@ -77,15 +76,15 @@ std::array<float, kColumns> ColumnWorth(World& world) {
 
 // A group's worth: each element ball's bullet by its column, a whole column of one type as a special bullet.
 float GroupWorth(const std::vector<int>& group, const std::vector<ElementBall*>& byCell,
-                 const std::array<float, kColumns>& worth) {
+                 const std::array<float, BattleGrid::kColumns>& worth) {
   if (byCell[group[0]]->GetBallType() == 4) return kNoElementWorth * static_cast<float>(group.size());
-  std::array<int, kColumns> perColumn{};
+  std::array<int, BattleGrid::kColumns> perColumn{};
   float total = 0;
   for (int c : group) {
-    ++perColumn[static_cast<size_t>(c % kColumns)];
-    total += worth[static_cast<size_t>(c % kColumns)];
+    ++perColumn[static_cast<size_t>(BattleGrid::Column(c))];
+    total += worth[static_cast<size_t>(BattleGrid::Column(c))];
   }
-  for (int column = 0; column < kColumns; ++column)
+  for (int column = 0; column < BattleGrid::kColumns; ++column)
     if (perColumn[static_cast<size_t>(column)] == 5) total += kSpecialBulletWorth * worth[static_cast<size_t>(column)];
   return total;
 }
@@ -159,13 +158,13 @@ bool Autoplay::ChooseInShop(AutoplayRun& run) {
 
 bool Autoplay::ClearBestGroup() {
   World& world = engine_.GetWorld();
-  std::vector<ElementBall*> byCell(kCells, nullptr);
+  std::vector<ElementBall*> byCell(BattleGrid::kCells, nullptr);
   for (SceneObject* o : world.FindAllWithTag("Ball")) {
     auto* ball = o->Get<ElementBall>();
     if (ball->GetIsMoving()) return false;
     byCell[ball->GetBallIndex()] = ball;
   }
-  const std::array<float, kColumns> worth = ColumnWorth(world);
+  const std::array<float, BattleGrid::kColumns> worth = ColumnWorth(world);
   std::vector<int> group;
   float best = -1;
   for (const std::vector<int>& g : Groups(byCell))
@@ -241,7 +240,7 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
       continue;
     }
     const bool canTap = stage == stages::Game_PlayerRound1 && PlayerData.Player_Step > 0 && !PlayerData.System_IsWindowOpen &&
-                        !PlayerData.System_IsInfWindowOpen && engine_.GetWorld().FindAllWithTag("Ball").size() == 40 &&
+                        !PlayerData.System_IsInfWindowOpen && engine_.GetWorld().FindAllWithTag("Ball").size() == BattleGrid::kCells &&
                         engine_.GetWorld().FindAllWithTag("EnemyAttack").empty();
     // Game time stands still while the choice is open, so its taps are counted instead.
     if (ChooseCurse()) {

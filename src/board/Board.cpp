@@ -22,10 +22,6 @@ namespace orb {
 
 namespace {
 
-constexpr float kCell = 120;
-constexpr int kColumns = 8;
-constexpr int kRows = 5;
-
 ElementBall* BallOf(const ObjectRef& ref) {
   SceneObject* o = ref.Get();
   return o ? o->Get<ElementBall>() : nullptr;
@@ -39,8 +35,7 @@ std::vector<ElementBall*> LiveBalls(World& world) {
 }
 
 int ColumnOf(const SceneObject& ball) {
-  const float cell = 120 / BattleLayout::basePoint;
-  return TruncatedInt(std::round((ball.Position().x - BattleLayout::leftBallX) / cell));
+  return TruncatedInt(std::round((ball.Position().x - BattleGrid::ColumnX(0)) / BattleGrid::kCellWorld));
 }
 
 }  // namespace
@@ -90,16 +85,16 @@ void Board::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls, const 
   std::vector<ElementBall*> list;
   for (const ObjectRef& ref : allBalls)
     if (ElementBall* ball = BallOf(ref)) list.push_back(ball);
-  std::array<bool, kColumns> special{};
-  if (list.size() > 4) {
-    for (int c = 0; c < kColumns; ++c) {
+  std::array<bool, BattleGrid::kColumns> special{};
+  if (list.size() >= BattleGrid::kRows) {
+    for (int c = 0; c < BattleGrid::kColumns; ++c) {
       int firstType = -1, count = 0;
       for (ElementBall* ball : list) {
         if (ColumnOf(ball->Owner()) != c) continue;
         if (firstType < 0) firstType = ball->GetBallType();
         if (ball->GetBallType() == firstType) ++count;
       }
-      if (count >= kRows) {
+      if (count >= BattleGrid::kRows) {
         special[c] = true;
         if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayMusic("SE_BulletS", 2, 1);
       }
@@ -107,7 +102,7 @@ void Board::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls, const 
   }
   ObjectPool& pool = Pool();
   const float d = static_cast<float>(PlayerData.SkillResult_FinalAddDamage);
-  std::array<bool, kColumns> fired{};
+  std::array<bool, BattleGrid::kColumns> fired{};
   for (ElementBall* ball : list) {
     const int type = ball->GetBallType();
     if (type <= 3) {
@@ -118,7 +113,7 @@ void Board::DeleteAllSelectedBall(const std::vector<ObjectRef>& allBalls, const 
     SceneObject& o = ball->Owner();
     const Vec3 at = o.Position();
     const int column = ColumnOf(o);
-    if (column >= 0 && column < kColumns && special[column]) {
+    if (column >= 0 && column < BattleGrid::kColumns && special[column]) {
       if (!fired[column]) takeShot({at, type, column, d});
       fired[column] = true;
     } else {
@@ -190,9 +185,9 @@ void Board::CreateBallArea() {
 }
 
 SceneObject& Board::SpawnBallAt(int index) {
-  const float x = 60 + static_cast<float>(index % kColumns) * kCell;
-  const float y = BattleLayout::baseBallBuildY + static_cast<float>(index / kColumns) * kCell;
-  SceneObject& ball = BattleLayout::SpriteCreate(Pool(), "ElementBall", kCell, kCell, x, y, false);
+  const Vec2 corner = BattleGrid::BoardCorner(index);
+  SceneObject& ball = BattleLayout::SpriteCreate(Pool(), "ElementBall", BattleGrid::kCellPixels, BattleGrid::kCellPixels,
+                                                 corner.x, corner.y, false);
   ball.Get<ElementBall>()->SetBallIndex(index);
   PlayerData.Game_IsBallHere[index] = true;
   return ball;

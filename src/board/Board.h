@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BattleGrid.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 
@@ -18,7 +19,7 @@ class World;
 
 class Board {
  public:
-  static constexpr int kBalls = 40;
+  static constexpr int kBalls = BattleGrid::kCells;
 
   // A cleared ball's shot: where it was, its element, the column of a special bullet (-1 for a normal one) and
   // the skills' added damage of the clear.

@@ -1,12 +1,12 @@
 #include "board/ElementBall.h"
 
-#include "kit/BattleLayout.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "state/PlayerData.h"
+#include "data/BattleGrid.h"
 
 namespace orb {
 
@@ -24,7 +24,6 @@ void ElementBall::OnEnable() {
 }
 
 void ElementBall::OnStart() {
-  bottomBallY_ = BattleLayout::bottomBallY;
   fall_.range = Owner().LocalScale().y;
 }
 
@@ -81,12 +80,12 @@ void ElementBall::PlayCreateAnimation() {
 }
 
 void ElementBall::CanMoveDown() {
-  const int column = ballIndex_ % 8;
-  const int row = ballIndex_ / 8;
+  const int column = BattleGrid::Column(ballIndex_);
+  const int row = BattleGrid::Row(ballIndex_);
   std::vector<bool>& here = PlayerData.Game_IsBallHere;
-  for (int r = 4; r > row; --r) {
-    if (here[r * 8 + column]) continue;
-    ballIndex_ += 8;
+  for (int r = BattleGrid::kBottomRow; r > row; --r) {
+    if (here[BattleGrid::Cell(column, r)]) continue;
+    ballIndex_ += BattleGrid::kColumns;
     fall_.StepDown();
     return;
   }

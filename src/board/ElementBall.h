@@ -55,7 +55,6 @@ class ElementBall : public Component {
   int type_ = 0;
   int ballIndex_ = 0;
   bool isHighLight_ = false;
-  float bottomBallY_ = 0;
   FallMotion fall_;
   bool isMoveOver_ = false;
 };

@@ -14,23 +14,16 @@
 #include "platform/World.h"
 #include "skills/BallCounts.h"
 #include "state/PlayerData.h"
+#include "data/BattleGrid.h"
 
 namespace orb {
 
 namespace {
 
-constexpr int kColumns = 8;
-constexpr int kRows = 5;
-
 std::pair<std::string, std::string> SplitPair(const std::string& value) {
   const auto cut = value.find('_');
   if (cut == std::string::npos) return {value, ""};
   return {value.substr(0, cut), value.substr(cut + 1)};
-}
-
-bool OnOuterRing(int index) {
-  const int column = index % kColumns, row = index / kColumns;
-  return column == 0 || column == kColumns - 1 || row == 0 || row == kRows - 1;
 }
 
 bool Listed(const std::vector<ObjectRef>& list, const ObjectRef& ref) {
@@ -74,7 +67,7 @@ bool NextToTheTappedBall(const BallAt& b) {
 }
 
 bool OfTheCountedElement(const BallAt& b) { return b.type == b.elementTypeResult; }
-bool OnAnEdgeColumn(const BallAt& b) { return b.column == 0 || b.column == kColumns - 1; }
+bool OnAnEdgeColumn(const BallAt& b) { return BattleGrid::OnEdgeColumn(b.index); }
 
 struct BoardPositionRule {
   std::string_view name;
@@ -91,8 +84,8 @@ constexpr std::array<BoardPositionRule, 17> kBoardPositionRules = {{
     {"123678X", [](const BallAt& b) { return b.column <= 2 || b.column >= 5; }},
     {"AllElement1Ball", [](const BallAt& b) { return b.type == 1; }},
     {"AllElement3Ball", [](const BallAt& b) { return b.type == 3; }},
-    {"OutsideElement1Ball", [](const BallAt& b) { return b.type == 1 && OnOuterRing(b.index); }},
-    {"OutsideElement3Ball", [](const BallAt& b) { return b.type == 3 && OnOuterRing(b.index); }},
+    {"OutsideElement1Ball", [](const BallAt& b) { return b.type == 1 && BattleGrid::OnOuterRing(b.index); }},
+    {"OutsideElement3Ball", [](const BallAt& b) { return b.type == 3 && BattleGrid::OnOuterRing(b.index); }},
     {"MostAllBallNum", OfTheCountedElement},
     {"MostAllBallNumElseElement0", OfTheCountedElement},
     {"MostAllBallNumElseElement2", OfTheCountedElement},
@@ -140,7 +133,7 @@ bool SkillEngine::ElementBallPosition(const ElementBall& theBall, const std::str
                                  [&](const BoardPositionRule& r) { return r.name == position; });
   if (rule == kBoardPositionRules.end()) return false;
   const int index = theBall.GetBallIndex();
-  return rule->holds({theBall, index, index % kColumns, theBall.GetBallType(), RX, elementTypeResult, board_});
+  return rule->holds({theBall, index, BattleGrid::Column(index), theBall.GetBallType(), RX, elementTypeResult, board_});
 }
 
 int SkillEngine::GetBallNumResult(const std::string& positionTag) {
@@ -181,7 +174,7 @@ void SkillEngine::RandomNumBallChangeTo(int num, int type, bool isNullBall) {
 void SkillEngine::PositionBallChangeTo(const std::string& tag) {
   const auto [typePart, position] = SplitPair(tag);
   const int type = TruncatedInt(SkillValue(typePart));
-  const int RX = GetEngine().GetRandom().Range(0, kColumns);
+  const int RX = GetEngine().GetRandom().Range(0, BattleGrid::kColumns);
   const int elementTypeResult = GetBallNumResult(position);
   // Positions are judged on the board as it was: a ball changed first must not change how its neighbours read.
   std::vector<ElementBall*> matching;
@@ -194,7 +187,7 @@ void SkillEngine::PositionBallChangeTo(const std::string& tag) {
 void SkillEngine::DeleteRandomBall(const std::string& tag) {
   const auto [countPart, position] = SplitPair(tag);
   const float n = SkillValue(countPart);
-  const int RX = GetEngine().GetRandom().Range(0, kColumns);
+  const int RX = GetEngine().GetRandom().Range(0, BattleGrid::kColumns);
   const int elementTypeResult = GetBallNumResult(position);
   std::vector<ElementBall*> collected;
   for (ElementBall* ball : board_.BoardBalls())
@@ -207,7 +200,7 @@ void SkillEngine::DeleteBallWithPosition(const std::string& tag) {
   const auto [typePart, positionPart] = SplitPair(tag);
   const int type = TruncatedInt(SkillValue(typePart));
   std::string position = positionPart;
-  const int RX = GetEngine().GetRandom().Range(0, kColumns);
+  const int RX = GetEngine().GetRandom().Range(0, BattleGrid::kColumns);
   int keep = 0;
   const auto random = position.find("Random");
   if (random != std::string::npos) {

@@ -18,6 +18,7 @@
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "state/StoredText.h"
+#include "data/BattleGrid.h"
 #include "data/EnemyKind.h"
 
 namespace orb {
@@ -52,17 +53,7 @@ Enemy* Living(const ObjectRef& ref) {
 
 }  // namespace
 
-std::vector<int> SkillEngine::GetNearIndex(int baseIndex) {
-  std::vector<int> near;
-  const auto add = [&](int cell) {
-    if (cell >= 0 && cell < 40) near.push_back(cell);
-  };
-  add(baseIndex - 8);
-  if (baseIndex % 8 != 0) add(baseIndex - 1);
-  if (baseIndex % 8 != 7) add(baseIndex + 1);
-  add(baseIndex + 8);
-  return near;
-}
+std::vector<int> SkillEngine::GetNearIndex(int baseIndex) { return BattleGrid::Neighbours(baseIndex); }
 
 float SkillEngine::GetEnemyHPMinOrMax(bool isMin) {
   float result = isMin ? 99999.0f : 0.0f;
@@ -108,27 +99,27 @@ struct EnemyPositionRule {
   bool (*holds)(const EnemyAt&);
 };
 
+using G = BattleGrid;
+
 // The enemy position words, each with the test of one unit; a word not listed matches no unit.
 constexpr std::array<EnemyPositionRule, 17> kEnemyPositionRules = {{
     {"All", Anywhere},
     {"Mid", Anywhere},
-    {"Top", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c / 8 == 0; }); }},
-    {"Bottom", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c / 8 == 4; }); }},
-    {"Inside",
-     [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c / 8 >= 1 && c / 8 <= 3 && c % 8 >= 1 && c % 8 <= 6; }); }},
-    {"Outside",
-     [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c % 8 == 0 || c % 8 == 7 || c / 8 == 0 || c / 8 == 4; }); }},
-    {"Outermost", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return c % 8 == 0 || c % 8 == 7; }); }},
+    {"Top", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return G::Row(c) == 0; }); }},
+    {"Bottom", [](const EnemyAt& e) { return AnyCell(e, [](int c) { return G::Row(c) == G::kBottomRow; }); }},
+    {"Inside", [](const EnemyAt& e) { return AnyCell(e, G::Inside); }},
+    {"Outside", [](const EnemyAt& e) { return AnyCell(e, G::OnOuterRing); }},
+    {"Outermost", [](const EnemyAt& e) { return AnyCell(e, G::OnEdgeColumn); }},
     {"SameX",
      [](const EnemyAt& e) {
        return !e.isTrigger && AnyCell(e, [&](int c) {
-         return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return x % 8 == c % 8; });
+         return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return G::Column(x) == G::Column(c); });
        });
      }},
     {"SameY",
      [](const EnemyAt& e) {
        return !e.isTrigger && AnyCell(e, [&](int c) {
-         return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return x / 8 == c / 8; });
+         return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return G::Row(x) == G::Row(c); });
        });
      }},
     {"Near",
@@ -138,15 +129,15 @@ constexpr std::array<EnemyPositionRule, 17> kEnemyPositionRules = {{
          return std::any_of(e.trigger.begin(), e.trigger.end(), [&](int x) { return Contains(near, x); });
        });
      }},
-    {"UpNextOne", [](const EnemyAt& e) { return !e.isTrigger && AnyCell(e, [&](int c) { return Contains(e.trigger, c + 8); }); }},
+    {"UpNextOne", [](const EnemyAt& e) { return !e.isTrigger && AnyCell(e, [&](int c) { return Contains(e.trigger, c + G::kColumns); }); }},
     {"RandomX",
      [](const EnemyAt& e) {
-       return !e.randomPosition.empty() && AnyCell(e, [&](int c) { return c % 8 == e.randomPosition[0]; });
+       return !e.randomPosition.empty() && AnyCell(e, [&](int c) { return G::Column(c) == e.randomPosition[0]; });
      }},
     {"Random2X",
      [](const EnemyAt& e) {
        return e.randomPosition.size() >= 2 &&
-              AnyCell(e, [&](int c) { return c % 8 == e.randomPosition[0] || c % 8 == e.randomPosition[1]; });
+              AnyCell(e, [&](int c) { return G::Column(c) == e.randomPosition[0] || G::Column(c) == e.randomPosition[1]; });
      }},
     {"MaxHPEnemy", [](const EnemyAt& e) { return e.enemy.enemyHP == e.engine.GetEnemyHPMinOrMax(false); }},
     {"MinHPEnemy", [](const EnemyAt& e) { return e.enemy.enemyHP == e.engine.GetEnemyHPMinOrMax(true); }},
@@ -164,7 +155,7 @@ constexpr std::array<EnemyPositionRule, 17> kEnemyPositionRules = {{
        const int c = e.cells.back();
        const std::vector<int> taken = OthersCells(e);
        return !std::any_of(taken.begin(), taken.end(),
-                           [&](int x) { return x / 8 == c / 8 && std::abs(x % 8 - c % 8) == 1; });
+                           [&](int x) { return G::Row(x) == G::Row(c) && std::abs(G::Column(x) - G::Column(c)) == 1; });
      }},
 }};
 

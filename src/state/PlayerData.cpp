@@ -6,6 +6,7 @@
 #include "platform/DecimalText.h"
 #include "platform/IntMath.h"
 #include "state/RunSave.h"
+#include "data/BattleGrid.h"
 #include "data/StageNames.h"
 
 namespace orb {
@@ -14,7 +15,6 @@ PlayerDataRecord PlayerData;
 
 namespace {
 
-constexpr int32_t kBoardCells = 8 * 5;
 constexpr float kStartingHealth = 100;
 constexpr int32_t kStepsPerRound = 5;
 constexpr float kFirstLevelExperience = 3;
@@ -118,7 +118,7 @@ void PlayerDataRecord::ClearChaosModifiers() {
   Game_CurseBuff.fill(false);
 }
 
-void PlayerDataRecord::ClearBoardCells() { Game_IsBallHere.assign(kBoardCells, false); }
+void PlayerDataRecord::ClearBoardCells() { Game_IsBallHere.assign(BattleGrid::kCells, false); }
 
 void PlayerDataRecord::ResetPlayerVitals() {
   Player_HP = kStartingHealth;

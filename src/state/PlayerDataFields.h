@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ObjectRef.h"
+#include "data/BattleGrid.h"
 #include "data/StageNames.h"
+#include "platform/ObjectRef.h"
 
 namespace orb {
 
@@ -35,7 +36,7 @@ using FlagArray = std::array<bool, N>;
 #define ORB_PLAYER_DATA_FIELDS(X)                                              \
   /* Saved run */                                                              \
   X(public, int32_t, GameSave_HaveGameSaveData, 0)                             \
-  X(public, TextArray<40>, GameSave_BallAreaType)                              \
+  X(public, TextArray<BattleGrid::kCells>, GameSave_BallAreaType)              \
   X(private, TextArray<24>, GameSave_PlayerValue)                              \
   X(public, std::vector<std::string>, GameSave_EnemyData)                      \
   X(private, TextArray<8>, GameSave_AllData)                                   \

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "data/BattleGrid.h"
 #include "data/JsonData.h"
 #include "platform/DecimalText.h"
 #include "platform/Log.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kPlayerValues = 24;
 constexpr int kRunSections = 8;
 constexpr int kAddUpSections = 8;
-constexpr int kBoardCells = 40;
+constexpr int kBoardCells = BattleGrid::kCells;
 constexpr int kBallTypes = 5;
 // Wider than play ever reaches; a value beyond it was not written by the game.
 constexpr int kMaxAmount = 10000000;
@@ -122,7 +123,7 @@ void ReadSkills(PlayerDataRecord& pd, const std::vector<std::string>& sections) 
 
 void ReadBoard(PlayerDataRecord& pd, const std::string& section) {
   const std::vector<std::string> cells = SplitStored(section, '@');
-  if (cells.size() != kBoardCells) throw Damaged{fmt::format("棋盘有 {} 格，应为 40 格", cells.size())};
+  if (cells.size() != kBoardCells) throw Damaged{fmt::format("棋盘有 {} 格，应为 {} 格", cells.size(), kBoardCells)};
   for (int i = 0; i < kBoardCells; ++i) {
     ReadInt(cells[i], 0, kBallTypes - 1, fmt::format("第 {} 格的元素球", i));
     pd.GameSave_BallAreaType[i] = cells[i];

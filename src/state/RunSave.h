@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/SavedEnemyState.h"
+#include "data/BattleGrid.h"
 
 namespace orb {
 
@@ -17,7 +18,7 @@ class Store;
 struct SavedField {
   static constexpr int kNoBall = -1;
   // The ball type (0 to 4) of each board index; kNoBall where no ball stands at this moment.
-  std::array<int, 40> ballTypes;
+  std::array<int, BattleGrid::kCells> ballTypes;
   // One entry per enemy, made by RunSave::EnemyEntry.
   std::vector<std::string> enemies;
   // What each of those enemies holds beyond its health, in the same order.

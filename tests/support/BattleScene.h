@@ -11,6 +11,7 @@
 #include "board/ElementBall.h"
 #include "combat/Enemy.h"
 #include "content/Content.h"
+#include "data/BattleGrid.h"
 #include "data/JsonData.h"
 #include "platform/SceneObject.h"
 #include "kit/MusicControl.h"
@@ -58,13 +59,13 @@ class BattleScene {
   }
   // Gives the board these types, row by row from the top ('0'..'4'); other characters leave a ball as it is.
   void SetBoard(const std::string& rows) {
-    for (int i = 0; i < 40 && i < static_cast<int>(rows.size()); ++i)
+    for (int i = 0; i < BattleGrid::kCells && i < static_cast<int>(rows.size()); ++i)
       if (rows[i] >= '0' && rows[i] <= '4') BallAt(i)->SetBallType(rows[i] - '0');
     gc().ResetBallHighLight();
   }
   // Screen point of a board cell's centre at the design screen size.
   static Vec2 CellPoint(int index) {
-    return {60 + static_cast<float>(index % 8) * 120 + 60, 920 + static_cast<float>(index / 8) * 120 + 60};
+    return BattleGrid::BoardCorner(index) + Vec2{BattleGrid::kCellPixels / 2, BattleGrid::kCellPixels / 2};
   }
   void TapCell(int index) {
     t.Tap(CellPoint(index));
@@ -86,8 +87,8 @@ class BattleScene {
   }
   // An enemy of this name in an enemy grid cell (0..39, row by row from the top).
   Enemy& PlaceEnemy(const std::string& name, int cell) {
-    SceneObject& o = gi().SpriteCreate(name, 120, 120, 60 + 120.0f * static_cast<float>(cell % 8),
-                                       240 + 120.0f * static_cast<float>(cell / 8), false);
+    const Vec2 corner = BattleGrid::FieldCorner(cell);
+    SceneObject& o = gi().SpriteCreate(name, BattleGrid::kCellPixels, BattleGrid::kCellPixels, corner.x, corner.y, false);
     o.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
     return *o.Get<Enemy>();
   }
