@@ -3,7 +3,10 @@
 #include "battle/GameInitialize.h"
 #include "board/ElementBall.h"
 #include "kit/ObjectPool.h"
+#include "combat/ElementBullet.h"
+#include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"
+#include "combat/PlayerVitals.h"
 #include "combat/TreasureBox.h"
 #include "platform/Engine.h"
 #include "platform/IntMath.h"
@@ -37,11 +40,15 @@ void GameControl::OpenSkillShopWindow() {
   if (SkillShopWindow* shop = SkillShopWindow::Find(GetWorld())) shop->OpenWindow();
 }
 
-MusicControl& GameControl::MC() const { return Setup().MC(); }
+MusicControl& GameControl::MC() const {
+  MusicControl* mc = MusicControl::Find(GetWorld());
+  if (!mc) throw ConfigError("the battle scene has no MusicControl");
+  return *mc;
+}
 
-SceneObject* GameControl::CreateEnemy3Stone(int cell) { return &Setup().CreateEnemy3Stone(cell); }
-SceneObject* GameControl::CreateEnemy5CreateArea(int cell) { return Setup().CreateEnemy5CreateArea(cell); }
-SceneObject* GameControl::CreateEnemy5Small(int cell) { return &Setup().CreateEnemy5Small(cell); }
+SceneObject* GameControl::CreateEnemy3Stone(int cell) { return &field_.CreateEnemy3Stone(cell); }
+SceneObject* GameControl::CreateEnemy5CreateArea(int cell) { return field_.CreateEnemy5CreateArea(cell); }
+SceneObject* GameControl::CreateEnemy5Small(int cell) { return &field_.CreateEnemy5Small(cell); }
 void GameControl::MainCameraInitialize() { Setup().MainCameraInitialize(); }
 void GameControl::ResetButton() { Setup().ResetButton(); }
 
@@ -107,11 +114,7 @@ void GameControl::BallControl(ElementBall& firstBall) {
     OtherPlayerEffect("HPDown");
     const float loss = PlayerData.Game_CurseBuff[curses::kNoElementChainHurts] ? static_cast<float>(board_.nowSelectedBalls.size())
                                                     : static_cast<float>(PlayerData.Game_Debuff2Value);
-    PlayerData.Player_HP -= loss;
-    if (PlayerData.Player_HP < static_cast<float>(PlayerData.GameAddUp_HPMin))
-      PlayerData.GameAddUp_HPMin = TruncatedInt(PlayerData.Player_HP);
-    if (PlayerData.Player_HP <= 0 && PlayerData.System_Stage != stages::GameOver) {
-      PlayerData.Player_HP = 0;
+    if (PlayerVitals::LoseHealth(loss)) {
       WaitToDo(1, routines::GameOver);
       return;
     }
@@ -127,6 +130,20 @@ void GameControl::BallControl(ElementBall& firstBall) {
   const std::vector<ObjectRef> selected = board_.nowSelectedBalls;
   board_.nowSelectedBalls.clear();
   board_.DeleteAllSelectedBall(selected, [this](const Board::Shot& shot) { TakeShot(shot); });
+}
+
+void GameControl::CreateNormalBullet(const std::string& obj, Vec3 point, int type, float addDamage) {
+  if (SceneObject* bullet = ElementBullet::Launch(ObjectPool::Find(GetWorld()), obj, point, type, addDamage)) BulletMade(*bullet, false);
+}
+
+void GameControl::CreateSpecialBullet(const std::string& obj, Vec3 point, int type, int xIndex, float addDamage) {
+  if (SceneObject* bullet = ElementBulletS::Launch(ObjectPool::Find(GetWorld()), obj, point, type, xIndex, addDamage))
+    BulletMade(*bullet, true);
+}
+
+void GameControl::BulletMade(SceneObject& bullet, bool isSpecial) {
+  PlayerData.ST_BulletCreate(bullet.Ref(), isSpecial);
+  SkillTrigger(triggers::BulletCreate, true);
 }
 
 void GameControl::TakeShot(const Board::Shot& shot) {
@@ -150,7 +167,7 @@ void GameControl::CheckPlayerRoundEnd() {
   } else if (PlayerData.Game_Level == PlayerData.Game_MaxLevel + 2) {
     RemoveTreasureBoxes();
     PlayerData.Game_BoxMaxGoldNum = 0;
-    for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone")) Setup().Pool().ReturnObject(*stone);
+    for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone")) ObjectPool::Find(GetWorld()).ReturnObject(*stone);
     WaitToDo(0.3f, routines::BossLevel);
   }
 }
@@ -166,10 +183,10 @@ void GameControl::CheckEnemyRoundOne() {
 void GameControl::CheckEnemyRoundTwo() {
   if (!PlayerData.Game_IsEnemyMoveOver || CountTag("EnemyAttack") > 0) return;
   PlayerData.Game_IsEnemyMoveOver = false;
-  if (PlayerData.Game_Level < 11) Setup().CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
+  if (PlayerData.Game_Level < 11) field_.CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
   SceneObject* boss = PlayerData.Game_TheBossObj.Get();
   if (PlayerData.Game_Level == 11 && boss && boss->ActiveInHierarchy() && enemies::IsBoss(boss->Get<Enemy>()->EnemyID))
-    Setup().CreateRandomEnemy(2, SummonNames(boss->Get<Enemy>()->GetEnemyValue("IsHalfHP") != 0));
+    field_.CreateRandomEnemy(2, SummonNames(boss->Get<Enemy>()->GetEnemyValue("IsHalfHP") != 0));
   FirstPlayTeach* teach = PlayerData.System_IsFirstHowToPlayOpen ? FirstPlayTeach::Find(GetWorld()) : nullptr;
   if (teach && teach->GetStep() < 3) {
     teach->step = 3;
@@ -228,8 +245,8 @@ void GameControl::ActLater(const std::string& stage) {
   } else if (stage == routines::BossCreate) {
     const std::string name =
         PlayerData.Game_IsBossTypeChange ? "Boss" + std::to_string(GetEngine().GetRandom().Range(1, 5)) : "Boss0";
-    SceneObject& boss = Setup().CreateBoss(name);
-    if (enemies::IsBoss(boss.Get<Enemy>()->EnemyID)) Setup().CreateRandomEnemy(2, {"Enemy0", "Enemy0"});
+    SceneObject& boss = field_.CreateBoss(name);
+    if (enemies::IsBoss(boss.Get<Enemy>()->EnemyID)) field_.CreateRandomEnemy(2, {"Enemy0", "Enemy0"});
   } else if (stage == routines::GameOver) {
     GameOverInitialize(false);
     MC().PlayMusic("SE_GameOver", 6, 1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "combat/EnemyField.h"
 #include "kit/BattlePort.h"
 #include "skills/SkillEngine.h"
 #include "platform/Component.h"
@@ -49,22 +50,21 @@ class GameControl : public Component, public BattlePort {
     return skills_.CreateSkillAnimation(parentObj, animationName, xRange, yRange, isUI);
   }
 
-  // Bullets (combat/GameControl_bullets.cpp).
+  // A cleared ball's bullet (combat/ElementBullet.h, combat/ElementBulletS.h), announced to the skills.
   std::string elementBullet = "ElementBullet";
   std::string elementBulletS = "ElementBulletS";
   void CreateNormalBullet(const std::string& obj, Vec3 point, int type, float addDamage);
   void CreateSpecialBullet(const std::string& obj, Vec3 point, int type, int xIndex, float addDamage);
-  // Vitals (combat/GameControl_vitals.cpp).
+  // Vitals (battle/GameControl_vitals.cpp; the health itself is combat/PlayerVitals.h).
   void PlayerHurt(float damage) override;
   void OtherPlayerEffect(const std::string& animationName) override;
-  void AddPlayerHP(float addValue);
   void CreateLevelUpAnimation();
   // PlayerData.ExpUp, with each level-up shown, heard and fired into the skills.
   void GainExperience(float value) override;
   // The end of the level-up animation opens the skill shop for the pending choices.
   void OpenSkillShopWindow() override;
 
-  // Enemy information (screens/GameControl_enemyInfo.cpp): a touch on an enemy opens its window, in every stage,
+  // Enemy information (battle/GameControl_enemyInfo.cpp): a touch on an enemy opens its window, in every stage,
   // unless a window, an information window or the first-play tutorial is open.
   ObjectRef enemyInfWindow;
   void CheckEnemyInfoTap();
@@ -80,7 +80,9 @@ class GameControl : public Component, public BattlePort {
   ObjectRef gameOverWindow;
   ObjectRef victoryWindow;
 
-  // The port's spawns, layout and buttons are the set-up controller's.
+  // The enemy field (combat/EnemyField.h), whose spawns the port hands out.
+  EnemyField& Field() { return field_; }
+  // The port's layout and buttons are the set-up controller's.
   SceneObject* CreateEnemy3Stone(int cell) override;
   SceneObject* CreateEnemy5CreateArea(int cell) override;
   SceneObject* CreateEnemy5Small(int cell) override;
@@ -98,6 +100,7 @@ class GameControl : public Component, public BattlePort {
   void HandleBoardTap();
   // A cleared ball's bullet.
   void TakeShot(const Board::Shot& shot);
+  void BulletMade(SceneObject& bullet, bool isSpecial);
   void CheckPlayerRoundEnd();
   void CheckEnemyRoundOne();
   void CheckEnemyRoundTwo();
@@ -107,6 +110,7 @@ class GameControl : public Component, public BattlePort {
 
   Board board_{*this};
   SkillEngine skills_{*this, board_, *this};
+  EnemyField field_{*this, *this};
 };
 
 }  // namespace orb

@@ -29,7 +29,7 @@ void GameControl::VictoryControl(bool isBossDie) {
     WaitToDo(frame, routines::IsEnemyAllDie);
     return;
   }
-  for (SceneObject* enemy : GetWorld().FindAllWithTag("Enemy")) Setup().Pool().ReturnObject(*enemy);
+  for (SceneObject* enemy : GetWorld().FindAllWithTag("Enemy")) ObjectPool::Find(GetWorld()).ReturnObject(*enemy);
   WaitToDo(frame, routines::BossDie);
 }
 
@@ -60,7 +60,7 @@ void GameControl::ShowTreasureBoxUI() {
   if (PlayerData.Game_Level > 10) return;
   // The player panel shows the boxes' gold while they stand on the field.
   PlayerData.Game_BoxMaxGoldNum = 50;
-  Setup().CreateTreasureBox();
+  field_.CreateTreasureBox();
 }
 
 }  // namespace orb

@@ -95,7 +95,7 @@ void GameInitialize::OnStart() {
   if (!RunSave::IsResuming())
     for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)
       if (book != "Null") PlayerData.OwnedSkillID.push_back(book);
-  CreateEnemyArea();
+  GC().Field().CreateEnemyArea();
   CreateBallArea();
   SpriteCreate("BattleBackground", 1080, 2400, 0, -240, true);
   const Vec2 screen = GetEngine().ScreenSize();
@@ -115,15 +115,16 @@ GameControl& GameInitialize::GC() const { return Required<GameControl>(gameContr
 
 ObjectPool& GameInitialize::Pool() const { return ObjectPool::Find(GetWorld()); }
 
-MusicControl& GameInitialize::MC() const {
-  MusicControl* mc = MusicControl::Find(GetWorld());
-  if (!mc) throw ConfigError("the battle scene has no MusicControl");
-  return *mc;
-}
+MusicControl& GameInitialize::MC() const { return GC().MC(); }
 
 void GameInitialize::CreateBallArea() { GC().GetBoard().CreateBallArea(); }
 void GameInitialize::CreateAllBall() { GC().GetBoard().CreateAllBall(); }
 void GameInitialize::LoadAllBall() { GC().GetBoard().LoadAllBall(); }
+
+void GameInitialize::CreatePlayerHurtEffect() {
+  if (!GetWorld().FindAllWithTag("PlayerHurtEffect").empty()) return;
+  SpriteCreate("Effects1", 1080, realHeight, 0, (realHeight - 1920) * -0.5f, true);
+}
 
 RoundAnima& GameInitialize::Banner() const { return Required<RoundAnima>(roundAnima, "round banner"); }
 

@@ -35,7 +35,6 @@ class GameInitialize : public Component {
   float realHeight = 0;
   std::string allEnemyIndex;
   Vec3 beginPosition;
-  std::vector<int> enemy5SpecialActionIndexs;
 
   // The world coordinate of the centre of a box given by its design-space top-left edge and its size.
   static float ChangePositionValue(float positionValue, float sizeValue, const std::string& type) {
@@ -47,18 +46,7 @@ class GameInitialize : public Component {
   void MainCameraInitialize();
   void ResetButton();
 
-  // Enemy area and waves (combat/GameInitialize_enemies.cpp).
-  void CreateEnemyArea();
-  void LoadAllEnemy();
-  void CreateNextWaveEnemy(int num);
-  void CreateRandomEnemy(int row, const std::vector<std::string>& objName);
-  bool IsIndexEnemyExist(int index) const;
-  SceneObject& CreateEnemy3Stone(int index);
-  SceneObject* CreateEnemy5CreateArea(int index);
-  SceneObject& CreateEnemy5Small(int index);
-  void CreateTreasureBox();
-  SceneObject& CreateBoss(const std::string& bossName);
-  // Vitals (combat/GameControl_vitals.cpp).
+  // The red edge of the screen while the player is hurt.
   void CreatePlayerHurtEffect();
 
   // The board's creation, the board's own (board/Board.h).
@@ -91,7 +79,6 @@ class GameInitialize : public Component {
   void EnterEnemyRound0();
   void EnterEnemyRound1();
   void EnterEnemyRound2();
-  SceneObject& PlaceEnemy(const std::string& name, int cell);
   Vec2 fittedScreen_;
   bool buttonsAllowed_ = true;
   int buttonsShown_ = -1;  // the look last given: 1 enabled, 0 disabled, -1 none yet

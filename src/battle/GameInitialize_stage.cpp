@@ -79,7 +79,7 @@ void GameInitialize::EnterLevelShow() {
       GC().SkillTrigger(triggers::GameLevelUp, true);
     }
   }
-  if (GC().CountTag("Enemy") == 0 && PlayerData.Game_Level <= 10) CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
+  if (GC().CountTag("Enemy") == 0 && PlayerData.Game_Level <= 10) GC().Field().CreateNextWaveEnemy(PlayerData.Game_CreateEnemyNum);
 }
 
 SavedField GameInitialize::FieldToSave() const {
@@ -114,7 +114,7 @@ void GameInitialize::EnterPlayerRound0() {
 }
 
 void GameInitialize::EnterEnemyRound0() {
-  enemy5SpecialActionIndexs.clear();
+  GC().Field().ClearEnemy5CreateAreas();
   GC().RemoveTreasureBoxes();
   for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone"))
     if (SceneObject* img = stone->FindChild("Img")) img->Get<Animator>()->Play("Enemy3StoneDelete");

@@ -13,6 +13,16 @@
 
 namespace orb {
 
+SceneObject* ElementBullet::Launch(ObjectPool& pool, const std::string& templateName, Vec3 point, int type,
+                             float addDamage) {
+  if (type > 3) return nullptr;
+  SceneObject& o = pool.GetObject(templateName, point);
+  auto* bullet = o.Get<ElementBullet>();
+  bullet->SetBulletType(type);
+  bullet->AddBulletDamage(addDamage);
+  return &o;
+}
+
 void ElementBullet::OnEnable() {
   spent_ = false;
   bulletDamage = 1;

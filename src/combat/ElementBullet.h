@@ -2,11 +2,15 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace orb {
+
+class ObjectPool;
+class SceneObject;
 
 class ElementBullet : public Component {
  public:
@@ -19,6 +23,10 @@ class ElementBullet : public Component {
   void Update(float deltaTime) override;
   void SetBulletType(int type);
   void AddBulletDamage(float value) { bulletDamage += value; }
+  // A bullet of an element (0..3) from the pool at point, its damage raised by addDamage; a cleared ball of no
+  // element fires nothing (null).
+  static SceneObject* Launch(ObjectPool& pool, const std::string& templateName, Vec3 point, int type,
+                             float addDamage);
   float GetBulletDamage() const { return bulletDamage; }
   int GetBulletType() const { return bulletType; }
   // Plays the end of the bullet and stops it; it returns to the pool when that animation ends.

@@ -4,6 +4,7 @@
 
 #include "kit/BattleLayout.h"
 #include "kit/BattlePort.h"
+#include "kit/ObjectPool.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -13,6 +14,16 @@
 #include "data/StageNames.h"
 
 namespace orb {
+
+SceneObject* ElementBulletS::Launch(ObjectPool& pool, const std::string& templateName, Vec3 point, int type, int xIndex,
+                             float addDamage) {
+  if (type > 3) return nullptr;
+  SceneObject& o = pool.GetObject(templateName, point);
+  auto* bullet = o.Get<ElementBulletS>();
+  bullet->SetBulletType(type, xIndex);
+  bullet->AddBulletDamage(addDamage);
+  return &o;
+}
 
 namespace {
 

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace orb {
+
+class ObjectPool;
+class SceneObject;
 
 class ElementBulletS : public Component {
  public:
@@ -19,6 +23,10 @@ class ElementBulletS : public Component {
   // Sets the element and the column; a column without enemies (and no treasure box) is a miss five times.
   void SetBulletType(int type, int value);
   void AddBulletDamage(float value) { bulletDamage += value; }
+  // A bullet of an element (0..3) from the pool at point, its damage raised by addDamage; a cleared ball of no
+  // element fires nothing (null).
+  static SceneObject* Launch(ObjectPool& pool, const std::string& templateName, Vec3 point, int type, int xIndex,
+                             float addDamage);
   float GetBulletDamage() const { return bulletDamage; }
   int GetBulletType() const { return bulletType; }
 };

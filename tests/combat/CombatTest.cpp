@@ -61,12 +61,12 @@ TEST_F(CombatTest, OccupancyReadsWholeCellNumbers) {
   battle.ClearEnemies();
   battle.PlaceEnemy("Enemy0", 17);
   battle.PlaceEnemy("Enemy0", 10);
-  EXPECT_FALSE(gi().IsIndexEnemyExist(1));
-  EXPECT_TRUE(gi().IsIndexEnemyExist(17));
+  EXPECT_FALSE(battle.gc().Field().IsIndexEnemyExist(1));
+  EXPECT_TRUE(battle.gc().Field().IsIndexEnemyExist(17));
   Enemy& big = battle.PlaceEnemy("Enemy0", 20);
   big.enemyIndex = "2,3,4,5,10,11,12,13";
-  for (int cell : {2, 5, 11, 13}) EXPECT_TRUE(gi().IsIndexEnemyExist(cell)) << cell;
-  for (int cell : {1, 6, 18, 21}) EXPECT_FALSE(gi().IsIndexEnemyExist(cell)) << cell;
+  for (int cell : {2, 5, 11, 13}) EXPECT_TRUE(battle.gc().Field().IsIndexEnemyExist(cell)) << cell;
+  for (int cell : {1, 6, 18, 21}) EXPECT_FALSE(battle.gc().Field().IsIndexEnemyExist(cell)) << cell;
 }
 
 TEST_F(CombatTest, WavesDrawTheirSpecialKindsByQuota) {
@@ -80,7 +80,7 @@ TEST_F(CombatTest, WavesDrawTheirSpecialKindsByQuota) {
     PlayerData.Game_IsEnemy2On = true;
     PlayerData.Game_IsEnemy6On = seed % 2 == 0;
     PlayerData.Game_EnemyWave = 3;
-    gi().CreateNextWaveEnemy(3);
+    battle.gc().Field().CreateNextWaveEnemy(3);
     std::map<int, int> kinds;
     for (Enemy* e : battle.Enemies()) ++kinds[e->EnemyID];
     if (seed % 2) {
@@ -100,7 +100,7 @@ TEST_F(CombatTest, AFullRowLosesTheColumnsThatAreTaken) {
   battle.ClearEnemies();
   battle.PlaceEnemy("Enemy0", 3);
   battle.PlaceEnemy("Enemy0", 6);
-  gi().CreateRandomEnemy(0, std::vector<std::string>(8, "Enemy0"));
+  battle.gc().Field().CreateRandomEnemy(0, std::vector<std::string>(8, "Enemy0"));
   EXPECT_EQ(battle.Enemies().size(), 8u);
 }
 
@@ -130,7 +130,7 @@ TEST_F(CombatTest, BulletsDamageByKindAndResistance) {
 TEST_F(CombatTest, ASpecialBulletIntoAnEmptyColumnMissesFiveTimesFirst) {
   battle.ClearEnemies();
   OwnOnly({GoldMarker("M", "BulletMiss", "1"), GoldMarker("C", "BulletCreate", "100")});
-  gi().CreateEnemy3Stone(3);  // a stone alone does not fill the column
+  battle.gc().Field().CreateEnemy3Stone(3);  // a stone alone does not fill the column
   const float gold = PlayerData.Player_Gold;
   battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 1, 3, 2);
   EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 105);

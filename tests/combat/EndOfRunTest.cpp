@@ -27,7 +27,7 @@ class EndOfRunTest : public ::testing::Test {
   }
   std::vector<SceneObject*> Boxes() { return world().FindAllWithTag("TreasureBox"); }
   Enemy& Boss(const std::string& name) {
-    SceneObject& boss = battle.gi().CreateBoss(name);
+    SceneObject& boss = battle.gc().Field().CreateBoss(name);
     return *boss.Get<Enemy>();
   }
   void PlaceBats(int n) {

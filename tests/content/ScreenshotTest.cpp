@@ -33,7 +33,7 @@ TEST_P(ScreenshotTest, MainBattleScreens) {
 
   for (SceneObject* e : battle.t.world().FindAllWithTag("Enemy")) battle.gi().Pool().ReturnObject(*e);
   PlayerData.Game_IsBossAttackOn = true;
-  battle.gi().CreateBoss("Boss3");
+  battle.gc().Field().CreateBoss("Boss3");
   battle.t.Frames(2);
   Shot(battle, "battle-boss-" + size);
 

@@ -285,7 +285,7 @@ TEST_F(SkillEffectsTest, StonesRiseInFreeCellsOfRowThree) {
 TEST_F(SkillEffectsTest, ABossKilledAtTheRoundsStartEndsTheRun) {
   battle.ClearEnemies();
   OwnOnly({TestSkill("K", "PlayerRoundStart", {}, {}, {"KillPositionEnemy"}, {"All_9_99999"})});
-  battle.gi().CreateBoss("Boss0");
+  battle.gc().Field().CreateBoss("Boss0");
   PlayerData.System_Stage = "Game_PlayerRound0";
   battle.gi().Banner().RoundShowEnd();
   EXPECT_EQ(PlayerData.System_Stage, "GameOver");

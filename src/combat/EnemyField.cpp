@@ -1,11 +1,14 @@
-// The enemy area: its backdrop, the opening bats, the waves of every level, and units made by abilities.
+#include "combat/EnemyField.h"
+
 #include <algorithm>
 #include <sstream>
 #include <string>
 
-#include "battle/GameControl.h"
-#include "battle/GameInitialize.h"
 #include "combat/Enemy.h"
+#include "kit/BattleLayout.h"
+#include "kit/BattlePort.h"
+#include "kit/ObjectPool.h"
+#include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -50,8 +53,12 @@ int SpecialQuota(Random& random) {
 
 }  // namespace
 
-void GameInitialize::CreateEnemyArea() {
-  SpriteCreate("EnemiesArea", 1020, 765, 30, BattleLayout::baseEnemyBuildY - 70, true);
+World& EnemyField::GetWorld() const { return host_.GetWorld(); }
+
+ObjectPool& EnemyField::Pool() const { return ObjectPool::Find(GetWorld()); }
+
+void EnemyField::CreateEnemyArea() {
+  BattleLayout::SpriteCreate(Pool(), "EnemiesArea", 1020, 765, 30, BattleLayout::baseEnemyBuildY - 70, true);
   if (RunSave::IsResuming()) {
     LoadAllEnemy();
     return;
@@ -59,18 +66,18 @@ void GameInitialize::CreateEnemyArea() {
   for (int cell = 0; cell < 16; ++cell) PlaceEnemy("Enemy0", cell).Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
 }
 
-SceneObject& GameInitialize::PlaceEnemy(const std::string& name, int cell) {
-  return SpriteCreate(name, kCell, kCell, CellX(cell), CellY(cell), false);
+SceneObject& EnemyField::PlaceEnemy(const std::string& name, int cell) {
+  return BattleLayout::SpriteCreate(Pool(), name, kCell, kCell, CellX(cell), CellY(cell), false);
 }
 
-void GameInitialize::LoadAllEnemy() {
+void EnemyField::LoadAllEnemy() {
   for (std::size_t at = 0; at < PlayerData.GameSave_EnemyData.size(); ++at) {
     const std::string& entry = PlayerData.GameSave_EnemyData[at];
     std::vector<std::string> parts;
     std::stringstream in(entry);
     std::string part;
     while (std::getline(in, part, '#')) parts.push_back(part);
-    if (parts.size() < 3 || !GetEngine().HasTemplate(parts[1])) continue;
+    if (parts.size() < 3 || !host_.GetEngine().HasTemplate(parts[1])) continue;
     SceneObject& unit = parts[1].find("Boss") != std::string::npos ? CreateBoss(parts[1])
                                                                     : PlaceEnemy(parts[1], std::atoi(parts[0].c_str()));
     Enemy* enemy = unit.Get<Enemy>();
@@ -80,8 +87,8 @@ void GameInitialize::LoadAllEnemy() {
   }
 }
 
-void GameInitialize::CreateNextWaveEnemy(int num) {
-  Random& random = GetEngine().GetRandom();
+void EnemyField::CreateNextWaveEnemy(int num) {
+  Random& random = host_.GetEngine().GetRandom();
   std::string pool = KindPool();
   int q = pool == "0" ? 0 : SpecialQuota(random);
   std::vector<std::string> entries = Entries(pool);
@@ -105,8 +112,8 @@ void GameInitialize::CreateNextWaveEnemy(int num) {
   PlayerData.LevelUp(false);
 }
 
-void GameInitialize::CreateRandomEnemy(int row, const std::vector<std::string>& objName) {
-  Random& random = GetEngine().GetRandom();
+void EnemyField::CreateRandomEnemy(int row, const std::vector<std::string>& objName) {
+  Random& random = host_.GetEngine().GetRandom();
   std::vector<int> used;
   for (size_t i = 0; i < objName.size() && used.size() < 8; ++i) {
     int column;
@@ -119,23 +126,23 @@ void GameInitialize::CreateRandomEnemy(int row, const std::vector<std::string>& 
     SceneObject& unit = PlaceEnemy(objName[i], cell);
     unit.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
     PlayerData.ST_EnemyCreate(unit.Ref());
-    GC().SkillTrigger(triggers::EnemyCreate, true);
+    battle_.SkillTrigger(triggers::EnemyCreate, true);
   }
 }
 
-bool GameInitialize::IsIndexEnemyExist(int index) const {
+bool EnemyField::IsIndexEnemyExist(int index) const {
   const std::string needle = "," + std::to_string(index) + ",";
   for (SceneObject* o : GetWorld().FindAllWithTag("Enemy"))
     if (("," + o->Get<Enemy>()->enemyIndex + ",").find(needle) != std::string::npos) return true;
   return false;
 }
 
-SceneObject& GameInitialize::CreateEnemy3Stone(int index) {
-  return SpriteCreate("Enemy3Stone", kCell, kCell, CellX(index), BattleLayout::baseEnemyBuildY + kCell * (static_cast<float>(index / 8) + 1.5f),
+SceneObject& EnemyField::CreateEnemy3Stone(int index) {
+  return BattleLayout::SpriteCreate(Pool(), "Enemy3Stone", kCell, kCell, CellX(index), BattleLayout::baseEnemyBuildY + kCell * (static_cast<float>(index / 8) + 1.5f),
                       false);
 }
 
-SceneObject* GameInitialize::CreateEnemy5CreateArea(int index) {
+SceneObject* EnemyField::CreateEnemy5CreateArea(int index) {
   if (std::find(enemy5SpecialActionIndexs.begin(), enemy5SpecialActionIndexs.end(), index) !=
       enemy5SpecialActionIndexs.end())
     return nullptr;
@@ -143,7 +150,7 @@ SceneObject* GameInitialize::CreateEnemy5CreateArea(int index) {
   return &PlaceEnemy("Enemy5CreateArea", index);
 }
 
-SceneObject& GameInitialize::CreateEnemy5Small(int index) {
+SceneObject& EnemyField::CreateEnemy5Small(int index) {
   auto& free = PlayerData.Game_HaveNotEnemyIndexNow;
   free.erase(std::remove(free.begin(), free.end(), index), free.end());
   SceneObject& small = PlaceEnemy("Enemy5Small", index);
@@ -151,13 +158,13 @@ SceneObject& GameInitialize::CreateEnemy5Small(int index) {
   return small;
 }
 
-void GameInitialize::CreateTreasureBox() {
+void EnemyField::CreateTreasureBox() {
   if (GetWorld().FindAllWithTag("TreasureBox").size() > 7) return;
   for (int cell = 0; cell < 8; ++cell) PlaceEnemy("TreasureBox", cell);
 }
 
-SceneObject& GameInitialize::CreateBoss(const std::string& bossName) {
-  return SpriteCreate(bossName, kCell, kCell, 480, BattleLayout::baseEnemyBuildY + 60, false);
+SceneObject& EnemyField::CreateBoss(const std::string& bossName) {
+  return BattleLayout::SpriteCreate(Pool(), bossName, kCell, kCell, 480, BattleLayout::baseEnemyBuildY + 60, false);
 }
 
 }  // namespace orb
