@@ -13,24 +13,18 @@ namespace orb {
 
 namespace {
 
-void SetAlpha(SceneObject& o, float alpha) {
-  bool any = false;
-  for (const auto& c : o.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-      g->color.a = alpha;
-      any = true;
-    }
-  if (!any)
+void SetAlpha(SceneObject& o, const std::vector<Graphic*>& graphics, float alpha) {
+  for (Graphic* g : graphics) g->color.a = alpha;
+  if (graphics.empty())
     if (auto* rect = o.Get<UiRect>()) rect->alpha = alpha;
 }
 
-void SetChannel(SceneObject& o, TrackProperty p, float v) {
-  for (const auto& c : o.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-      if (p == TrackProperty::Red) g->color.r = v;
-      if (p == TrackProperty::Green) g->color.g = v;
-      if (p == TrackProperty::Blue) g->color.b = v;
-    }
+void SetChannel(const std::vector<Graphic*>& graphics, TrackProperty p, float v) {
+  for (Graphic* g : graphics) {
+    if (p == TrackProperty::Red) g->color.r = v;
+    if (p == TrackProperty::Green) g->color.g = v;
+    if (p == TrackProperty::Blue) g->color.b = v;
+  }
 }
 
 void SetFrame(SceneObject& o, const std::string& sprite) {
@@ -78,6 +72,17 @@ void Animator::Update(float deltaTime) {
   if (!clip->endHook.empty()) Owner().SendMessage(clip->endHook);
 }
 
+const std::vector<Graphic*>& Animator::Graphics() {
+  const auto& components = Owner().Components();
+  if (graphicsOf_ != components.size()) {
+    graphics_.clear();
+    for (const auto& c : components)
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) graphics_.push_back(g);
+    graphicsOf_ = components.size();
+  }
+  return graphics_;
+}
+
 void Animator::Apply(const AnimationClip& clip, float t) {
   SceneObject& o = Owner();
   for (const Track& track : clip.tracks) {
@@ -85,10 +90,10 @@ void Animator::Apply(const AnimationClip& clip, float t) {
     Vec3 p = o.LocalPosition();
     Vec3 s = o.LocalScale();
     switch (track.property) {
-      case TrackProperty::Alpha: SetAlpha(o, v); break;
+      case TrackProperty::Alpha: SetAlpha(o, Graphics(), v); break;
       case TrackProperty::Red:
       case TrackProperty::Green:
-      case TrackProperty::Blue: SetChannel(o, track.property, v); break;
+      case TrackProperty::Blue: SetChannel(Graphics(), track.property, v); break;
       case TrackProperty::ScaleX: o.SetLocalScale({v, s.y, s.z}); break;
       case TrackProperty::ScaleY: o.SetLocalScale({s.x, v, s.z}); break;
       case TrackProperty::Scale: o.SetLocalScale({v, v, s.z}); break;
@@ -96,8 +101,9 @@ void Animator::Apply(const AnimationClip& clip, float t) {
       case TrackProperty::OffsetY: o.SetLocalPosition({p.x, baseOffset_.y + v, p.z}); break;
       case TrackProperty::Rotation: o.SetLocalRotation(v); break;
       case TrackProperty::SpriteFrame: {
-        const int index = static_cast<int>(v);
-        if (index >= 0 && index < static_cast<int>(clip.frames.size())) SetFrame(o, clip.frames[index]);
+        // Truncated toward zero, so anything above -1 is frame 0; nothing else is converted.
+        if (v > -1 && v < static_cast<float>(clip.frames.size()))
+          SetFrame(o, clip.frames[static_cast<size_t>(static_cast<int>(v))]);
         break;
       }
       case TrackProperty::Active: o.SetActive(v >= 0.5f); break;

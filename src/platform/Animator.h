@@ -3,11 +3,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/AnimationClip.h"
 #include "platform/Component.h"
 
 namespace orb {
+
+class Graphic;
 
 class Animator : public Component {
  public:
@@ -33,12 +36,17 @@ class Animator : public Component {
 
  private:
   void Apply(const AnimationClip& clip, float t);
+  // The object's graphics, found again only when a component joined it (none ever leaves): a clip sets their
+  // colour every frame it plays.
+  const std::vector<Graphic*>& Graphics();
   std::map<std::string, ClipPtr> states_;
   std::string current_;
   ClipPtr clip_;
   float elapsed_ = 0;
   bool playing_ = false;
   Vec2 baseOffset_;
+  std::vector<Graphic*> graphics_;
+  size_t graphicsOf_ = static_cast<size_t>(-1);  // how many components the object had when they were found
 };
 
 }  // namespace orb
