@@ -111,8 +111,11 @@ TEST_F(LateSoundStartTest, WithNoDeviceAClipPlayedEarlyEndsOnTime) {
   const std::string saved = driver ? driver : "";
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   engine.StartSounds();
-  while (!mixer().DeviceSettled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!mixer().DeviceSettled() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  ASSERT_TRUE(mixer().DeviceSettled()) << "the failing device neither opened nor failed within 20 s";
   engine.Simulate(1.0f / 60);
   EXPECT_FALSE(mixer().DeviceOpen());
   EXPECT_FALSE(mixer().NeedsSamples());

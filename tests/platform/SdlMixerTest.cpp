@@ -24,10 +24,14 @@ std::shared_ptr<const PcmClip> Constant(int16_t value, size_t samples, int rate 
   return clip;
 }
 
-// The device opens on a thread of its own; tests wait for it.
+// The device opens on a thread of its own; tests wait for it, and one that never settles fails the test instead of
+// hanging the run.
 void OpenAndWait(SdlMixer& mixer) {
   mixer.OpenDevice();
-  while (!mixer.DeviceSettled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!mixer.DeviceSettled() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(mixer.DeviceSettled()) << "the sound device neither opened nor failed within 20 s";
 }
 
 std::vector<int16_t> MixFrames(SdlMixer& mixer, int frames) {

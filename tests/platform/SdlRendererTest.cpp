@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <chrono>
 #include <future>
 #include <initializer_list>
@@ -484,8 +485,10 @@ TEST_F(SdlSpriteCacheWorkersTest, APreparedRasterArrivingAsksForNoRedrawAndABrok
 TEST_F(SdlSpriteCacheWorkersTest, ABigArrivalGoesUpInStripsOverSeveralPassesWhole) {
   cache->Get("white", 100, 100);
   cache->Get("white", 1000, 1000);  // 4 MB: four passes' uploads
+  // The one worker takes its jobs in turn: when a job queued after the raster has run, the raster has arrived.
+  std::future<void> behind = cache->Workers()->Submit([] {});
   Release();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // made by then, unless the machine crawls
+  behind.wait();
   int passes = 0;
   while (cache->PendingRasters() > 0) {
     cache->TakeLateArrivals();
