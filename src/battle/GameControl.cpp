@@ -112,8 +112,9 @@ void GameControl::BallControl(ElementBall& firstBall) {
     MC().PlayMusic("SE_PlayerHurt", 1, 1);
     Setup().CreatePlayerHurtEffect();
     OtherPlayerEffect("HPDown");
-    const float loss = PlayerData.Game_CurseBuff[curses::kNoElementChainHurts] ? static_cast<float>(board_.nowSelectedBalls.size())
-                                                    : static_cast<float>(PlayerData.Game_Debuff2Value);
+    const float loss = PlayerData.Game_CurseBuff[curses::kNoElementChainHurts]
+                           ? static_cast<float>(board_.nowSelectedBalls.size())
+                           : static_cast<float>(PlayerData.Game_Debuff2Value);
     if (PlayerVitals::LoseHealth(loss)) {
       WaitToDo(1, routines::GameOver);
       return;
@@ -133,7 +134,8 @@ void GameControl::BallControl(ElementBall& firstBall) {
 }
 
 void GameControl::CreateNormalBullet(const std::string& obj, Vec3 point, int type, float addDamage) {
-  if (SceneObject* bullet = ElementBullet::Launch(ObjectPool::Find(GetWorld()), obj, point, type, addDamage)) BulletMade(*bullet, false);
+  if (SceneObject* bullet = ElementBullet::Launch(ObjectPool::Find(GetWorld()), obj, point, type, addDamage))
+    BulletMade(*bullet, false);
 }
 
 void GameControl::CreateSpecialBullet(const std::string& obj, Vec3 point, int type, int xIndex, float addDamage) {

@@ -1,4 +1,5 @@
-// The battle controller: board input, the per-frame checks that end stages, and the timed routines of a battle.
+// The battle controller: owns the board, the skill engine and the enemy field, decides what a tap does, ends the
+// stages, runs the battle's timed routines, and answers the battle port.
 #pragma once
 
 #include <string>
@@ -82,10 +83,10 @@ class GameControl : public Component, public BattlePort {
 
   // The enemy field (combat/EnemyField.h), whose spawns the port hands out.
   EnemyField& Field() { return field_; }
-  // The port's layout and buttons are the set-up controller's.
   SceneObject* CreateEnemy3Stone(int cell) override;
   SceneObject* CreateEnemy5CreateArea(int cell) override;
   SceneObject* CreateEnemy5Small(int cell) override;
+  // The port's layout and buttons are the set-up controller's; the tutorial and the player panel the HUD's.
   void MainCameraInitialize() override;
   void ResetButton() override;
   void OpenSkillShopTeach() override;
@@ -98,7 +99,6 @@ class GameControl : public Component, public BattlePort {
 
  private:
   void HandleBoardTap();
-  // A cleared ball's bullet.
   void TakeShot(const Board::Shot& shot);
   void BulletMade(SceneObject& bullet, bool isSpecial);
   void CheckPlayerRoundEnd();
