@@ -4,7 +4,6 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -51,12 +50,42 @@ StoreValue ReadValue(const std::string& name, const Json& json) {
   return value;
 }
 
+// The document, the store within it and the store's values: nothing the game writes nests deeper.
+constexpr int kMaxDepth = 3;
+
+// Measured before the parser sees the text: a value nested thousands deep would exhaust the stack as it is copied
+// or freed, long before it could be refused for its type.
+void CheckDepth(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxDepth)
+        throw Refused{fmt::format("嵌套超过 {} 层（第 {} 字节），不是本游戏导出的存档文件", kMaxDepth, i)};
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+}
+
 std::map<std::string, StoreValue> ReadDocument(const std::string& text) {
+  if (text.size() > ProfileTransfer::kMaxDocumentBytes)
+    throw Refused{fmt::format("文件有 {} 字节，超过存档文件的上限 {} 字节", text.size(), ProfileTransfer::kMaxDocumentBytes)};
+  CheckDepth(text);
   Json document;
   try {
     document = Json::parse(text);
   } catch (const Json::parse_error& error) {
     throw Refused{fmt::format("不是有效的 JSON 文件（第 {} 字节）", error.byte)};
+  } catch (const Json::exception& error) {
+    // A number too large for any type ("1e5000") ends the parse with an error of its own.
+    throw Refused{fmt::format("不是有效的 JSON 文件（{}）", error.what())};
   }
   if (!document.is_object() || document.value("format", Json()) != ProfileTransfer::kFormat)
     throw Refused{"不是本游戏导出的存档文件"};
@@ -131,9 +160,12 @@ std::string ProfileTransfer::ExportFile(const std::string& path, const Store& st
 std::string ProfileTransfer::ImportFile(const std::string& path, Store& store) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return "无法打开文件 " + path;
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string problem = ImportText(text.str(), store);
+  // One byte past the bound is enough to refuse the file; the rest of a huge one is never read.
+  std::string text(kMaxDocumentBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return "无法读取文件 " + path;
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  const std::string problem = ImportText(text, store);
   return problem.empty() ? "" : path + ": " + problem;
 }
 

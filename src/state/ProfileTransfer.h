@@ -1,6 +1,7 @@
 // The profile as one JSON document: written by --export-profile, checked whole and taken in by --import-profile.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace orb {
@@ -11,6 +12,9 @@ class ProfileTransfer {
  public:
   static constexpr const char* kFormat = "orbsiege-profile";
   static constexpr int kFormatVersion = 1;
+  // The largest document an import reads: every key at its longest fits, and the store the game writes is
+  // measured against 20480 bytes.
+  static constexpr std::size_t kMaxDocumentBytes = 2 * 1024 * 1024;
 
   // Every stored key (the profile and the saved run) with its value.
   static std::string ExportText(const Store& store, const std::string& gameVersion);

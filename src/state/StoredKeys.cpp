@@ -118,7 +118,10 @@ const StoredKey* FindStoredKey(const std::string& name) {
 
 std::string StoredValueProblem(const StoredKey& key, const StoreValue& value) {
   if (value.index() != key.type) return fmt::format("应为{}", TypeName(key.type));
-  if (key.type == StoredKey::kText) return "";
+  if (key.type == StoredKey::kText) {
+    const std::size_t bytes = std::get<std::string>(value).size();
+    return bytes > key.maxBytes ? fmt::format("文本长 {} 字节，超过 {} 字节", bytes, key.maxBytes) : "";
+  }
   const double number = key.type == StoredKey::kInt ? static_cast<double>(std::get<int>(value))
                                                    : static_cast<double>(std::get<float>(value));
   if (!std::isfinite(number) || number < key.low || number > key.high)

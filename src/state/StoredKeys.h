@@ -52,6 +52,9 @@ struct StoredKey {
   double low = 0;
   double high = 0;
   bool whole = false;
+  // Texts: the most bytes one may hold. Far beyond what play writes (the whole store is measured against 20480
+  // bytes), and a text beyond it was written by no game: it could only make loading slow and the store huge.
+  std::size_t maxBytes = 65536;
   // Texts: the list it holds, when it is one.
   bool isList = false;
   List list{};
@@ -69,8 +72,8 @@ struct StoredKey {
 const std::vector<StoredKey>& StoredKeys();
 const StoredKey* FindStoredKey(const std::string& name);
 
-// Why the value cannot be the key's: of another type, not a finite number, out of range or not whole. "" when it
-// can. A list's shape is checked apart, since the profile reader repairs most lists instead of dropping them.
+// Why the value cannot be the key's: of another type, not a finite number, out of range or not whole, a text longer
+// than the key's bound. "" when it can. A list's shape is checked apart, since the profile reader repairs most lists instead of dropping them.
 std::string StoredValueProblem(const StoredKey& key, const StoreValue& value);
 
 // Why the text cannot be the list of the key: the wrong number of entries, an entry the tables lack, an entry

@@ -100,6 +100,11 @@ TEST_F(ProfileTransferTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
        "\"FinishAchievementTime\"：有 1 项，而 \"FinishAchievementID\" 有 2 项"},
       {with("\"HaveData\": \"yes\",", ""), "缺少 HaveData"},
       {with("17#Enemy0#4", "17#Dragon#4"), "未完成的对局无法读取"},
+      {with("\"BGM\": 1", "\"BGM\": " + std::string(100000, '[')), "嵌套超过 3 层"},
+      {with("\"BGM\": 1", "\"BGM\": 99999e5000"), "不是有效的 JSON"},
+      {with("\"HaveData\": \"yes\"", "\"HaveData\": \"" + std::string(70000, 'y') + "\""),
+       "\"HaveData\"：文本长 70000 字节，超过 65536 字节"},
+      {good + std::string(ProfileTransfer::kMaxDocumentBytes, ' '), "超过存档文件的上限"},
   };
   const auto before = target->Snapshot();
   for (const Case& c : cases) {
