@@ -63,8 +63,9 @@ class RecordingStore final : public orb::Store {
   void DeleteKey(const std::string& key) override { values_.DeleteKey(key); }
   void DeleteAll() override { values_.DeleteAll(); }
   StoreState Snapshot() const override { return values_.Snapshot(); }
+  // Every flush, an unchanged one too: a resumed run's first save must be the one it was resumed from.
   bool Flush() override {
-    if (values_.Snapshot() != states.back()) states.push_back(values_.Snapshot());
+    states.push_back(values_.Snapshot());
     return true;
   }
 
@@ -96,8 +97,11 @@ std::vector<std::string> AutoplayArgs(const Options& o, int seed) {
           std::to_string(o.chaos)};
 }
 
-// The session the game runs for these arguments, on a recording store, in this process; how long it took.
-std::vector<StoreState> ExpectedStates(const Options& o, int seed, const StoreState& start, double& wallSeconds) {
+// A session of the game in this process on a recording store that starts as `start`: the autoplay session for
+// these arguments, or (resume) the battle started on the saved run and played for eight game seconds untouched.
+// Every state the store was flushed in, and how long it took.
+std::vector<StoreState> RecordSession(const Options& o, int seed, const StoreState& start, bool resume,
+                                      double& wallSeconds) {
   const auto started = std::chrono::steady_clock::now();
   const orb::Game game = orb::GameDescription();
   const std::string assets = std::getenv("ORBSIEGE_ASSETS") ? std::getenv("ORBSIEGE_ASSETS") : orb::build::kAssetDir;
@@ -108,15 +112,23 @@ std::vector<StoreState> ExpectedStates(const Options& o, int seed, const StoreSt
   {
     orb::Engine engine(*face, std::move(store), std::make_unique<orb::FixedClock>(orb::kScriptedSessionEpoch),
                        {assets, static_cast<uint64_t>(seed)});
-    std::map<std::string, std::string> options = {{"--autoplay", "1"},
-                                                  {"--runs", std::to_string(o.runs)},
-                                                  {"--chaos", std::to_string(o.chaos)}};
+    std::map<std::string, std::string> options = {{"--chaos", std::to_string(o.chaos)}};
+    if (resume) {
+      options["--scene"] = "GameScene";
+    } else {
+      options["--autoplay"] = "1";
+      options["--runs"] = std::to_string(o.runs);
+    }
     if (!orb::StartGame(engine, game, options)) std::exit(2);
-    options["--seed"] = std::to_string(seed);
-    std::ostringstream quiet;
-    std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
-    game.headlessSession(engine, options);
-    std::cout.rdbuf(out);
+    if (resume) {
+      for (int frame = 0; frame < 8 * 60; ++frame) engine.Simulate(1.0f / 60.0f);
+    } else {
+      options["--seed"] = std::to_string(seed);
+      std::ostringstream quiet;
+      std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
+      game.headlessSession(engine, options);
+      std::cout.rdbuf(out);
+    }
     states = recorded.states;
   }
   wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -156,30 +168,34 @@ std::string Text(const StoreState& s, const char* key) {
   return it != s.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second) : "";
 }
 
-// The restarted game resumes the saved run and, entering its round, writes the save again: unchanged if exact.
-// On a failure the store as it was before the restart is kept beside it, for a developer to replay.
+// The game started again on the store resumes the saved run and, entering its round, writes the save again: its
+// first save must be the very one it read, for the round to go on where the player stood. On a failure the store
+// is kept beside it, for a developer to replay.
 bool ResumesExactly(const Options& o, const fs::path& db, const StoreState& saved, int trial) {
-  const fs::path script = db.parent_path() / "resume.txt";
-  {
-    std::FILE* f = std::fopen(script.c_str(), "w");
-    std::fputs("seconds 8\nquit\n", f);
-    std::fclose(f);
-  }
+  double wall = 0;
+  const std::vector<StoreState> states = RecordSession(o, 1, saved, true, wall);
   const fs::path kept = db.parent_path() / ("resume-failure-" + std::to_string(trial) + ".db");
-  fs::copy_file(db, kept, fs::copy_options::overwrite_existing);
-  if (Wait(Spawn(o.game, {"--scene", "GameScene", "--store", db.string(), "--script", script.string()})) != 0)
+  if (states.size() < 2) {
+    fs::copy_file(db, kept, fs::copy_options::overwrite_existing);
+    std::cerr << "trial " << trial << ": the resumed run saved nothing (the store: " << kept.string() << ")\n";
     return false;
-  const std::optional<StoreState> after = ReadStore(db);
-  if (!after) return false;
-  for (const char* key : {"GameSaveAllData", "GameSaveAddUpData", "GameSaveRandomState", "GameSaveEnemyState"}) {
-    if (Text(*after, key) != Text(saved, key)) {
+  }
+  for (const char* key : {"GameSaveAllData", "GameSaveAddUpData", "GameSaveRandomState", "GameSaveEnemyState",
+                          "GameSaveRoundState"}) {
+    if (Text(states[1], key) != Text(saved, key)) {
+      fs::copy_file(db, kept, fs::copy_options::overwrite_existing);
       std::cerr << "trial " << trial << ": \"" << key << "\" was\n  " << Text(saved, key) << "\nand became\n  "
-                << Text(*after, key) << "\n(the store before the restart: " << kept.string() << ")\n";
+                << Text(states[1], key) << "\n(the store before the restart: " << kept.string() << ")\n";
       return false;
     }
   }
-  fs::remove(kept);
   return true;
+}
+
+// A save made within a player round, not at its start.
+bool SavedWithinRound(const StoreState& s) {
+  const std::string round = Text(s, "GameSaveRoundState");
+  return !round.empty() && !round.starts_with("-1@");
 }
 
 int IntValue(const StoreState& s, const char* key) {
@@ -245,7 +261,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::mt19937 pick(static_cast<unsigned>(o.seed));
-  int losses = 0, mixes = 0, savedRuns = 0, resumed = 0, unresumable = 0, midway = 0;
+  int losses = 0, mixes = 0, savedRuns = 0, withinRound = 0, resumed = 0, unresumable = 0, midway = 0;
   for (int trial = 0; trial < o.trials; ++trial) {
     if (trial > 0 && trial % 100 == 0) std::cerr << trial << " trials, " << losses + mixes + unresumable << " faults\n";
     const std::optional<StoreState> start = ReadStore(db);
@@ -255,7 +271,7 @@ int main(int argc, char** argv) {
     }
     const int seed = o.seed * 100000 + trial;
     double wall = 0;
-    const std::vector<StoreState> states = ExpectedStates(o, seed, *start, wall);
+    const std::vector<StoreState> states = RecordSession(o, seed, *start, false, wall);
     std::vector<std::string> args = AutoplayArgs(o, seed);
     args.insert(args.end(), {"--store", db.string()});
     const pid_t pid = Spawn(o.game, args);
@@ -283,6 +299,7 @@ int main(int argc, char** argv) {
     if (index > 0 && index + 1 < states.size()) ++midway;
     if (IntValue(*after, "HaveGameSaveData") == 1) {
       ++savedRuns;
+      if (SavedWithinRound(*after)) ++withinRound;
       if (ResumesExactly(o, db, *after, trial)) {
         ++resumed;
       } else {
@@ -292,7 +309,7 @@ int main(int argc, char** argv) {
     }
   }
   std::cout << "trials " << o.trials << " losses " << losses << " mixes " << mixes << " killed-mid-session " << midway
-            << " saved-runs " << savedRuns << " resumed-exactly " << resumed << " not-resumed " << unresumable << "\n";
+            << " saved-runs " << savedRuns << " saved-within-a-round " << withinRound << " resumed-exactly " << resumed << " not-resumed " << unresumable << "\n";
   if (o.dir.empty()) fs::remove_all(dir);
   return losses + mixes + unresumable == 0 ? 0 : 1;
 }

@@ -72,6 +72,8 @@ int GameControl::CountTag(const std::string& tag) const {
 
 void GameControl::Update(float) {
   if (PlayerData.System_Stage == stages::Game_PlayerRound1) {
+    // Saved before the next tap is taken.
+    SaveSettledRound();
     HandleBoardTap();
     CheckPlayerRoundEnd();
   }

@@ -104,6 +104,8 @@ class GameControl : public Component, public BattlePort {
   void CheckPlayerRoundEnd();
   void CheckEnemyRoundOne();
   void CheckEnemyRoundTwo();
+  // Saves the run when the player round stands settled after a change (GameControl_roundSave.cpp).
+  void SaveSettledRound();
   void ActNow(const std::string& stage);
   void ActLater(const std::string& stage);
   std::vector<std::string> SummonNames(bool halfHealth);
@@ -111,6 +113,8 @@ class GameControl : public Component, public BattlePort {
   Board board_{*this};
   SkillEngine skills_{*this, board_, *this};
   EnemyField field_{*this, *this};
+  // What the last run save of this round held of the player's side, to tell whether anything changed since.
+  std::string savedRoundMark_;
 };
 
 }  // namespace orb

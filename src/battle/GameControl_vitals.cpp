@@ -27,7 +27,7 @@ void GameControl::PlayerHurt(float damage) {
 }
 
 void GameControl::OtherPlayerEffect(const std::string& animationName) {
-  Random& random = GetEngine().GetRandom();
+  Random& random = GetEngine().GetDecorRandom();
   const float x = static_cast<float>(random.Range(-150, 150));
   const float y = static_cast<float>(random.Range(0, 50) + 10);
   CreateSkillAnimation(GetWorld().Find("ExpUI"), animationName, x, y, true);

@@ -21,6 +21,8 @@ struct SavedField;
 
 class GameInitialize : public Component {
  public:
+  // The board and the enemies as the run save keeps them.
+  SavedField FieldToSave() const;
   // References set by the scene.
   ObjectRef roundAnima;
   ObjectRef topUI;
@@ -74,8 +76,6 @@ class GameInitialize : public Component {
   void ShowButtons();
   void EnterLevelShow();
   void EnterPlayerRound0();
-  // The board and the enemies as the run save keeps them.
-  SavedField FieldToSave() const;
   void EnterEnemyRound0();
   void EnterEnemyRound1();
   void EnterEnemyRound2();

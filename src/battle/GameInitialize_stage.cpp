@@ -98,12 +98,15 @@ SavedField GameInitialize::FieldToSave() const {
   return field;
 }
 
-// The round is saved before its steps are given, so a resumed run starts the round afresh. The first-play
-// tutorial's run is never saved.
+// The round is saved before its steps are given; the battle saves it again at every settled moment within it
+// (GameControl_roundSave.cpp). A resumed run saved within its round takes back the steps it had left, and what
+// the round's start did is already in its save. The first-play tutorial's run is never saved.
 void GameInitialize::EnterPlayerRound0() {
   if (!PlayerData.System_IsFirstHowToPlayOpen) PlayerData.SaveGameData(FieldToSave());
-  if (PlayerData.Game_Level > 10) PlayerData.GameAddUp_KillBossRoundNum += 1;
-  PlayerData.Player_Step = PlayerData.Player_MaxStep;
+  const SavedRound* resumed = PlayerData.ResumedRound();
+  const bool withinRound = resumed && resumed->WithinRound();
+  if (PlayerData.Game_Level > 10 && !withinRound) PlayerData.GameAddUp_KillBossRoundNum += 1;
+  PlayerData.Player_Step = withinRound ? resumed->stepsLeft : PlayerData.Player_MaxStep;
   Banner().RoundShowStart("我方回合");
   if (GC().CountTag("Enemy") > 0 || GC().CountTag("TreasureBox") > 0) return;
   GC().ShowTreasureBoxUI();

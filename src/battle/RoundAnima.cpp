@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "screens/FirstPlayTeach.h"
+#include "progress/SkillShopWindow.h"
 #include "state/PlayerData.h"
 #include "data/StageNames.h"
 
@@ -66,8 +67,16 @@ void RoundAnima::RoundShowEnd() {
   if (stage == stages::Game_Start) {
     gi.GameStartStage();
   } else if (stage == stages::Game_PlayerRound0) {
-    if (PlayerData.Game_IsDebuff1On) ChaosDebuffOne();
-    gi.GC().SkillTrigger(triggers::PlayerRoundStart, true);
+    // A run resumed within its round has had its round's start: the save holds what it did.
+    const SavedRound* resumed = PlayerData.ResumedRound();
+    const bool withinRound = resumed && resumed->WithinRound();
+    const bool shopWasOpen = resumed && resumed->offersOnShow && PlayerData.Player_levelUpNum > 0;
+    PlayerData.FinishResumingRound();
+    if (!withinRound) {
+      if (PlayerData.Game_IsDebuff1On) ChaosDebuffOne();
+      gi.GC().SkillTrigger(triggers::PlayerRoundStart, true);
+    }
+    if (SkillShopWindow* shop = shopWasOpen ? SkillShopWindow::Find(GetWorld()) : nullptr) shop->OpenWindow(false);
     // A skill of the round's start may have ended the run (the boss killed by it): the run stays over.
     if (PlayerData.System_Stage != stages::GameOver) PlayerData.System_Stage = stages::Game_PlayerRound1;
     Hide();

@@ -44,7 +44,7 @@ void EnemyAttack::OnEnable() {
   Owner().Get<Body>()->velocity = {};
   if (EnemyAttackType == kHoming) {
     const Vec3 p = Owner().Position();
-    Random& random = GetEngine().GetRandom();
+    Random& random = GetEngine().GetDecorRandom();
     const float x = p.x > 0 ? random.Range(9.0f, 11.0f) : random.Range(-11.0f, -9.0f);
     MoveToPoint({x, p.y - 5}, flySpeed);
     if (SceneObject* area = GetWorld().Find("PlayerHurtArea")) finalPoint_ = area->Ref();

@@ -17,7 +17,7 @@ const std::string& ConfirmationWindow::QuestionText(const std::string& type) {
       {"LastGameLoad", "有之前未完成的游戏进度，\n要继续该进度吗？"},
       {"ResetThisGame", "要重新开始新一局游戏吗？\n<size=34>（之前的进度会被新一局游戏覆盖）</size>"},
       {"Restart", "要重新开始本局游戏吗？\n<size=34>（本局进度将被新一局游戏覆盖）</size>"},
-      {"BackToTitle", "要返回标题界面吗？\n<size=32>（游戏进度已保存至上次我方回合开始前）</size>"},
+      {"BackToTitle", "要返回标题界面吗？\n<size=32>（游戏进度已保存，继续时从当前位置开始）</size>"},
   };
   static const std::string none;
   const auto it = texts.find(type);

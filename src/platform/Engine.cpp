@@ -23,6 +23,19 @@ namespace orb {
 
 namespace {
 
+// Keeps the decoration's sequence apart from the game's when both are seeded alike.
+constexpr uint64_t kDecorSeedMix = 0x9E3779B97F4A7C15ull;
+
+}  // namespace
+
+void Engine::SeedRandom(uint64_t seed) {
+  random_.Seed(seed);
+  decorRandom_.Seed(seed ^ kDecorSeedMix);
+}
+
+
+namespace {
+
 // How much of a sprite's file the start reads to see it is an SVG picture: the game's own open with <svg within
 // their first few hundred bytes.
 constexpr size_t kSvgOpening = 1024;
@@ -36,6 +49,7 @@ Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<C
       options_(std::move(options)),
       assets_(options_.assetDir),
       random_(options_.seed),
+      decorRandom_(options_.seed ^ kDecorSeedMix),
       world_(std::make_unique<World>(*this)),
       physics_(std::make_unique<Physics>()),
       ui_(std::make_unique<UiSystem>(*this)) {

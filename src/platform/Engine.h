@@ -71,6 +71,11 @@ class Engine {
   Camera& GetCamera() { return camera_; }
   Store& GetStore() { return *store_; }
   Random& GetRandom() { return random_; }
+  // For what only decorates (where an effect pops up, a projectile's curve): its draws never move the game's own,
+  // so a saved run's random state decides everything that follows it, whatever was shown meanwhile.
+  Random& GetDecorRandom() { return decorRandom_; }
+  // Seeds both sources: the same seed gives the same game and the same decoration.
+  void SeedRandom(uint64_t seed);
   Clock& GetClock() { return *clock_; }
   Mixer& GetMixer() { return backend_.Audio(); }
   FontMetrics& Metrics() { return backend_.Metrics(); }
@@ -175,6 +180,7 @@ class Engine {
   Input input_;
   Camera camera_;
   Random random_;
+  Random decorRandom_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<UiSystem> ui_;

@@ -74,12 +74,12 @@ float SkillShopWindow::RefreshGoldNeed() const {
          (static_cast<float>(PlayerData.Game_RefreshSkillNeedUp) + refreshStep) * static_cast<float>(PlayerData.Player_RefreshSkillNum);
 }
 
-void SkillShopWindow::OpenWindow() {
+void SkillShopWindow::OpenWindow(bool drawOffers) {
   Show(windowBG, true);
   SetBackdropAlpha(windowBottom, kBackdropAlpha);
   isHide = false;
   SetLabelText(hideButtonText, "隐藏升级窗口");
-  PlayerData.RefreshSkillShop();
+  if (drawOffers) PlayerData.RefreshSkillShop();
   Show(body, true);
   MarkOpen();
   if (PlayerData.System_IsFirstHowToPlayOpen && isTeachOn)
@@ -143,9 +143,10 @@ void SkillShopWindow::RefreshAllSkill() {
     pd.RefreshSkillShop();
     RefreshInf();
   } else if (pd.Player_Gold >= price) {
+    // The gold is stored with the new offers, by the battle's next run save (or the end of the run): both or
+    // neither, so quitting is no free redraw, and a quit tutorial run, which is never saved, costs nothing.
     pd.Player_Gold -= price;
     pd.AchievementTrigger("GetGold");
-    pd.SaveData();
     pd.Player_RefreshSkillNum += 1;
     pd.RefreshSkillShop();
     RefreshInf();

@@ -42,7 +42,9 @@ class SkillShopWindow : public GameWindow {
   bool isTeachOn = true;
   bool isHide = false;
 
-  void OpenWindow();
+  // Opens the shop for the pending level-ups with three new offers, or (drawOffers false: a resumed run whose shop
+  // was open) with the offers it showed.
+  void OpenWindow(bool drawOffers = true);
   void BuySkill(int buyIndex);
   void RefreshAllSkill();
   // The skip button: asks first, through the scene's confirmation window.

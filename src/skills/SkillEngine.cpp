@@ -110,7 +110,7 @@ void SkillEngine::SkillTrigger(const std::string& triggerStage, bool isFirstTrig
 
 void SkillEngine::PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy) {
   if (skill.HaveAnimation != 1) return;
-  Random& random = GetEngine().GetRandom();
+  Random& random = GetEngine().GetDecorRandom();
   for (size_t j = 0; j < skill.AnimationName.size() && j < skill.AnimationObjectTag.size(); ++j) {
     const std::string& where = skill.AnimationObjectTag[j];
     const std::string& name = skill.AnimationName[j];

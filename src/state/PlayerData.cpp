@@ -45,6 +45,7 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   services_ = {};
   resumeRandomState_.reset();
   resumeEnemyStates_.clear();
+  resumeRound_.reset();
 }
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
@@ -55,6 +56,23 @@ void PlayerDataRecord::SaveGameData(const SavedField& field) {
   if (resumeRandomState_ && services_.random) services_.random->SetState(*resumeRandomState_);
   resumeRandomState_.reset();
   resumeEnemyStates_.clear();
+  if (!resumeRound_) {
+    RunSave::Write(*this, field);
+    return;
+  }
+  // The battle's set-up drew its own offers; the saved round's shop and steps come back as they were.
+  Player_levelUpNum = resumeRound_->levelUps;
+  Game_ShowConditionSkillNum = resumeRound_->allowance;
+  Game_RefreshSkillNeedUp = resumeRound_->redrawRise;
+  if (!resumeRound_->offers.empty()) SkillShopItem = resumeRound_->offers;
+  SavedField resumed = field;
+  resumed.stepsLeft = resumeRound_->stepsLeft;
+  resumed.shopOpen = resumeRound_->offersOnShow;
+  RunSave::Write(*this, resumed);
+}
+
+void PlayerDataRecord::SaveRoundInProgress(const SavedField& field) {
+  if (services_.store) WriteProfileKeys(*services_.store);
   RunSave::Write(*this, field);
 }
 
@@ -82,6 +100,7 @@ void PlayerDataRecord::ResetPlayerData() {
   // The chaos modifiers below then follow the loaded difficulty.
   resumeRandomState_.reset();
   resumeEnemyStates_.clear();
+  resumeRound_.reset();
   if (RunSave::IsResuming()) LoadGameData();
   ApplyChaosModifiers();
 }

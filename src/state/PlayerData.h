@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "state/PlayerDataFields.h"
 #include "state/SavedEnemyState.h"
+#include "state/SavedRound.h"
 
 namespace orb {
 
@@ -65,6 +66,13 @@ class PlayerDataRecord {
   // The run save (state/RunSave.h): stored on entering a player round, where a resumed run also takes back the
   // random state it was saved with. Read back by ResetPlayerData when a saved run is resumed.
   void SaveGameData(const SavedField& field);
+  // The run saved within a player round at a settled moment, or at an answer in the shop: with the profile's keys
+  // in the same transaction, so a redraw's gold and its new offers are kept together or not at all.
+  void SaveRoundInProgress(const SavedField& field);
+  // The resumed run's round as it was saved, from its saved round's start until the round is under way again;
+  // null for a fresh run or an older save.
+  const SavedRound* ResumedRound() const { return resumeRound_ ? &*resumeRound_ : nullptr; }
+  void FinishResumingRound() { resumeRound_.reset(); }
 
   // Prepares the record for a new run, or for resuming the saved one, before the battle scene (re)loads.
   void ResetPlayerData();
@@ -139,6 +147,8 @@ class PlayerDataRecord {
   std::optional<Random::State> resumeRandomState_;
   // Read with a saved run that kept them: one per entry of GameSave_EnemyData, for the battle's set-up.
   std::vector<SavedEnemyState> resumeEnemyStates_;
+  // Read with a saved run that kept it: the shop and the steps, handed back when the run reaches its saved round.
+  std::optional<SavedRound> resumeRound_;
   static ProgressRules& Rules();
 
   void RestoreInitialValues();

@@ -255,6 +255,29 @@ std::optional<Random::State> ReadRandomState(const Store& store) {
   return std::nullopt;
 }
 
+std::string RoundStateText(const PlayerDataRecord& pd, const SavedField& field) {
+  return fmt::format("{}@{}@{}@{}@{}@{}", field.stepsLeft, pd.Player_levelUpNum, field.shopOpen ? 1 : 0,
+                     pd.Game_ShowConditionSkillNum, pd.Game_RefreshSkillNeedUp, JoinStored(pd.SkillShopItem, "#"));
+}
+
+// The round's state, or none for a save of an older build. A state that cannot be read damages the whole run: its
+// board and its gold belong to a moment within a round that could not be given back.
+std::optional<SavedRound> ReadRound(const Store& store) {
+  if (!store.Has(RunSave::kRoundStateKey)) return std::nullopt;
+  const std::vector<std::string> fields = SplitStored(store.GetString(RunSave::kRoundStateKey, ""), '@');
+  if (fields.size() != 6) throw Damaged{fmt::format("回合状态有 {} 项，应为 6 项", fields.size())};
+  SavedRound round;
+  round.stepsLeft = ReadInt(fields[0], SavedRound::kRoundStart, kMaxAmount, "回合中剩余的步数");
+  round.levelUps = ReadInt(fields[1], 0, kMaxAmount, "待选择的升级");
+  round.offersOnShow = ReadInt(fields[2], 0, 1, "技能商店是否打开") == 1;
+  round.allowance = ReadInt(fields[3], -kMaxAmount, kMaxAmount, "条件未满足的技能名额");
+  round.redrawRise = ReadInt(fields[4], 0, kMaxAmount, "刷新加价");
+  if (!fields[5].empty()) round.offers = SplitStored(fields[5], '#');
+  for (const std::string& sid : round.offers)
+    if (sid != "NoSkill") KnownSkill(sid, "技能商店");
+  return round;
+}
+
 }  // namespace
 
 bool RunSave::IsResuming() { return PlayerData.GameSave_HaveGameSaveData == 1; }
@@ -305,6 +328,7 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   store->SetString("GameSaveAddUpData", JoinStored(pd.GameSave_AddUpData, "$"));
   store->SetString(kSkillEffectKey, SkillEffectText(pd));
   store->SetString(kEnemyStateKey, JoinStored(field.enemyStates, "@", EnemyStateText));
+  store->SetString(kRoundStateKey, RoundStateText(pd, field));
   if (const Random* random = pd.Services().random) store->SetString(kRandomStateKey, RandomStateText(random->GetState()));
   store->Flush();
   pd.StoreSize();
@@ -324,6 +348,7 @@ void RunSave::Parse(PlayerDataRecord& staged, const Store& store) {
   ReadSkillEffects(staged, store);
   staged.resumeRandomState_ = ReadRandomState(store);
   staged.resumeEnemyStates_ = ReadEnemyStates(store, staged.GameSave_EnemyData.size());
+  staged.resumeRound_ = ReadRound(store);
 }
 
 bool RunSave::Read(PlayerDataRecord& pd) {

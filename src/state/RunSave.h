@@ -8,6 +8,7 @@
 
 #include "state/SavedEnemyState.h"
 #include "data/BattleGrid.h"
+#include "state/SavedRound.h"
 
 namespace orb {
 
@@ -23,6 +24,10 @@ struct SavedField {
   std::vector<std::string> enemies;
   // What each of those enemies holds beyond its health, in the same order.
   std::vector<SavedEnemyState> enemyStates;
+  // Within a player round: the steps left (SavedRound::kRoundStart at the round's start) and whether the skill
+  // shop is open.
+  int stepsLeft = SavedRound::kRoundStart;
+  bool shopOpen = false;
 };
 
 class RunSave {
@@ -37,6 +42,9 @@ class RunSave {
   // ("flags#special#boss#experience" joined by "@", the flags five 0/1 digits); a save without it resumes every
   // unit as freshly placed.
   static constexpr const char* kEnemyStateKey = "GameSaveEnemyState";
+  // Where the player stood (SavedRound.h): "steps@levelUps@onShow@allowance@redrawRise@offer#offer#offer", steps
+  // -1 at a round's start. A save without it (an older build) resumes at its round's start with a fresh shop.
+  static constexpr const char* kRoundStateKey = "GameSaveRoundState";
 
   // True while the battle being set up (or played) continues a saved run rather than a fresh one.
   static bool IsResuming();

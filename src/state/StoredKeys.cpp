@@ -102,6 +102,7 @@ const std::vector<StoredKey>& StoredKeys() {
       {.name = "AnimationSpeed", .type = StoredKey::kFloat, .field = &R::System_AnimationSpeed, .low = 1,
        .high = 2, .fallback = 1.0f},
       SavedRunText("GameSaveAllData", true),
+      SavedRunText("GameSaveRoundState", false),
       SavedRunText("GameSaveAddUpData", true),
       SavedRunText("GameSaveRandomState", false),
       SavedRunText("GameSaveSkillEffect", false),

@@ -142,6 +142,56 @@ TEST(ResumeTest, AResumedRunContinuesAtTheStartOfItsRoundAndDrawsTheSame) {
   PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
 }
 
+// The player quits at a settled moment within a round, after a clear and two purchases of the round: the resumed
+// run stands exactly there, the steps left, the skills bought and the board included.
+TEST(ResumeTest, AQuitWithinARoundKeepsTheRoundAndItsPurchases) {
+  std::unique_ptr<TestEngine> first = StartProcess({}, 11, true);
+  ASSERT_TRUE(PlayUntilRound(*first, 3));
+  const std::size_t owned = PlayerData.OwnedSkillID.size();
+  ASSERT_TRUE(PlayUntil(*first, [&](int) { return PlayerData.OwnedSkillID.size() >= owned + 2; }));
+  ClearFirstGroup(*first);
+  ASSERT_TRUE(PlayUntil(*first, [](int) { return true; }));
+  first->Frames(1);  // the window's close comes with a frame at the earliest
+  const Json atQuit = RunState(*first);
+  ASSERT_LT(atQuit["Player_Step"].get<int>(), PlayerData.Player_MaxStep) << "the quit is within a round";
+  const std::map<std::string, StoreValue> disk = first->engine.GetStore().Snapshot();
+  first.reset();
+
+  std::unique_ptr<TestEngine> second = StartProcess(disk, 999, false);
+  ASSERT_TRUE(PlayUntilRound(*second, 1));
+  EXPECT_EQ(RunState(*second), atQuit);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+}
+
+// The offers of the next level-up, from one saved run: resumed in three sessions (each with a seed of its own) and
+// once after thirty seconds of waiting before the first clear, the shop offers the same.
+TEST(ResumeTest, ResumingOrWaitingNeverChangesWhatTheShopOffers) {
+  std::unique_ptr<TestEngine> first = StartProcess({}, 5, true);
+  ASSERT_TRUE(PlayUntilRound(*first, 2));
+  const std::map<std::string, StoreValue> disk = first->engine.GetStore().Snapshot();
+  first.reset();
+  const auto nextOffers = [&](uint64_t seed, int waitFrames) {
+    std::unique_ptr<TestEngine> t = StartProcess(disk, seed, false);
+    EXPECT_TRUE(PlayUntilRound(*t, 1));
+    t->Frames(waitFrames);
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+      if (SkillShopWindow* shop = SkillShopWindow::Find(t->world()); shop && shop->IsOpen()) break;
+      if (PlayerData.System_Stage == stages::Game_PlayerRound1 && !PlayerData.System_IsWindowOpen && Settled(*t) &&
+          PlayerData.Player_Step > 0)
+        ClearFirstGroup(*t);
+      if (PlayerData.Player_levelUpNum > 0 && Settled(*t))
+        if (SkillShopWindow* shop = SkillShopWindow::Find(t->world()); shop && !shop->IsOpen()) shop->OpenWindow();
+      t->Frames(1);
+    }
+    return PlayerData.SkillShopItem;
+  };
+  const std::vector<std::string> offers = nextOffers(12, 0);
+  EXPECT_EQ(nextOffers(77, 0), offers);
+  EXPECT_EQ(nextOffers(4242, 0), offers);
+  EXPECT_EQ(nextOffers(12, 30 * 60), offers);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+}
+
 // Each enemy's ability flags and values, and the icon that shows them.
 Json Abilities(TestEngine& t) {
   Json out = Json::array();

@@ -91,7 +91,7 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
   if (command == "seed") {
     uint64_t seed = 0;
     if (words.size() != 1 || !ParseUnsigned(words[0], seed)) return refuse("expected a seed of 0 to 18446744073709551615");
-    engine_.GetRandom().Seed(seed);
+    engine_.SeedRandom(seed);
   } else if (command == "frames") {
     int64_t n = 0;
     if (words.size() != 1 || !ParseInteger(words[0], 0, kMaxFrames, n))
