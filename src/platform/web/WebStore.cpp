@@ -36,6 +36,13 @@ EM_JS(int, orb_store_write, (const char* key, const char* text), {
   }
 });
 
+// 1 while another tab holds the profile (web/profile-lock.js); 0 once this tab holds it, when the page has no lock
+// to ask, or before the browser has answered (the game's start comes long after it).
+EM_JS(int, orb_profile_held_elsewhere, (), {
+  const lock = window.orbsiegeProfileLock;
+  return lock && lock.heldElsewhere && !lock.granted ? 1 : 0;
+});
+
 EM_JS(void, orb_page_notice, (const char* text), {
   if (Module.orbNotice) Module.orbNotice(UTF8ToString(text));
 });
@@ -69,7 +76,27 @@ bool Decode(const nlohmann::json& saved, StoreValue& value) {
 
 }  // namespace
 
-WebStore::WebStore(std::string key) : key_(std::move(key)) { Load(); }
+WebStore::WebStore(std::string key) : key_(std::move(key)), heldElsewhere_(orb_profile_held_elsewhere() == 1) {
+  if (heldElsewhere_) Log::Warning("另一个标签页正在使用存档，本页不保存进度");
+  Load();
+}
+
+StoreNotice WebStore::Notice() const {
+  StoreNotice notice;
+  notice.path = "浏览器中的存档";
+  if (heldElsewhere_) notice.kind = StoreNotice::Kind::kHeldElsewhere;
+  return notice;
+}
+
+bool WebStore::TakeOver() {
+  if (!heldElsewhere_) return true;
+  if (orb_profile_held_elsewhere() == 1) return false;
+  heldElsewhere_ = false;
+  DeleteAll();
+  dirty_ = false;
+  Load();
+  return true;
+}
 
 void WebStore::Load() {
   char* text = nullptr;
@@ -96,6 +123,7 @@ void WebStore::Load() {
 
 bool WebStore::Flush() {
   if (!dirty_) return true;
+  if (heldElsewhere_) return false;
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [key, value] : Values()) out[key] = Encode(value);
   if (orb_store_write(key_.c_str(), out.dump().c_str())) {

@@ -12,8 +12,12 @@ class WebStore final : public MemoryStore {
  public:
   // Reads what was saved under this key; unreadable saved text is reported and a fresh store begun.
   explicit WebStore(std::string key);
-  // Writes every value; false when the browser refuses (reported on screen the first time).
+  // Writes every value; false when the browser refuses (reported on screen the first time) or another tab holds
+  // the profile (web/profile-lock.js).
   bool Flush() override;
+  StoreNotice Notice() const override;
+  // Once the other tab has closed: the profile read anew, and this tab its writer.
+  bool TakeOver() override;
 
  private:
   void OnKeyChanged(const std::string&) override { dirty_ = true; }
@@ -24,6 +28,7 @@ class WebStore final : public MemoryStore {
   std::string key_;
   bool reported_ = false;
   bool dirty_ = false;
+  bool heldElsewhere_ = false;
 };
 
 }  // namespace orb
