@@ -11,6 +11,7 @@
 #include "screens/VictoryWindow.h"
 #include "support/BattleScene.h"
 #include "support/FrontScene.h"
+#include "support/Screenshot.h"
 
 namespace orb::test {
 namespace {
@@ -26,7 +27,8 @@ class FrontEndWalkTest : public ::testing::Test {
       if (file.path().filename().string().rfind("walk-", 0) == 0) std::filesystem::remove(file.path());
   }
 
-  void Shot(const std::string& name) {
+  void Shot(const std::string& name, const std::string& shown) {
+    ExpectShowing(game.t.world(), name, shown);
     ++shots;
     const std::string number = (shots < 10 ? "0" : "") + std::to_string(shots);
     const std::string path = std::string(SCREENSHOT_DIR) + "/walk-" + number + "-" + name + ".png";
@@ -52,7 +54,7 @@ class FrontEndWalkTest : public ::testing::Test {
       FirstPlayTeach& teach = *FirstPlayTeach::Find(game.t.world());
       for (int step = 0; step < 5; ++step) {
         const std::string name = "tutorial-step" + std::to_string(step);
-        if (game.Shows("StepWindow" + std::to_string(step)) && seen.insert(name).second) Shot(name);
+        if (game.Shows("StepWindow" + std::to_string(step)) && seen.insert(name).second) Shot(name, "StepWindow" + std::to_string(step));
       }
       if (teach.WaitsForNextStep()) {
         const int step = static_cast<int>(teach.GetStep());
@@ -60,14 +62,14 @@ class FrontEndWalkTest : public ::testing::Test {
         continue;
       }
       if (SkillShopWindow* shop = SkillShopWindow::Find(game.t.world()); shop && shop->IsOpen()) {
-        if (seen.insert("shop").second) Shot("skill-shop");
+        if (seen.insert("shop").second) Shot("skill-shop", "SkillShopWindow");
         shop->BuySkill(0);
         continue;
       }
       if (PlayerData.System_Stage == "Game_PlayerRound1" && PlayerData.Player_Step > 0 &&
           !PlayerData.System_IsWindowOpen && Settled()) {
         TapCell(32);
-        if (game.Shows("StepWindow1") && seen.insert("tutorial-step1").second) Shot("tutorial-step1");
+        if (game.Shows("StepWindow1") && seen.insert("tutorial-step1").second) Shot("tutorial-step1", "StepWindow1");
         TapCell(32);
         continue;
       }
@@ -79,7 +81,7 @@ class FrontEndWalkTest : public ::testing::Test {
 };
 
 TEST_F(FrontEndWalkTest, TitleTutorialShopResultTitleSettingsChaos) {
-  Shot("title-first-launch");
+  Shot("title-first-launch", "");
   game.TapObject("GameStartButton");
   game.Seconds(1.5f);
   ASSERT_EQ(game.t.engine.ActiveScene(), "GameScene");
@@ -87,61 +89,61 @@ TEST_F(FrontEndWalkTest, TitleTutorialShopResultTitleSettingsChaos) {
   ASSERT_FALSE(PlayerData.System_IsFirstHowToPlayOpen);
 
   game.TapObject("ChaosButton");
-  Shot("battle-chaos-window");
+  Shot("battle-chaos-window", "ChaosInfWindow");
   game.TapObject("ChaosButton");
   game.TapObject("OwnedSkillButton");
-  Shot("owned-skills");
+  Shot("owned-skills", "OwnedSkillWindow");
   game.TapChild("OwnedSkillWindow", "CloseButton");
   game.TapObject("SettingButton");
-  Shot("battle-settings");
+  Shot("battle-settings", "SettingWindow");
   game.TapObject("BackToTitleButton");
-  Shot("confirm-back-to-title");
+  Shot("confirm-back-to-title", "ConfirmationWindow");
   game.TapChild("ConfirmationWindow", "NoButton");
   game.TapChild("SettingWindow", "CloseButton");
 
   for (SceneObject* o : game.t.world().Objects())
     if (auto* settings = o->Get<SettingWindow>()) settings->ToVictory();
   game.t.Frames(30);
-  Shot("result-victory");
+  Shot("result-victory", "VictoryWindow");
   VictoryWindow& victory = game.Get<VictoryWindow>("VictoryWindow");
   victory.OpenOwnedSkillWindow();  // the window's "已有技能"
   EXPECT_EQ(game.OpenWindows().back(), "OwnedSkillWindow");
-  Shot("result-owned-skills");
+  Shot("result-owned-skills", "OwnedSkillWindow");
   game.TapChild("OwnedSkillWindow", "CloseButton");
   victory.BackToTitleScene();  // the window's "返回标题"
   game.Seconds(1.5f);
   ASSERT_EQ(game.t.engine.ActiveScene(), "TitleScene");
-  Shot("title-book-introduction");
+  Shot("title-book-introduction", "SkillBookTeachWindow");
   game.TapChild("SkillBookTeachWindow", "CloseButton");
-  Shot("title-after-a-win");
+  Shot("title-after-a-win", "");
 
   game.TapObject("SettingButton");
-  Shot("title-settings");
+  Shot("title-settings", "SettingWindow");
   game.TapObject("VersionText");
   EXPECT_EQ(game.OpenWindows().back(), "SettingInfWindow");
-  Shot("about");
+  Shot("about", "SettingInfWindow");
   game.TapChild("SettingInfWindow", "CloseButton");
   game.TapObject("HelpButton");
-  Shot("help-page1");
+  Shot("help-page1", "HowToPlayWindow");
   game.TapObject("NextButton");
-  Shot("help-page2");
+  Shot("help-page2", "HowToPlayWindow");
   game.TapChild("HowToPlayWindow", "CloseButton");
   game.TapObject("ResetDataButton");
-  Shot("confirm-reset-data");
+  Shot("confirm-reset-data", "ConfirmationWindow");
   game.TapChild("ConfirmationWindow", "NoButton");
   game.TapChild("SettingWindow", "CloseButton");
 
   game.TapObject("AllSkillButton");
-  Shot("all-skills");
+  Shot("all-skills", "AllSkillWindow");
   game.TapObject("FilterATK");
-  Shot("all-skills-attack");
+  Shot("all-skills-attack", "AllSkillWindow");
   game.TapChild("AllSkillWindow", "CloseButton");
 
   EXPECT_EQ(PlayerData.System_MaxDifficulty, 1);
   game.TapObject("ChaosInfButton");
-  Shot("chaos-level-1");
+  Shot("chaos-level-1", "ChaosInfWindow");
   game.TapObject("LastChaosButton");
-  Shot("chaos-level-0");
+  Shot("chaos-level-0", "ChaosInfWindow");
   EXPECT_TRUE(game.OpenWindows() == std::vector<std::string>{"ChaosInfWindow"});
 }
 

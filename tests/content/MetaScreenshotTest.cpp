@@ -32,12 +32,12 @@ TEST(MetaScreenshotTest, CurseChoiceAndNotice) {
   PlayerData.PlayerSystem_FinishCurseID = {"C002"};
   ASSERT_TRUE(battle.RunUntilStage("Game_LevelShow", 400));
   battle.t.Frames(2);
-  Shot(battle, "window-curse-1080x1920");
+  Shot(battle, "window-curse-1080x1920", "CurseWindow");
   PlayerData.System_Difficulty = 0;
   PlayerData.AchievementUnlockNowList = {"A003"};
   battle.t.world().Find("CurseWindow")->SetActive(false);
   battle.t.Frames(20);
-  Shot(battle, "notice-achievement-1080x1920");
+  Shot(battle, "notice-achievement-1080x1920", "AchievementEffect");
 }
 
 TEST(MetaScreenshotTest, DefeatWithTheRunsBestSkills) {
@@ -50,7 +50,7 @@ TEST(MetaScreenshotTest, DefeatWithTheRunsBestSkills) {
   PlayerData.Player_HP = 3;
   battle.gc().PlayerHurt(9);
   battle.t.Frames(70);
-  Shot(battle, "window-defeat-summary-1080x1920");
+  Shot(battle, "window-defeat-summary-1080x1920", "GameOverWindow");
 }
 
 TEST(MetaScreenshotTest, TitleWindows) {
@@ -66,28 +66,28 @@ TEST(MetaScreenshotTest, TitleWindows) {
   AchievementWindow& achievements = Find<AchievementWindow>(battle, AchievementWindow::kName);
   achievements.OpenWindow();
   battle.t.Frames(2);
-  Shot(battle, "window-achievements-1080x1920");
+  Shot(battle, "window-achievements-1080x1920", AchievementWindow::kName);
   PlayerData.System_MaxDifficulty = 10;
   PlayerData.PlayerSystem_FinishAchievementID.push_back("H001");
   PlayerData.PlayerSystem_FinishAchievementTime.push_back("2026/12/22 19:02:11");
   achievements.ChooseItem(1);
   battle.t.Frames(2);
-  Shot(battle, "window-challenges-1080x1920");
+  Shot(battle, "window-challenges-1080x1920", AchievementWindow::kName);
   HideAll(battle);
 
   SkillBookWindow& books = Find<SkillBookWindow>(battle, SkillBookWindow::kName);
   books.OpenWindow();
   battle.t.Frames(2);
-  Shot(battle, "window-grimoire-1080x1920");
+  Shot(battle, "window-grimoire-1080x1920", SkillBookWindow::kName);
   books.OpenChangeSkillBookWindow(0);
   battle.t.Frames(2);
-  Shot(battle, "window-grimoire-chapter0-1080x1920");
+  Shot(battle, "window-grimoire-chapter0-1080x1920", ChangeSkillBookWindow::kName);
   ChangeSkillBookWindow& chapter = Find<ChangeSkillBookWindow>(battle, ChangeSkillBookWindow::kName);
   chapter.CloseWindow();
   chapter.OpenWindow(1);
   chapter.UnlockThisBookSkill();
   battle.t.Frames(60);
-  Shot(battle, "window-grimoire-unlock-1080x1920");
+  Shot(battle, "window-grimoire-unlock-1080x1920", ChangeSkillBookWindow::kName);
   HideAll(battle);
 
   PlayerData.PlayerSystem_FinishGameData = {
@@ -95,7 +95,7 @@ TEST(MetaScreenshotTest, TitleWindows) {
       "0##2026/12/21 09:30:41##1##6##失败##41##S000@Null@Null@Null@Null##S000@0004@0005"};
   Find<RunHistoryWindow>(battle, RunHistoryWindow::kName).OpenWindow();
   battle.t.Frames(2);
-  Shot(battle, "window-history-1080x1920");
+  Shot(battle, "window-history-1080x1920", RunHistoryWindow::kName);
 }
 
 }  // namespace

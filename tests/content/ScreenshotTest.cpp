@@ -22,25 +22,25 @@ TEST_P(ScreenshotTest, MainBattleScreens) {
   const std::string size = std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
   BattleScene battle(screen, 14);
   battle.t.Frames(20);
-  Shot(battle, "battle-banner-" + size);
+  Shot(battle, "battle-banner-" + size, "");
   ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
   battle.gc().CreateNormalBullet("ElementBullet", {-1, -1, 0}, 2, 0);
   battle.gc().CreateNormalBullet("ElementBullet", {0.5f, -0.5f, 0}, 1, 0);
   battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 3, 6, 0);
   battle.gi().Pool().GetObject("EnemyAttack0", {1.5f, 1.2f, 0});
   battle.t.Frames(8);
-  Shot(battle, "battle-fight-" + size);
+  Shot(battle, "battle-fight-" + size, "");
 
   for (SceneObject* e : battle.t.world().FindAllWithTag("Enemy")) battle.gi().Pool().ReturnObject(*e);
   PlayerData.Game_IsBossAttackOn = true;
   battle.gc().Field().CreateBoss("Boss3");
   battle.t.Frames(2);
-  Shot(battle, "battle-boss-" + size);
+  Shot(battle, "battle-boss-" + size, "");
 
   PlayerData.Game_KillEnemyNum = 37;
   battle.gc().WaitToDo(0, "Victory");
   battle.t.Frames(2);
-  Shot(battle, "window-victory-" + size);
+  Shot(battle, "window-victory-" + size, "VictoryWindow");
 }
 
 TEST_P(ScreenshotTest, SkillShop) {
@@ -53,15 +53,15 @@ TEST_P(ScreenshotTest, SkillShop) {
   SkillShopWindow* shop = SkillShopWindow::Find(battle.t.world());
   shop->OpenWindow();
   battle.t.Frames(30);
-  Shot(battle, "window-shop-" + size);
+  Shot(battle, "window-shop-" + size, "SkillShopWindow");
   shop->OpenSureWindow();
   battle.t.Frames(2);
-  Shot(battle, "window-skip-confirm-" + size);
+  Shot(battle, "window-skip-confirm-" + size, "ConfirmationWindow");
   // Closed with a choice still waiting: the level-up button shows beside the experience bar.
   ConfirmationWindow::Find(battle.t.world())->CloseWindow();
   shop->CloseWindow();
   battle.t.Frames(2);
-  Shot(battle, "battle-levelup-button-" + size);
+  Shot(battle, "battle-levelup-button-" + size, "LevelUpButton");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}),
@@ -77,7 +77,7 @@ TEST(InfoWindowScreenshotTest, BossFormInformation) {
   window.OpenWindow(11);
   battle.t.Frames(2);
   EXPECT_TRUE(window.enemyContent->Get<Label>()->readableOn.has_value());
-  Shot(battle, "window-enemy-info-1080x1920");
+  Shot(battle, "window-enemy-info-1080x1920", "EnemyInfWindow");
 }
 
 TEST(GameOverScreenshotTest, DefeatWindow) {
@@ -88,7 +88,7 @@ TEST(GameOverScreenshotTest, DefeatWindow) {
   PlayerData.Player_HP = 3;
   battle.gc().PlayerHurt(9);
   battle.t.Frames(70);
-  Shot(battle, "window-defeat-1080x1920");
+  Shot(battle, "window-defeat-1080x1920", "GameOverWindow");
 }
 
 }  // namespace

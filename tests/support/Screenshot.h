@@ -1,16 +1,35 @@
 // Writing the battle scene's current frame into the build folder's screenshots/, for a person to look at.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "kit/WindowRegistry.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {
 
-inline void Shot(BattleScene& battle, const std::string& name) {
+// shown names what a picture is of: the window open on top of the others, or another object that must be showing
+// (a notice, a tutorial step); "" for the scene itself, which no window may cover. A picture of the wrong screen
+// fails.
+inline void ExpectShowing(World& world, const std::string& picture, const std::string& shown) {
+  const std::vector<std::string> open = WindowRegistry::Of(world).OpenWindowNames();
+  if (shown.empty()) {
+    EXPECT_TRUE(open.empty()) << picture << " shows the scene, but these windows are open: "
+                              << ::testing::PrintToString(open);
+  } else if (std::find(open.begin(), open.end(), shown) != open.end()) {
+    EXPECT_EQ(open.back(), shown) << picture << ": another window lies over it";
+  } else {
+    EXPECT_NE(world.Find(shown), nullptr) << picture << " should show " << shown;
+  }
+}
+
+inline void Shot(BattleScene& battle, const std::string& name, const std::string& shown) {
+  ExpectShowing(battle.t.world(), name, shown);
   std::filesystem::create_directories(SCREENSHOT_DIR);
   const std::string path = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
   Renderer& renderer = battle.t.backend.OffscreenRenderer();
