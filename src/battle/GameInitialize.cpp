@@ -101,7 +101,6 @@ void GameInitialize::OnStart() {
   const Vec2 screen = GetEngine().ScreenSize();
   realHeight = screen.y * 1080 / screen.x;
   SpriteCreate("PlayerHurtArea", 1280, 400, -100, realHeight / 2 + 760, false);
-  BattleLayout::ComputeWorldEdges();
   if (!MC().IsBGMPlayingNow()) {
     PlayerData.System_BGMName = PlayerData.Game_Level > 10 ? "BGM1" : "BGM0";
     MC().PlayMusic(PlayerData.System_BGMName, 0, 1);

@@ -13,6 +13,7 @@
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
+#include "data/BattleGrid.h"
 #include "data/StageNames.h"
 
 namespace orb {
@@ -129,7 +130,7 @@ void GameInitialize::EnterEnemyRound1() {
   allEnemyIndex = ",";
   for (SceneObject* e : enemies) allEnemyIndex += e->Get<Enemy>()->enemyIndex + ",";
   PlayerData.Game_HaveNotEnemyIndexNow.clear();
-  for (int cell = 0; cell < 32; ++cell)
+  for (int cell = 0; cell < BattleGrid::Cell(0, BattleGrid::kBottomRow); ++cell)
     if (!CoversCell(allEnemyIndex, cell)) PlayerData.Game_HaveNotEnemyIndexNow.push_back(cell);
   if (enemies.empty()) {
     GameStageInitialize(stages::Game_EnemyRound2);

@@ -177,7 +177,7 @@ void Board::CheckRefill() {
 }
 
 void Board::CreateBallArea() {
-  BattleLayout::SpriteCreate(Pool(), "WindowBall", 1020, 765, 30, BattleLayout::baseBallBuildY - 70, true);
+  BattleLayout::SpriteCreate(Pool(), "WindowBall", 1020, 765, 30, BattleGrid::kBoardTopPixels - 70, true);
   if (RunSave::IsResuming())
     LoadAllBall();
   else

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "kit/BattleLayout.h"
 #include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "platform/Animator.h"
@@ -11,6 +10,7 @@
 #include "platform/World.h"
 #include "combat/Enemy.h"
 #include "state/PlayerData.h"
+#include "data/BattleGrid.h"
 #include "data/StageNames.h"
 
 namespace orb {
@@ -32,7 +32,7 @@ bool ColumnHasEnemy(World& world, int column) {
     std::stringstream cells(o->Get<Enemy>()->enemyIndex);
     std::string cell;
     while (std::getline(cells, cell, ','))
-      if (!cell.empty() && std::atoi(cell.c_str()) % 8 == column) return true;
+      if (!cell.empty() && BattleGrid::Column(std::atoi(cell.c_str())) == column) return true;
   }
   return false;
 }
@@ -50,8 +50,8 @@ void ElementBulletS::SetBulletType(int type, int value) {
   if (SceneObject* img = Owner().FindChild("Img"))
     img->Get<SpriteRenderer>()->sprite = "bullet_s_" + std::to_string(type >= 0 && type < 4 ? type : 0);
   // The beam covers the whole column of the enemy grid, whichever ball of the column fired it.
-  const float x = BattleLayout::leftEnemyX + static_cast<float>(value) * 120 / BattleLayout::basePoint;
-  Owner().SetPosition({x, (BattleLayout::topEnemyY + BattleLayout::bottomEnemyY) / 2, 0});
+  const float middle = (BattleGrid::FieldRowY(0) + BattleGrid::FieldRowY(BattleGrid::kBottomRow)) / 2;
+  Owner().SetPosition({BattleGrid::ColumnX(value), middle, 0});
   World& world = GetWorld();
   if (ColumnHasEnemy(world, bulletIndex) || !world.FindAllWithTag("TreasureBox").empty()) return;
   BattlePort& battle = BattlePort::Of(world);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "kit/BattleLayout.h"
 #include "kit/BattlePort.h"
 #include "kit/ObjectPool.h"
 #include "combat/ElementBullet.h"
@@ -18,6 +17,7 @@
 #include "platform/World.h"
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
+#include "data/BattleGrid.h"
 #include "data/EnemyKind.h"
 #include "data/StageNames.h"
 
@@ -36,8 +36,7 @@ BattlePort& Enemy::Battle() const { return BattlePort::Of(GetWorld()); }
 MusicControl* Enemy::MC() const { return MusicControl::Find(GetWorld()); }
 
 void Enemy::OnStart() {
-  bottomEnemyY_ = BattleLayout::bottomEnemyY;
-  fall_.range = 120 / BattleLayout::basePoint;
+  fall_.range = BattleGrid::kCellWorld;
 }
 
 void Enemy::OnEnable() {
@@ -94,7 +93,7 @@ void Enemy::EnemyLevel(int level) {
 void Enemy::SetEnemyIndex(const std::string& value) {
   enemyIndex = value;
   const int first = FirstCell(value);
-  if (first >= 32 && first <= 39) {
+  if (BattleGrid::IsCell(first) && BattleGrid::Row(first) == BattleGrid::kBottomRow) {
     ShowIcon(ATKIcon, true);
     return;
   }
@@ -168,7 +167,7 @@ float Enemy::GetEnemyValue(const std::string& str) const {
   return 0;
 }
 
-bool Enemy::InBottomRow() const { return std::fabs(Owner().Position().y - bottomEnemyY_) < 1e-3f; }
+bool Enemy::InBottomRow() const { return std::fabs(Owner().Position().y - BattleGrid::FieldRowY(BattleGrid::kBottomRow)) < 1e-3f; }
 
 void Enemy::EnemyMoveDown() {
   if (enemies::IsBoss(EnemyID)) {
@@ -176,7 +175,7 @@ void Enemy::EnemyMoveDown() {
     return;
   }
   if (!InBottomRow()) {
-    enemyIndex = std::to_string(std::atoi(enemyIndex.c_str()) + 8);
+    enemyIndex = std::to_string(std::atoi(enemyIndex.c_str()) + BattleGrid::kColumns);
     fall_.StepDown();
     return;
   }

@@ -103,7 +103,6 @@ class Enemy : public Component {
   BattlePort& Battle() const;
   class MusicControl* MC() const;
 
-  float bottomEnemyY_ = 0;
   FallMotion fall_;
   HitFlash flash_;
 };

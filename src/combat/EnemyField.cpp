@@ -14,16 +14,12 @@
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
+#include "data/BattleGrid.h"
 #include "data/StageNames.h"
 
 namespace orb {
 
 namespace {
-
-constexpr float kCell = 120;
-
-float CellX(int cell) { return 60 + kCell * static_cast<float>(cell % 8); }
-float CellY(int cell) { return BattleLayout::baseEnemyBuildY + kCell * static_cast<float>(cell / 8); }
 
 std::string KindPool() {
   std::string pool = "0";
@@ -58,16 +54,18 @@ World& EnemyField::GetWorld() const { return host_.GetWorld(); }
 ObjectPool& EnemyField::Pool() const { return ObjectPool::Find(GetWorld()); }
 
 void EnemyField::CreateEnemyArea() {
-  BattleLayout::SpriteCreate(Pool(), "EnemiesArea", 1020, 765, 30, BattleLayout::baseEnemyBuildY - 70, true);
+  BattleLayout::SpriteCreate(Pool(), "EnemiesArea", 1020, 765, 30, BattleGrid::kFieldTopPixels - 70, true);
   if (RunSave::IsResuming()) {
     LoadAllEnemy();
     return;
   }
-  for (int cell = 0; cell < 16; ++cell) PlaceEnemy("Enemy0", cell).Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
+  for (int cell = 0; cell < BattleGrid::Cell(0, 2); ++cell) PlaceEnemy("Enemy0", cell).Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
 }
 
 SceneObject& EnemyField::PlaceEnemy(const std::string& name, int cell) {
-  return BattleLayout::SpriteCreate(Pool(), name, kCell, kCell, CellX(cell), CellY(cell), false);
+  const Vec2 corner = BattleGrid::FieldCorner(cell);
+  return BattleLayout::SpriteCreate(Pool(), name, BattleGrid::kCellPixels, BattleGrid::kCellPixels, corner.x, corner.y,
+                                    false);
 }
 
 void EnemyField::LoadAllEnemy() {
@@ -115,13 +113,13 @@ void EnemyField::CreateNextWaveEnemy(int num) {
 void EnemyField::CreateRandomEnemy(int row, const std::vector<std::string>& objName) {
   Random& random = host_.GetEngine().GetRandom();
   std::vector<int> used;
-  for (size_t i = 0; i < objName.size() && used.size() < 8; ++i) {
+  for (size_t i = 0; i < objName.size() && used.size() < BattleGrid::kColumns; ++i) {
     int column;
     do {
-      column = random.Range(0, 8);
+      column = random.Range(0, BattleGrid::kColumns);
     } while (std::find(used.begin(), used.end(), column) != used.end());
     used.push_back(column);
-    const int cell = row * 8 + column;
+    const int cell = BattleGrid::Cell(column, row);
     if (IsIndexEnemyExist(cell)) continue;
     SceneObject& unit = PlaceEnemy(objName[i], cell);
     unit.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
@@ -138,8 +136,10 @@ bool EnemyField::IsIndexEnemyExist(int index) const {
 }
 
 SceneObject& EnemyField::CreateEnemy3Stone(int index) {
-  return BattleLayout::SpriteCreate(Pool(), "Enemy3Stone", kCell, kCell, CellX(index), BattleLayout::baseEnemyBuildY + kCell * (static_cast<float>(index / 8) + 1.5f),
-                      false);
+  // The stone stands half a cell below the golem's cell, where the golem holds it up.
+  const float y = BattleGrid::kFieldTopPixels + BattleGrid::kCellPixels * (static_cast<float>(BattleGrid::Row(index)) + 1.5f);
+  return BattleLayout::SpriteCreate(Pool(), "Enemy3Stone", BattleGrid::kCellPixels, BattleGrid::kCellPixels,
+                                    BattleGrid::FieldCorner(index).x, y, false);
 }
 
 SceneObject* EnemyField::CreateEnemy5CreateArea(int index) {
@@ -159,12 +159,14 @@ SceneObject& EnemyField::CreateEnemy5Small(int index) {
 }
 
 void EnemyField::CreateTreasureBox() {
-  if (GetWorld().FindAllWithTag("TreasureBox").size() > 7) return;
-  for (int cell = 0; cell < 8; ++cell) PlaceEnemy("TreasureBox", cell);
+  if (GetWorld().FindAllWithTag("TreasureBox").size() >= BattleGrid::kColumns) return;
+  for (int cell = 0; cell < BattleGrid::kColumns; ++cell) PlaceEnemy("TreasureBox", cell);
 }
 
 SceneObject& EnemyField::CreateBoss(const std::string& bossName) {
-  return BattleLayout::SpriteCreate(Pool(), bossName, kCell, kCell, 480, BattleLayout::baseEnemyBuildY + 60, false);
+  // The boss's 4 × 2 cells ("2,3,4,5,10,11,12,13") centre on the field's middle column line, across rows 0 and 1.
+  return BattleLayout::SpriteCreate(Pool(), bossName, BattleGrid::kCellPixels, BattleGrid::kCellPixels, 480,
+                                    BattleGrid::kFieldTopPixels + 60, false);
 }
 
 }  // namespace orb

@@ -40,6 +40,11 @@ class BattleGrid {
     return Row(cell) >= 1 && Row(cell) <= kBottomRow - 1 && Column(cell) >= 1 && Column(cell) <= kColumns - 2;
   }
 
+  // The design screen and the world's unit, in design pixels.
+  static constexpr float kDesignWidth = 1080;
+  static constexpr float kDesignHeight = 1920;
+  static constexpr float kPixelsPerUnit = 192;
+
   // Design pixels: a cell's side, the grids' left edge, the top of the enemy field and of the board.
   static constexpr float kCellPixels = 120;
   static constexpr float kLeftPixels = 60;
@@ -55,11 +60,15 @@ class BattleGrid {
   static constexpr float BoardRowY(int row) { return WorldY(kBoardTopPixels + kCellPixels * static_cast<float>(row)); }
   static constexpr float FieldRowY(int row) { return WorldY(kFieldTopPixels + kCellPixels * static_cast<float>(row)); }
   // The side of a cell in world units.
-  static constexpr float kCellWorld = kCellPixels / 192;
+  static constexpr float kCellWorld = kCellPixels / kPixelsPerUnit;
 
   // The world coordinate of the centre of a box given by its design-pixel top-left edge and its size.
-  static constexpr float WorldX(float left, float size = kCellPixels) { return (left - 1080 / 2 + size / 2) / 192; }
-  static constexpr float WorldY(float top, float size = kCellPixels) { return (1920 / 2 - top - size / 2) / 192; }
+  static constexpr float WorldX(float left, float size = kCellPixels) {
+    return (left - kDesignWidth / 2 + size / 2) / kPixelsPerUnit;
+  }
+  static constexpr float WorldY(float top, float size = kCellPixels) {
+    return (kDesignHeight / 2 - top - size / 2) / kPixelsPerUnit;
+  }
 
  private:
   static constexpr Vec2 Corner(int cell, float top) {

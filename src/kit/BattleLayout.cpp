@@ -10,8 +10,8 @@
 namespace orb {
 
 float BattleLayout::ChangePositionValue(float positionValue, float sizeValue, const std::string& type) {
-  if (type == "X") return (positionValue - defaultScreenWidth / 2 + sizeValue / 2) / basePoint;
-  if (type == "Y") return (defaultScreenHeight / 2 - positionValue - sizeValue / 2) / basePoint;
+  if (type == "X") return BattleGrid::WorldX(positionValue, sizeValue);
+  if (type == "Y") return BattleGrid::WorldY(positionValue, sizeValue);
   return 0;
 }
 
@@ -27,14 +27,6 @@ SceneObject& BattleLayout::SpriteCreate(ObjectPool& pool, const std::string& tem
     o.SetLocalScale({size.x, size.y, 1});
   }
   return o;
-}
-
-void BattleLayout::ComputeWorldEdges() {
-  bottomBallY = ChangePositionValue(baseBallBuildY + 480, 120, "Y");
-  leftBallX = ChangePositionValue(60, 120, "X");
-  bottomEnemyY = ChangePositionValue(baseEnemyBuildY + 480, 120, "Y");
-  leftEnemyX = leftBallX;
-  topEnemyY = ChangePositionValue(baseEnemyBuildY, 120, "Y");
 }
 
 void BattleLayout::FitCamera(Engine& engine, SceneObject* topBar, Vec3 topBarPosition) {

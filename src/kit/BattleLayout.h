@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/BattleGrid.h"
 #include "platform/Math.h"
 
 namespace orb {
@@ -13,22 +14,12 @@ class SceneObject;
 
 class BattleLayout {
  public:
-  static constexpr float defaultScreenHeight = 1920;
-  static constexpr float defaultScreenWidth = 1080;
+  static constexpr float defaultScreenHeight = BattleGrid::kDesignHeight;
+  static constexpr float defaultScreenWidth = BattleGrid::kDesignWidth;
   static constexpr float defaultScreenSize = 5;
   static constexpr float basePixel = 128;
-  static constexpr float basePoint = 192;
-  static constexpr float baseBallBuildY = 920;
-  static constexpr float baseEnemyBuildY = 240;
+  static constexpr float basePoint = BattleGrid::kPixelsPerUnit;
   static constexpr float kDesignAspect = defaultScreenWidth / defaultScreenHeight;
-
-  // World coordinates of the grids' edge cells, set when a battle starts (ComputeWorldEdges).
-  static inline float bottomBallY = 0;
-  static inline float leftBallX = 0;
-  static inline float bottomEnemyY = 0;
-  static inline float leftEnemyX = 0;
-  static inline float topEnemyY = 0;
-  static void ComputeWorldEdges();
 
   // The world coordinate of the centre of a box given by its design-space top-left edge and its size.
   static float ChangePositionValue(float positionValue, float sizeValue, const std::string& type);

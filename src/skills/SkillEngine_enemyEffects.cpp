@@ -234,10 +234,10 @@ void SkillEngine::HurtPositionEnemy(const std::string& tag, bool otherEnemy, con
   const std::string damage = cut == std::string::npos ? std::string() : tag.substr(cut + 1);
   Random& random = GetEngine().GetRandom();
   std::vector<int> columns;
-  if (position == "RandomX" || position == "Random2X") columns.push_back(random.Range(0, 8));
+  if (position == "RandomX" || position == "Random2X") columns.push_back(random.Range(0, BattleGrid::kColumns));
   if (position == "Random2X") {
-    int second = random.Range(0, 8);
-    while (second == columns[0]) second = random.Range(0, 8);
+    int second = random.Range(0, BattleGrid::kColumns);
+    while (second == columns[0]) second = random.Range(0, BattleGrid::kColumns);
     columns.push_back(second);
   }
   // Each unit is tested just before it is hurt: a kill on the way can change what "the enemy" is.
@@ -268,7 +268,7 @@ void SkillEngine::CreateStone() {
     if (const Enemy* enemy = ref->Get<Enemy>(); enemy->EnemyID == enemies::kGolem)
       for (int c : Cells(enemy->enemyIndex)) golemCells.push_back(c);
   std::vector<int> free;
-  for (int cell = 24; cell < 32; ++cell)
+  for (int cell = BattleGrid::Cell(0, BattleGrid::kBottomRow - 1); cell < BattleGrid::Cell(0, BattleGrid::kBottomRow); ++cell)
     if (!Contains(golemCells, cell)) free.push_back(cell);
   Random& random = GetEngine().GetRandom();
   for (int i = 0; i < count && !free.empty(); ++i) {

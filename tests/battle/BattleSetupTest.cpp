@@ -108,7 +108,7 @@ TEST(LayoutTest, PositionsConvertBetweenDesignAndWorld) {
   EXPECT_FLOAT_EQ(GameInitialize::ChangePositionValue(240, 120, "Y"), 3.4375f);
   EXPECT_FLOAT_EQ(GameInitialize::ChangePositionValue(1, 2, "Z"), 0);
   BattleScene battle;
-  EXPECT_FLOAT_EQ(BattleLayout::bottomEnemyY, 0.9375f);
+  EXPECT_FLOAT_EQ(BattleGrid::FieldRowY(BattleGrid::kBottomRow), 0.9375f);
   const Vec3 ball = battle.BallAt(0)->Owner().Position();
   EXPECT_NEAR(ball.x, -2.1875f, 1e-5);
   EXPECT_NEAR(battle.BallAt(0)->Owner().LocalScale().x, 0.625f, 1e-6);

@@ -125,7 +125,7 @@ TEST_F(BoardTest, BallsAboveAGapFallOneRowAtATimeThenTheColumnRefills) {
   EXPECT_EQ(battle.Balls().size(), 40u);
   EXPECT_FALSE(top->GetIsMoving());
   for (int row = 0; row < 3; ++row) EXPECT_NE(battle.BallAt(row * 8), nullptr);
-  EXPECT_NEAR(top->Owner().Position().y, BattleLayout::bottomBallY + 0.625f, 1e-4);
+  EXPECT_NEAR(top->Owner().Position().y, BattleGrid::BoardRowY(BattleGrid::kBottomRow) + 0.625f, 1e-4);
 }
 
 TEST_F(BoardTest, TapsWaitForAFullBoardAndForSteps) {
