@@ -3,11 +3,9 @@
 
 Fails, naming file and line, when a folder includes one that sits above it (and says when the two include each
 other), when a file sits in a folder the order does not list, and when one class has member definitions in more
-than one folder. While code is being moved, layering_known.txt beside this script lists the violations still
-known: one listed is tolerated, one not listed fails, and a listed one that no longer occurs fails too, so the
-list only shrinks.
+than one folder.
 
-Usage: layering.py [--root DIR] [--known FILE]   (DIR: the repository's top, by default the parent of tools/)
+Usage: layering.py [--root DIR]   (DIR: the repository's top, by default the parent of tools/)
 """
 
 import argparse
@@ -95,15 +93,14 @@ def scan(root: pathlib.Path, order: list[str]):
     src = root / "src"
     rank = {folder: i for i, folder in enumerate(order)}
     files = sorted(p for p in src.rglob("*") if p.suffix in SOURCE_SUFFIXES and p.is_file())
-    problems = []          # (key, message): key names the violation as the known list does
+    problems = []
     includes = defaultdict(list)   # (from folder, to folder) -> ["file:line"]
     texts = {}
     for path in files:
         relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
         folder = folder_of(relative, order)
         if folder is None:
-            problems.append((f"unlisted {relative.parent}",
-                             f"src/{relative}: its folder is not in the order of docs/architecture.md"))
+            problems.append(f"src/{relative}: its folder is not in the order of docs/architecture.md")
             continue
         text = path.read_text(encoding="utf-8", errors="replace")
         texts[path] = (folder, text)
@@ -124,7 +121,7 @@ def scan(root: pathlib.Path, order: list[str]):
             continue
         back = " (and they include each other)" if (high, low) in includes else ""
         for place in where:
-            problems.append((f"include {low} -> {high}", f"{place}, from {high}, above {low}{back}"))
+            problems.append(f"{place}, from {high}, above {low}{back}")
 
     classes = set()
     for folder, text in texts.values():
@@ -145,47 +142,23 @@ def scan(root: pathlib.Path, order: list[str]):
             continue
         names = ", ".join(sorted(folders, key=rank.get))
         for folder in sorted(folders, key=rank.get):
-            problems.append((f"members {owner}",
-                             f"{folders[folder][0]}: {owner}'s members are defined in {names} "
-                             f"({len(folders[folder])} in {folder})"))
+            problems.append(f"{folders[folder][0]}: {owner}'s members are defined in {names} "
+                            f"({len(folders[folder])} in {folder})")
     return problems
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    here = pathlib.Path(__file__).resolve().parent
-    parser.add_argument("--root", type=pathlib.Path, default=here.parent)
-    parser.add_argument("--known", type=pathlib.Path, default=here / "layering_known.txt")
+    parser.add_argument("--root", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent)
     args = parser.parse_args()
     order = read_order(args.root / "docs" / "architecture.md")
     problems = scan(args.root, order)
-
-    known_file = args.known
-    known = []
-    if known_file.is_file():
-        for line in known_file.read_text(encoding="utf-8").splitlines():
-            line = line.split("#", 1)[0].strip()
-            if line:
-                known.append(line)
-    found = {key for key, _ in problems}
-    new = [(key, message) for key, message in problems if key not in known]
-    gone = [key for key in known if key not in found]
-    tolerated = defaultdict(int)
-    for key, _ in problems:
-        if key in known:
-            tolerated[key] += 1
-
-    for key, message in new:
+    for message in problems:
         print(f"error: {message}")
-    for key in gone:
-        print(f"error: {known_file.name} lists '{key}', which no longer occurs: delete its line")
-    for key in known:
-        if key in tolerated:
-            print(f"known: {key} ({tolerated[key]} places)")
-    if new or gone:
-        print(f"layering: {len(new)} new violations, {len(gone)} known ones gone from the code but still listed")
+    if problems:
+        print(f"layering: {len(problems)} violations of the folder order")
         return 1
-    print(f"layering: {len(order)} folders in order, no new violation, {len(tolerated)} known ones remain")
+    print(f"layering: {len(order)} folders in order, no violation")
     return 0
 
 

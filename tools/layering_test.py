@@ -30,7 +30,7 @@ CLEAN = {
 }
 
 
-def run(files: dict, known: str | None = None) -> tuple[int, str]:
+def run(files: dict) -> tuple[int, str]:
     with tempfile.TemporaryDirectory() as top:
         root = pathlib.Path(top)
         (root / "docs").mkdir()
@@ -39,18 +39,14 @@ def run(files: dict, known: str | None = None) -> tuple[int, str]:
             path = root / "src" / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
-        known_file = root / "known.txt"
-        if known is not None:
-            known_file.write_text(known)
-        done = subprocess.run([sys.executable, str(CHECK), "--root", str(root), "--known", str(known_file)],
-                              capture_output=True, text=True)
+        done = subprocess.run([sys.executable, str(CHECK), "--root", str(root)], capture_output=True, text=True)
         return done.returncode, done.stdout + done.stderr
 
 
 class LayeringTest(unittest.TestCase):
     def test_violations(self):
         cases = [
-            ("clean tree", {}, 0, "no new violation"),
+            ("clean tree", {}, 0, "no violation"),
             ("include from above", {"low/Base.cpp": '#include "low/Base.h"\n\n#include "high/Hub.cpp"\n'}, 1,
              'src/low/Base.cpp:3: includes "high/Hub.cpp", from high, above low'),
             ("folders including each other", {"low/Base.cpp": '#include "mid/Unit.h"\n'}, 1,
@@ -71,18 +67,6 @@ class LayeringTest(unittest.TestCase):
         rc, out = run({"mid/Use.cpp": "// Base::Size() is asked below\nconst int kSize = Base::Size();\n"
                                       "void Use() {\n  Base::Size();\n}\n"})
         self.assertEqual(rc, 0, out)
-
-    def test_known_list_only_shrinks(self):
-        upward = {"low/Base.cpp": '#include "high/Hub.cpp"\n'}
-        rc, out = run(upward, "include low -> high   # being moved\n")
-        self.assertEqual(rc, 0, out)
-        self.assertIn("known: include low -> high (1 places)", out)
-        rc, out = run({}, "include low -> high\n")
-        self.assertEqual(rc, 1, out)
-        self.assertIn("lists 'include low -> high', which no longer occurs", out)
-        rc, out = run({**upward, "mid/Unit.h": '#include "high/Hub.cpp"\n'}, "include low -> high\n")
-        self.assertEqual(rc, 1, out)
-        self.assertIn('src/mid/Unit.h:1: includes "high/Hub.cpp"', out)
 
 
 if __name__ == "__main__":
