@@ -230,6 +230,9 @@ TEST_F(CombatTest, AHurtBeyondTheLastHealthEndsTheRun) {
   EXPECT_FLOAT_EQ(PlayerData.Player_HP, 0);
   EXPECT_EQ(PlayerData.GameAddUp_HPMin, -3);
   EXPECT_EQ(PlayerData.System_Stage, "GameOver");
+  battle.gc().PlayerHurt(4);  // an attack still on its way when the run has ended
+  EXPECT_FLOAT_EQ(PlayerData.Player_HP, 0) << "the health never reads below 0";
+  EXPECT_EQ(PlayerData.GameAddUp_HPMin, -4);
   PlayerData.Player_HP = 50;
   PlayerData.System_Stage = "Game_PlayerRound1";
   PlayerData.Game_CurseBuff[7] = true;
