@@ -2,11 +2,11 @@
 // window's buying, skipping, redrawing, hiding and opening after a level-up, through a real battle scene.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-
+#include <array>
 #include <map>
 #include <set>
 
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
 #include "progress/SkillShopWindow.h"
@@ -157,6 +157,47 @@ TEST_F(SkillShopDrawTest, QualityWeightsFollowThePlayerLevel) {
       ++first[Offers()[0]];
     }
     EXPECT_NEAR(static_cast<float>(first["Low"]) / static_cast<float>(first["High"]), ratio, ratio * 0.25f) << level;
+  }
+}
+
+// The shop's quality odds at each player level: quality 0 weighs 10 − ⌊0.3 × level⌋, quality 1 weighs
+// 4 − ⌊0.1 × level⌋ (neither below 0) and quality 2 weighs 1. The first slot's draws over one skill of each quality
+// must fit those weights (a chi-square bound at p = 0.001); a quality of weight 0 is never drawn.
+TEST_F(SkillShopDrawTest, QualityOddsFitTheirWeightsAtEveryLevel) {
+  InstallTable({Offer("Q0", "0", "0"), Offer("Q1", "0", "1"), Offer("Q2", "0", "2")});
+  struct Row {
+    int level;
+    std::array<int, 3> weights;
+  };
+  const Row rows[] = {{0, {10, 4, 1}}, {5, {9, 4, 1}},  {10, {7, 3, 1}}, {20, {4, 2, 1}},
+                      {30, {1, 1, 1}}, {34, {0, 1, 1}}, {40, {0, 0, 1}}};
+  constexpr int kDraws = 3000;
+  constexpr double kBound[] = {0, 10.83, 13.82};  // chi-square at p = 0.001 for 1 and 2 degrees of freedom
+  for (const Row& row : rows) {
+    SCOPED_TRACE("level " + std::to_string(row.level));
+    PlayerData.Player_Level = row.level;
+    std::array<int, 3> drawn{};
+    for (int i = 0; i < kDraws; ++i) {
+      FreshDraw();
+      const std::string& first = Offers()[0];
+      ASSERT_EQ(first.size(), 2u);
+      ++drawn[static_cast<size_t>(first[1] - '0')];
+    }
+    const int total = row.weights[0] + row.weights[1] + row.weights[2];
+    double chi = 0;
+    int cells = 0;
+    for (size_t q = 0; q < 3; ++q) {
+      if (row.weights[q] == 0) {
+        EXPECT_EQ(drawn[q], 0) << "quality " << q << " has no weight";
+        continue;
+      }
+      const double expected = kDraws * static_cast<double>(row.weights[q]) / total;
+      chi += (drawn[q] - expected) * (drawn[q] - expected) / expected;
+      ++cells;
+    }
+    if (cells > 1) {
+      EXPECT_LT(chi, kBound[cells - 1]) << drawn[0] << " " << drawn[1] << " " << drawn[2];
+    }
   }
 }
 
