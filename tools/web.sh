@@ -31,5 +31,5 @@ if [ "$mode" = "--test" ]; then
   exec /usr/bin/python3 tests/web/web_test.py --native build/orbsiege --site build-web/site --out build-web
 fi
 echo "网页版已生成: build-web/site/"
-echo "在本机试玩: python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site"
+echo "在本机试玩（压缩传输，与正式服务器一样）: python3 tools/webserve.py 8000"
 echo "然后打开 http://127.0.0.1:8000/"

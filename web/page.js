@@ -140,6 +140,7 @@
       report.firstFrameMs = performance.now();
       console.log("first frame " + Math.round(report.firstFrameMs) + " ms after navigation");
       keepForOffline();
+      document.head.appendChild(document.getElementById("after-first-frame").content.cloneNode(true));
       if (query.has("report")) setTimeout(sendReport, Number(query.get("report")) || 3000);
     });
   }

@@ -452,15 +452,20 @@ def first_frames(port, profiles):
     return drawn, unbaked
 
 
-def write_first_frame_list(port, profiles):
-    """Writes the list anew from first visits; an animated sprite keeps the line it had."""
+def write_first_frame_list(port, profiles, passes=3):
+    """Adds to the list what first visits drew in `passes` rounds of them (which sprites are drawn before the first
+    frame is whole depends a little on timing); a listed raster stays until it is taken out by hand, and an
+    animated sprite keeps the one line it has."""
     header, listed = first_frame_list()
-    drawn, _ = first_frames(port, profiles)
-    lines = set()
+    drawn = {}
+    for _ in range(passes):
+        for where, sizes in first_frames(port, profiles)[0].items():
+            drawn.setdefault(where, []).extend(size for size in sizes if size not in drawn.get(where, []))
+    # A listed raster stays: in these rounds it may have come a frame after the first whole one.
+    lines = {" ".join(where + tuple(fields)) for where, rasters in listed.items() for fields in rasters}
     for where, sizes in drawn.items():
-        kept = [fields for fields in listed.get(where, []) if fields[1:] == ["animated"]]
-        for fields in kept or [[size] for size in sizes]:
-            lines.add(" ".join(where + tuple(fields)))
+        if not any(fields[1:] == ["animated"] for fields in listed.get(where, [])):
+            lines.update(" ".join(where + (size,)) for size in sizes)
     with open(FIRST_FRAME_LIST, "w", encoding="utf-8") as f:
         f.write("\n".join(header + sorted(lines)) + "\n")
     print("wrote %d rasters to %s" % (len(lines), FIRST_FRAME_LIST))
@@ -574,6 +579,8 @@ def icon_faults(site):
     icons += re.findall(r'<link rel="(?:apple-touch-)?icon" href="([^"]+)"[^>]*?(?: sizes="([^"]+)")?>', page)
     faults = []
     for src, sizes in icons:
+        if src.startswith("data:"):
+            continue
         path = os.path.join(site, src)
         if not os.path.isfile(path):
             faults.append("%s is listed but missing" % src)
@@ -761,6 +768,11 @@ def main():
                  again.get("frameP50", 0), again.get("frameP99", 0)))
         print("web page marks (ms after navigation): first visit %s, later visit %s; rasters kept: %s, then %s"
               % (first.get("marks"), again.get("marks"), first.get("rasters"), again.get("rasters")))
+        # The goals beside the browser's floor, one run (bench/web/web_goals.py takes the median of several).
+        sys.path.insert(0, os.path.join(HERE, "..", "..", "bench", "web"))
+        import web_goals
+        for line in web_goals.report(web_goals.measure(args.site)):
+            print(line)
     finally:
         server.shutdown()
         shutil.rmtree(scripts, ignore_errors=True)
