@@ -144,8 +144,9 @@ void SkillShopWindow::RefreshAllSkill() {
     RefreshInf();
   } else if (pd.Player_Gold >= price) {
     // The gold is stored with the new offers, by the battle's next run save (or the end of the run): both or
-    // neither, so quitting is no free redraw, and a quit tutorial run, which is never saved, costs nothing.
-    pd.Player_Gold -= price;
+    // neither, so quitting is no free redraw. In the tutorial's run, never saved, it is not stored at all
+    // (PlayerData.PayInRun).
+    pd.PayInRun(price);
     pd.AchievementTrigger("GetGold");
     pd.Player_RefreshSkillNum += 1;
     pd.RefreshSkillShop();

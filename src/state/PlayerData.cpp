@@ -39,6 +39,7 @@ float UiRatio(float screenWidth, float screenHeight) {
 void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeight, const std::string& versionText) {
   RestoreInitialValues();
   ownRandom_.Seed(1);
+  tutorialRunSpend_ = 0;
   Screen_UIRatio = UiRatio(screenWidth, screenHeight);
   System_ThisVersion = ParseVersion(versionText);
   runningVersion_ = System_ThisVersion;
@@ -85,6 +86,9 @@ void PlayerDataRecord::RestoreInitialValues() {
 }
 
 void PlayerDataRecord::ResetPlayerData() {
+  // A tutorial run left unfinished gives back what was paid in it; a finished one has spent it.
+  if (System_IsFirstHowToPlayOpen) Player_Gold += tutorialRunSpend_;
+  tutorialRunSpend_ = 0;
   ResetStageAndLevel();
   ClearChaosModifiers();
   SkillResult_AddUpNum = 0;

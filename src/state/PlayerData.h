@@ -73,6 +73,9 @@ class PlayerDataRecord {
   // null for a fresh run or an older save.
   const SavedRound* ResumedRound() const { return resumeRound_ ? &*resumeRound_ : nullptr; }
   void FinishResumingRound() { resumeRound_.reset(); }
+  // Gold paid within a run (a shop redraw). In the first-play tutorial's run, which is never saved, the payment
+  // stays out of the stored gold and comes back if the run is left unfinished.
+  void PayInRun(float amount);
 
   // Prepares the record for a new run, or for resuming the saved one, before the battle scene (re)loads.
   void ResetPlayerData();
@@ -149,6 +152,8 @@ class PlayerDataRecord {
   std::vector<SavedEnemyState> resumeEnemyStates_;
   // Read with a saved run that kept it: the shop and the steps, handed back when the run reaches its saved round.
   std::optional<SavedRound> resumeRound_;
+  // Paid in the tutorial's run so far (PayInRun).
+  float tutorialRunSpend_ = 0;
   static ProgressRules& Rules();
 
   void RestoreInitialValues();

@@ -156,6 +156,13 @@ void PlayerDataRecord::SaveData() {
 void PlayerDataRecord::WriteProfileKeys(Store& store) const {
   for (const StoredKey& key : StoredKeys())
     if (key.owner == StoredKey::Owner::kProfile) WriteKey(*this, key, store);
+  // The tutorial's run is never saved: until it is over, what was paid in it is not spent in the store.
+  if (System_IsFirstHowToPlayOpen && tutorialRunSpend_ > 0) store.SetFloat("Gold", Player_Gold + tutorialRunSpend_);
+}
+
+void PlayerDataRecord::PayInRun(float amount) {
+  Player_Gold -= amount;
+  if (System_IsFirstHowToPlayOpen) tutorialRunSpend_ += amount;
 }
 
 bool PlayerDataRecord::LoadDataOnce() {

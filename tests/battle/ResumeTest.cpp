@@ -252,6 +252,31 @@ TEST(ResumeTest, AnOlderSaveWithoutTheChaosDescriptionShowsTheSavedDifficultys) 
   PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
 }
 
+// The tutorial's run is never saved, so nothing paid in it may be stored either: a redraw's gold comes back when
+// the run is left.
+TEST(ResumeTest, ARedrawPaidInTheTutorialRunCostsNothingWhenTheRunIsLeft) {
+  std::unique_ptr<TestEngine> first = StartProcess({}, 11, false);
+  ASSERT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
+  ASSERT_TRUE(PlayUntilRound(*first, 1));
+  const float storedGold = first->engine.GetStore().GetFloat("Gold", PlayerData.Player_Gold);
+  SkillShopWindow* shop = SkillShopWindow::Find(first->world());
+  ASSERT_NE(shop, nullptr);
+  PlayerData.Player_levelUpNum = 1;
+  PlayerData.Player_FreeRefreshSkillNum = 0;
+  shop->OpenWindow();
+  const float before = PlayerData.Player_Gold;
+  shop->RefreshAllSkill();
+  ASSERT_LT(PlayerData.Player_Gold, before) << "the redraw was paid";
+  PlayerData.SaveData();  // as a step of the tutorial saves the profile
+  ASSERT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
+  EXPECT_EQ(first->engine.GetStore().GetFloat("Gold", PlayerData.Player_Gold + 1), storedGold);
+  EXPECT_FALSE(first->engine.GetStore().Has("GameSaveAllData"));
+  // Left unfinished, the next run gets the gold back.
+  PlayerData.ResetPlayerData();
+  EXPECT_EQ(PlayerData.Player_Gold, before);
+  PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
+}
+
 TEST(ResumeTest, TheFirstPlayTutorialRunIsNeverSaved) {
   std::unique_ptr<TestEngine> first = StartProcess({}, 11, false);
   ASSERT_TRUE(PlayerData.System_IsFirstHowToPlayOpen);
