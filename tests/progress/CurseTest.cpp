@@ -42,13 +42,6 @@ class CurseTest : public ::testing::Test {
     Window().TheCurse[0] = sid;
     Window().SelectTheCurse(0);
   }
-  Enemy& Place(const std::string& name, int cell) {
-    SceneObject& o = battle.gi().SpriteCreate(name, 120, 120, 60 + 120.0f * static_cast<float>(cell % 8),
-                                              240 + 120.0f * static_cast<float>(cell / 8), false);
-    o.Get<Enemy>()->SetEnemyIndex(std::to_string(cell));
-    return *o.Get<Enemy>();
-  }
-
   BattleScene battle;
 };
 
@@ -122,7 +115,7 @@ TEST_F(CurseTest, TheEffectHoldsWhereTheBattleReadsIt) {
   int attacks = 0;
   for (int i = 0; i < 40; ++i) {
     const std::size_t before = battle.t.world().FindAllWithTag("EnemyAttack").size();
-    Place("Enemy0", 20).BeKill();
+    battle.PlaceEnemy("Enemy0", 20).BeKill();
     attacks += battle.t.world().FindAllWithTag("EnemyAttack").size() > before ? 1 : 0;
   }
   EXPECT_GT(attacks, 8) << "about half the dying bats attack";
