@@ -16,18 +16,12 @@
 #include "platform/SceneObject.h"
 #include "platform/Component.h"
 #include "platform/World.h"
+#include "skills/ValuePair.h"
 #include "state/PlayerData.h"
 
 namespace orb {
 
 namespace {
-
-// A value with two parts, "a_b"; a missing second part reads as "".
-std::pair<std::string, std::string> SplitPair(const std::string& value) {
-  const auto cut = value.find('_');
-  if (cut == std::string::npos) return {value, ""};
-  return {value.substr(0, cut), value.substr(cut + 1)};
-}
 
 // A counter can pass its threshold millions of times at once under a huge run bonus ("AddUp_2147483647");
 // repeating the skill that often would stall the game, so one firing repeats at most this many times.

@@ -13,18 +13,13 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "skills/BallCounts.h"
+#include "skills/ValuePair.h"
 #include "state/PlayerData.h"
 #include "data/BattleGrid.h"
 
 namespace orb {
 
 namespace {
-
-std::pair<std::string, std::string> SplitPair(const std::string& value) {
-  const auto cut = value.find('_');
-  if (cut == std::string::npos) return {value, ""};
-  return {value.substr(0, cut), value.substr(cut + 1)};
-}
 
 bool Listed(const std::vector<ObjectRef>& list, const ObjectRef& ref) {
   return std::find(list.begin(), list.end(), ref) != list.end();
