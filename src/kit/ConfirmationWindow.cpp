@@ -46,18 +46,15 @@ void ConfirmationWindow::Hide() {
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
 }
 
-void ConfirmationWindow::YesButton() {
-  if (!IsOpen()) return;
-  const std::function<void()> answer = std::exchange(onYes_, {});
-  onNo_ = {};
-  Hide();
-  if (answer) answer();
-}
+void ConfirmationWindow::YesButton() { Answer(onYes_, onNo_); }
 
-void ConfirmationWindow::CloseWindow() {
+void ConfirmationWindow::CloseWindow() { Answer(onNo_, onYes_); }
+
+void ConfirmationWindow::Answer(std::function<void()>& chosen, std::function<void()>& other) {
   if (!IsOpen()) return;
-  const std::function<void()> answer = std::exchange(onNo_, {});
-  onYes_ = {};
+  // Both are taken before the window hides, so an answer that asks a new question keeps its own.
+  const std::function<void()> answer = std::exchange(chosen, {});
+  other = {};
   Hide();
   if (answer) answer();
 }

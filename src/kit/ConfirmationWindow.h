@@ -38,6 +38,8 @@ class ConfirmationWindow : public GameWindow {
 
  private:
   void Hide();
+  // Closes with one of the two answers and forgets the other.
+  void Answer(std::function<void()>& chosen, std::function<void()>& other);
   std::function<void()> onYes_;
   std::function<void()> onNo_;
 };
