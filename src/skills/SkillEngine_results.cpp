@@ -9,6 +9,7 @@
 #include "board/Board.h"
 #include "kit/BattlePort.h"
 #include "combat/Enemy.h"
+#include "combat/PlayerVitals.h"
 #include "data/SkillVocabulary.h"
 #include "platform/DecimalText.h"
 #include "platform/IntMath.h"
@@ -155,7 +156,13 @@ void SkillEngine::AddHP(int value) {
   if (pd.Game_CurseBuff[curses::kHealCapThree] && value > 3) value = 3;
   pd.SkillTrigger_AddHPValue = value;
   pd.SkillTrigger_OutAddHPValue = 0;
-  pd.Player_HP += static_cast<float>(value);
+  if (value < 0) {
+    // A curse that costs health can take the last point: the run ends there as after a hurt, rather than going on
+    // at 0 health (and opening the shop over a lost run) until the next hit.
+    if (PlayerVitals::LoseHealth(-static_cast<float>(value))) battle_.WaitToDo(1, routines::GameOver);
+  } else {
+    pd.Player_HP += static_cast<float>(value);
+  }
   if (pd.Player_HP < static_cast<float>(pd.GameAddUp_HPMin)) pd.GameAddUp_HPMin = TruncatedInt(pd.Player_HP);
   if (pd.Player_HP >= pd.Player_MaxHP) {
     const int overflow = TruncatedInt(pd.Player_HP - pd.Player_MaxHP);

@@ -384,5 +384,25 @@ TEST_F(SkillShopWindowTest, ALevelUpPendingAtDeathOpensNoShop) {
   EXPECT_TRUE(battle.t.world().Find("GameOverWindow")) << "the defeat window is shown";
 }
 
+// A curse that costs health for a small clear can take the last point while a level-up plays: that ends the run
+// as a hurt would, and the shop does not open over it.
+TEST_F(SkillShopWindowTest, ACurseTakingTheLastHealthEndsTheRunWithNoShop) {
+  OwnOnly({TestSkill("C", "DeleteBall", {"DeleteBallNumDown"}, {"2"}, {"AddHP"}, {"-1"})});
+  std::string board(40, '0');
+  for (int i = 0; i < 40; ++i) board[i] = (i / 8 + i % 8) % 2 == 0 ? '0' : '3';  // no two neighbours alike
+  battle.SetBoard(board);
+  PlayerData.Player_EXP = 0;
+  PlayerData.Player_MaxEXP = 3;
+  battle.gc().GainExperience(3);
+  PlayerData.Player_HP = 1;
+  battle.TapCell(0);
+  battle.TapCell(0);  // one ball cleared: the curse takes the last point
+  EXPECT_FLOAT_EQ(PlayerData.Player_HP, 0);
+  battle.t.Frames(240);
+  EXPECT_EQ(PlayerData.System_Stage, "GameOver");
+  EXPECT_FALSE(shop->IsOpen());
+  EXPECT_TRUE(battle.t.world().Find("GameOverWindow")) << "the defeat window is shown";
+}
+
 }  // namespace
 }  // namespace orb::test
