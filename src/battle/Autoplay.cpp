@@ -18,6 +18,7 @@
 #include "platform/World.h"
 #include "screens/FirstPlayTeach.h"
 #include "state/PlayerData.h"
+#include "state/RunStart.h"
 #include "data/StageNames.h"
 #include "state/StoredText.h"
 
@@ -201,8 +202,7 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
   const auto started = std::chrono::steady_clock::now();
   AutoplayRun run;
   run.seed = seed;
-  engine_.GetRandom().Seed(seed);
-  PlayerData.System_Difficulty = options_.chaos;
+  RunStart::Queue({seed, options_.chaos});
   PlayerData.System_MaxDifficulty = std::max(PlayerData.System_MaxDifficulty, options_.chaos);
   PlayerData.System_IsFirstHowToPlayOpen = !options_.tutorialDone;
   PlayerData.GameSave_HaveGameSaveData = 0;

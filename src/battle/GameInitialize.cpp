@@ -13,6 +13,7 @@
 #include "kit/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "state/RunSave.h"
+#include "state/RunStart.h"
 #include "data/StageNames.h"
 
 namespace orb {
@@ -89,6 +90,7 @@ void GameInitialize::OnStart() {
   objListName = objList;
   WindowRegistry::BeginBattle(GetEngine());
   PlayerData.System_IsInfWindowOpen = false;
+  RunStart::Begin(GetEngine());
   PlayerData.ResetPlayerData();
   // A save of an older build kept no chaos description: the battle's chaos window shows the saved difficulty's.
   if (RunSave::IsResuming() && RunSave::ChaosTextWasLeftOut(PlayerData)) PlayerData.SetChaosInfText();

@@ -312,11 +312,13 @@ void RegisterHistoryRow(Engine& engine) {
   engine.RegisterTemplate(RunHistoryWindow::kRowTemplate, [&engine](SceneObject& row) {
     World& world = engine.GetWorld();
     row.SetTag(RunHistoryWindow::kRowTag);
-    row.Add<UiRect>(Vec2{0, 0}, Vec2{900, 190});
+    row.Add<UiRect>(Vec2{0, 0}, Vec2{900, 262});
     row.Add<Image>("history_row");
     Text(world, row, "HeadLine", {44, 14, 820, 58}, 36, kLight);
     Text(world, row, "StatsLine", {44, 72, 820, 50}, 31, kDim);
     Text(world, row, "SkillsLine", {44, 124, 820, 52}, 28, kLight).wrap = false;
+    Text(world, row, "SeedLine", {44, 186, 480, 56}, 30, kLight).wrap = false;
+    ui::TextButton(engine, row, "PlaySeedButton", {600, 184, 264, 62}, "btn_wide", "再玩此种子", {}, 30);
   });
   engine.RequireSprite("history_row");
 }

@@ -23,6 +23,7 @@ namespace {
 
 const Color kTextColour = Color::Hex("#FFF3D6");
 const Color kGoldColour = Color::Hex("#FFD75E");
+const Color kSeedColour = Color::Hex("#B9B2D8");
 
 SceneObject& Node(World& world, SceneObject& parent, const std::string& name, Rect box) {
   return UiNode(world, &parent, name, box);
@@ -67,6 +68,7 @@ Window& BuildWindow(World& world, SceneObject& canvas, const char* name, const c
   gold.Get<Label>()->align = TextAlign::Left;
   window.killNumText = kills.Ref();
   window.getGoldText = gold.Ref();
+  window.seedText = Text(world, frame, "", {150, 1112, 780, 72}, 38, kSeedColour).Ref();
   WideButton(world, frame, "再玩一次", {110, 1200, 420, 130}, "btn_wide", [&window] { window.PlayAgain(); });
   WideButton(world, frame, "返回标题", {550, 1200, 420, 130}, "btn_wide_alt", [&window] { window.BackToTitleScene(); });
   SceneObject& summary = Node(world, frame, "SkillSummary", {90, 1556, 900, 260});

@@ -123,6 +123,10 @@ void BuildMetaButtons(Engine& engine, SceneObject& top, SceneObject& bookButton,
   // A page bought in the grimoire is paid from the gold the top bar shows.
   HiddenWindow(world, ChangeSkillBookWindow::kName)->Get<ChangeSkillBookWindow>()->onGoldChanged = [&bar] { bar.RefreshInf(); };
   const ObjectRef history = HiddenWindow(world, RunHistoryWindow::kName);
+  history->Get<RunHistoryWindow>()->playSeed = [&menu, history](const RunStart& start) {
+    if (SceneObject* window = history.Get()) window->Get<RunHistoryWindow>()->CloseWindow();
+    menu.StartRun(start);
+  };
   // The run history ("战绩"): an icon button like its neighbours in the top bar.
   ui::SpriteButton(engine, top, "HistoryButton", {430, 12, 150, 150}, "btn_history", [history] {
     if (SceneObject* window = history.Get()) window->Get<RunHistoryWindow>()->OpenWindow();

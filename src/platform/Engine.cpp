@@ -25,12 +25,28 @@ namespace {
 
 // Keeps the decoration's sequence apart from the game's when both are seeded alike.
 constexpr uint64_t kDecorSeedMix = 0x9E3779B97F4A7C15ull;
+// And the seeds handed out for new runs from both.
+constexpr uint64_t kFreshSeedMix = 0xD1B54A32D192ED03ull;
 
 }  // namespace
 
 void Engine::SeedRandom(uint64_t seed) {
   random_.Seed(seed);
   decorRandom_.Seed(seed ^ kDecorSeedMix);
+  options_.seed = seed;
+  options_.seedGiven = true;
+  givenSeedTaken_ = false;
+  freshSeeds_.Seed(seed ^ kFreshSeedMix);
+}
+
+uint64_t Engine::FreshSeed(int bits) {
+  if (options_.seedGiven && !givenSeedTaken_) {
+    givenSeedTaken_ = true;
+    return options_.seed;
+  }
+  const uint64_t high = freshSeeds_.NextU32();
+  const uint64_t drawn = high << 32 | freshSeeds_.NextU32();
+  return bits >= 64 ? drawn : drawn & ((uint64_t{1} << std::clamp(bits, 1, 63)) - 1);
 }
 
 
@@ -50,6 +66,7 @@ Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<C
       assets_(options_.assetDir),
       random_(options_.seed),
       decorRandom_(options_.seed ^ kDecorSeedMix),
+      freshSeeds_(options_.seed ^ kFreshSeedMix),
       world_(std::make_unique<World>(*this)),
       physics_(std::make_unique<Physics>()),
       ui_(std::make_unique<UiSystem>(*this)) {

@@ -39,6 +39,8 @@ class ConfigError : public std::runtime_error {
 struct EngineOptions {
   std::string assetDir;  // holds sprites/, sounds/, tables/
   uint64_t seed = 1;
+  // The seed was chosen (a command line's, a page's): the first FreshSeed hands it out as it is.
+  bool seedGiven = true;
   // Synthesise every sound in the background from the start (the window); otherwise each on its first use
   // (headless, tests).
   bool preloadSounds = false;
@@ -74,8 +76,12 @@ class Engine {
   // For what only decorates (where an effect pops up, a projectile's curve): its draws never move the game's own,
   // so a saved run's random state decides everything that follows it, whatever was shown meanwhile.
   Random& GetDecorRandom() { return decorRandom_; }
-  // Seeds both sources: the same seed gives the same game and the same decoration.
+  // Seeds both sources: the same seed gives the same game and the same decoration. The next FreshSeed is this seed.
   void SeedRandom(uint64_t seed);
+  // A seed of `bits` bits (1 to 64) for something new the game begins (a run): the first is the seed the engine was
+  // given or last seeded with, whole; the others are drawn from a source seeded by it. A seeded session gets the
+  // same seeds again; a window seeded from the clock gets new ones every time.
+  uint64_t FreshSeed(int bits);
   Clock& GetClock() { return *clock_; }
   Mixer& GetMixer() { return backend_.Audio(); }
   FontMetrics& Metrics() { return backend_.Metrics(); }
@@ -181,6 +187,8 @@ class Engine {
   Camera camera_;
   Random random_;
   Random decorRandom_;
+  bool givenSeedTaken_ = false;
+  Random freshSeeds_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<UiSystem> ui_;

@@ -1,10 +1,12 @@
 #include "progress/RunHistoryWindow.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 #include "data/JsonData.h"
 #include "data/SkillVocabulary.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/NumberParse.h"
 #include "platform/SceneObject.h"
@@ -14,12 +16,15 @@
 #include "kit/LabelText.h"
 #include "kit/RowList.h"
 #include "state/PlayerData.h"
+#include "state/SeedCode.h"
 
 namespace orb {
 
 namespace {
 
+// The rules' eight fields, and the run's seed after them in an entry that kept one.
 constexpr std::size_t kFields = 8;
+constexpr std::size_t kFieldsWithSeed = 9;
 // Level numbers above the last level are the boss stage.
 constexpr int kLastLevel = 10;
 
@@ -38,10 +43,17 @@ std::string SkillName(const std::string& sid) { return JsonData::HasSkill(sid) ?
 
 bool RunHistoryWindow::ParseRecord(const std::string& entry, RunRecord& r) {
   const std::vector<std::string> f = SplitOn(entry, "##");
-  if (f.size() != kFields) return false;
+  if (f.size() != kFields && f.size() != kFieldsWithSeed) return false;
   if (!ParseInt(f[2], 0, 15, r.difficulty) || !ParseInt(f[3], 0, 99, r.level) || !ParseInt(f[5], 0, 1000000, r.kills))
     return false;
   if (f[4] != "胜利" && f[4] != "失败") return false;
+  r.seed.reset();
+  if (f.size() == kFieldsWithSeed) {
+    uint64_t seed = 0;
+    const auto [stop, error] = std::from_chars(f[8].data(), f[8].data() + f[8].size(), seed);
+    if (f[8].empty() || error != std::errc() || stop != f[8].data() + f[8].size()) return false;
+    r.seed = seed;
+  }
   r.date = f[1];
   r.victory = f[4] == "胜利";
   r.books.clear();
@@ -124,13 +136,26 @@ void RunHistoryWindow::RefreshInf() {
   if (SceneObject* empty = emptyText.Get()) empty->SetActive(records.empty());
   const std::vector<SceneObject*> rows =
       RebuildRows(GetWorld(), kRowTag, kRowTemplate, ContentBox, scrollRect, records.size(), kRowStep);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SceneObject& row = *rows[i];
-    const std::string lines[] = {HeadLine(records[i]), StatsLine(records[i]), SkillsLine(records[i])};
-    const char* names[] = {"HeadLine", "StatsLine", "SkillsLine"};
-    for (int k = 0; k < 3; ++k)
-      if (SceneObject* label = row.FindChild(names[k])) label->Get<Label>()->text = lines[k];
+  for (std::size_t i = 0; i < rows.size(); ++i) FillRow(*rows[i], records[i]);
+}
+
+void RunHistoryWindow::FillRow(SceneObject& row, const RunRecord& record) {
+  const std::string lines[] = {HeadLine(record), StatsLine(record), SkillsLine(record), SeedLine(record)};
+  const char* names[] = {"HeadLine", "StatsLine", "SkillsLine", "SeedLine"};
+  for (int k = 0; k < 4; ++k)
+    if (SceneObject* label = row.FindChild(names[k])) label->Get<Label>()->text = lines[k];
+  if (SceneObject* again = row.FindChild("PlaySeedButton")) {
+    again->SetActive(record.seed.has_value());
+    if (record.seed)
+      again->Get<Button>()->onClick = [this, start = RunStart{*record.seed, record.difficulty}] {
+        if (playSeed) playSeed(start);
+      };
   }
+}
+
+std::string RunHistoryWindow::SeedLine(const RunRecord& r) {
+  if (!r.seed) return "<color=#8a8fb8>这一局记录时还没有保存种子</color>";
+  return "种子 <color=#ffd45a>" + SeedCode::Text(*r.seed) + "</color>";
 }
 
 }  // namespace orb

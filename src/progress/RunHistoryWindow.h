@@ -1,11 +1,15 @@
 // The run history of the title screen ("战绩"): the last finished runs, newest first, with the player's totals.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ObjectRef.h"
 #include "kit/GameWindow.h"
+#include "state/RunStart.h"
 
 namespace orb {
 
@@ -18,6 +22,7 @@ struct RunRecord {
   int kills = 0;
   std::vector<std::string> books;   // the equipped pages, "Null" slots left out
   std::vector<std::string> skills;  // every owned skill of the run
+  std::optional<uint64_t> seed;     // none for a run logged before seeds were kept
 };
 
 class RunHistoryWindow : public GameWindow {
@@ -26,12 +31,14 @@ class RunHistoryWindow : public GameWindow {
   std::string_view WindowName() const override { return kName; }
   static constexpr const char* kRowTemplate = "RunHistoryRow";
   static constexpr const char* kRowTag = "RunHistoryRow";
-  static constexpr float kRowStep = 206;
+  static constexpr float kRowStep = 278;
 
   ObjectRef totalsText;
   ObjectRef emptyText;
   ObjectRef ContentBox;
   ObjectRef scrollRect;
+  // Starts a fresh run from a row's seed and chaos level (the title's start, with its question about a saved run).
+  std::function<void(const RunStart&)> playSeed;
 
   // A run-log entry's fields; false for an entry that does not read as one (it is left out of the list).
   static bool ParseRecord(const std::string& entry, RunRecord& record);
@@ -42,10 +49,15 @@ class RunHistoryWindow : public GameWindow {
   static std::string HeadLine(const RunRecord& r);
   static std::string StatsLine(const RunRecord& r);
   static std::string SkillsLine(const RunRecord& r);
+  // "种子 XXXX-XXXX", or a note that the run was logged before seeds were kept.
+  static std::string SeedLine(const RunRecord& r);
 
   void OpenWindow();
   void CloseWindow() override;
   void RefreshInf();
+
+ private:
+  void FillRow(SceneObject& row, const RunRecord& record);
 };
 
 }  // namespace orb

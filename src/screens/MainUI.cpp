@@ -12,6 +12,7 @@
 #include "screens/ScrollToBottom.h"
 #include "kit/ConfirmationWindow.h"
 #include "state/PlayerData.h"
+#include "state/RunStart.h"
 
 namespace orb {
 
@@ -89,6 +90,19 @@ void MainUI::GameStart() {
       PlayerData.GameSave_HaveGameSaveData = 0;
       BlackInGame();
     });
+  });
+}
+
+void MainUI::StartRun(const RunStart& start) {
+  ConfirmationWindow* sure = ConfirmationWindow::Find(GetWorld());
+  if (PlayerData.GameSave_HaveGameSaveData == 0 || !sure) {
+    RunStart::Queue(start);
+    BlackInGame();
+    return;
+  }
+  sure->OpenWindow("ResetThisGame", [this, start] {
+    RunStart::Queue(start);
+    BlackInGame();
   });
 }
 

@@ -9,6 +9,8 @@
 
 namespace orb {
 
+struct RunStart;
+
 class MainUI : public Component {
  public:
   ObjectRef ChaosInfWindow;
@@ -33,6 +35,9 @@ class MainUI : public Component {
   void RollToBottom();
   void ShowChaosInfFromTop();
   void GameStart();
+  // A fresh run from the given start (a seed played again): after the confirmation that a saved run will be
+  // overwritten, when there is one.
+  void StartRun(const RunStart& start);
   void OpenSkillBookWindow();
   void BlackInGame();
   void BlackInRestartScene();

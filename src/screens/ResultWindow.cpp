@@ -9,6 +9,7 @@
 #include "kit/MusicControl.h"
 #include "kit/ScreenLooks.h"
 #include "state/PlayerData.h"
+#include "state/SeedCode.h"
 
 namespace orb {
 
@@ -27,6 +28,7 @@ void ResultWindow::Open(int getGoldValue) {
 void ResultWindow::RefreshInf(int getGoldValue) {
   SetText(killNumText, "x" + std::to_string(PlayerData.Game_KillEnemyNum));
   SetText(getGoldText, "x" + std::to_string(getGoldValue));
+  SetText(seedText, PlayerData.RunSeed() ? "种子 " + SeedCode::Text(*PlayerData.RunSeed()) : std::string());
   SetText(bestSkillText, BestSkillsText());
   const std::size_t lines = PlayerData.BestSkills(bestSkillBullets.size()).size();
   for (std::size_t i = 0; i < bestSkillBullets.size(); ++i)

@@ -18,6 +18,7 @@ class ResultWindow : public GameWindow {
   ObjectRef killNumText;
   ObjectRef getGoldText;
   ObjectRef blackIn;  // the battle's full-screen fade
+  ObjectRef seedText;  // the run's seed code, so the same run can be played again from the history
   ObjectRef bestSkillText;  // the run summary: the three skills that dealt or healed the most
   std::array<ObjectRef, 3> bestSkillBullets;  // the mark before each summary line, shown only where a line is
 

@@ -6,6 +6,7 @@
 #include "platform/DecimalText.h"
 #include "platform/IntMath.h"
 #include "state/RunSave.h"
+#include "state/RunStart.h"
 #include "data/BattleGrid.h"
 #include "data/StageNames.h"
 
@@ -47,6 +48,8 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   resumeRandomState_.reset();
   resumeEnemyStates_.clear();
   resumeRound_.reset();
+  runSeed_.reset();
+  RunStart::Clear();
 }
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }

@@ -80,6 +80,11 @@ class PlayerDataRecord {
   // Prepares the record for a new run, or for resuming the saved one, before the battle scene (re)loads.
   void ResetPlayerData();
 
+  // The seed the run in progress grew from (state/RunStart.h); none for a run resumed from an older save that kept
+  // none.
+  std::optional<uint64_t> RunSeed() const { return runSeed_; }
+  void SetRunSeed(std::optional<uint64_t> seed) { runSeed_ = seed; }
+
   // true: the next level begins (its waves and wave size); false: one wave less to come.
   void LevelUp(bool isLevelUp);
 
@@ -152,6 +157,7 @@ class PlayerDataRecord {
   std::vector<SavedEnemyState> resumeEnemyStates_;
   // Read with a saved run that kept it: the shop and the steps, handed back when the run reaches its saved round.
   std::optional<SavedRound> resumeRound_;
+  std::optional<uint64_t> runSeed_;
   // Paid in the tutorial's run so far (PayInRun).
   float tutorialRunSpend_ = 0;
   static ProgressRules& Rules();

@@ -36,7 +36,7 @@ std::unique_ptr<TestEngine> StartProcess(const std::map<std::string, StoreValue>
     if (const float* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
     if (const std::string* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
   }
-  t->engine.GetRandom().Seed(seed);
+  t->engine.SeedRandom(seed);
   PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
   RegisterContent(t->engine);
   PlayerData.LoadDataOnce();

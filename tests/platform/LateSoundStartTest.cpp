@@ -33,7 +33,7 @@ class LateSoundStartTest : public ::testing::Test {
     return options;
   }
   static EngineOptions Options() {
-    EngineOptions options{build::kAssetDir, 1, true};
+    EngineOptions options{build::kAssetDir, 1, true, true};
     options.soundsAfterFirstFrame = true;
     return options;
   }

@@ -274,11 +274,13 @@ def curse_card():
 
 
 def history_row():
-    W, H = 900, 190
+    """Three lines of the run, then a strip with its seed and the buttons that play it again or watch it."""
+    W, H = 900, 262
     D = Doc(W, H)
     frame_band(D, 6, 4, W - 12, H - 16, 22, 7, D.lin([(0, "#2a2e58", 0.95), (0.6, "#1c1e40", 0.96), (1, "#121330", 0.97)], 0, 0, 30, 100))
     D.line(f"M40 68 H{W-40}", "#e6b85a", 1.4, 0.4)
     D.line(f"M40 120 H{W-40}", "#e6b85a", 1.0, 0.25)
+    D.line(f"M40 178 H{W-40}", "#e6b85a", 1.4, 0.4)
     D.path(f"M14 30 L26 30 L26 {H-40} L14 {H-40} Z", D.lin(JEWEL, 0, 0, 0, 100), "#2a0e40", 1.4)
     return D
 

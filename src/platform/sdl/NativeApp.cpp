@@ -181,7 +181,7 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
                                                     game.icon.empty() ? "" : sprites + "/" + game.icon + ".svg");
   const uint64_t seed =
       cl.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  EngineOptions options{AssetDir(), seed, true};
+  EngineOptions options{AssetDir(), seed, cl.seed.has_value(), true};
   options.soundsAfterFirstFrame = true;
   Engine engine(*backend, OpenStore(cl, game), MakeSystemClock(), options);
   if (!StartGame(engine, game, cl.gameOptions)) return 2;

@@ -155,7 +155,7 @@ int RunApp(int, char**, const Game& game) {
   const uint64_t seed =
       SeedFrom(query, scripted ? 1 : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   try {
-    EngineOptions options{kAssetRoot, seed, !scripted};
+    EngineOptions options{kAssetRoot, seed, scripted || query.count("seed") > 0, !scripted};
     options.soundThreads = false;
     s.engine = std::make_unique<Engine>(*s.backend, std::move(store), std::move(clock), options);
     if (!StartGame(*s.engine, s.game, GameOptionsFrom(query, s.game))) {

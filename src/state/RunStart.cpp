@@ -1,0 +1,39 @@
+#include "state/RunStart.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "state/PlayerData.h"
+#include "state/RunSave.h"
+
+namespace orb {
+
+namespace {
+
+std::optional<RunStart>& Queued() {
+  static std::optional<RunStart> queued;
+  return queued;
+}
+
+}  // namespace
+
+void RunStart::Queue(const RunStart& start) { Queued() = start; }
+
+bool RunStart::IsQueued() { return Queued().has_value(); }
+
+void RunStart::Clear() { Queued().reset(); }
+
+void RunStart::Begin(Engine& engine) {
+  std::optional<RunStart> start = std::exchange(Queued(), std::nullopt);
+  if (start) {
+    PlayerData.GameSave_HaveGameSaveData = 0;
+  } else {
+    if (RunSave::IsResuming()) return;
+    start = RunStart{engine.FreshSeed(kFreshSeedBits), PlayerData.System_Difficulty};
+  }
+  PlayerData.System_Difficulty = std::clamp(start->chaos, 0, PlayerData.System_FinalDifficulty);
+  PlayerData.SetRunSeed(start->seed);
+  engine.GetRandom().Seed(start->seed);
+}
+
+}  // namespace orb

@@ -1,0 +1,31 @@
+// How a fresh run begins: the seed its randomness grows from and its chaos level, handed to the battle's set-up.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace orb {
+
+class Engine;
+
+struct RunStart {
+  // A new run's seed keeps this many bits, so its code stays short; a seed given on the command line is kept whole.
+  static constexpr int kFreshSeedBits = 40;
+
+  uint64_t seed = 0;
+  int chaos = 0;
+
+  // The next fresh run the battle sets up begins like this. Whoever queues it has settled what becomes of a saved
+  // run: the battle that takes it sets the saved run aside.
+  static void Queue(const RunStart& start);
+  // Whether a start is waiting for the battle (one queued and not yet taken).
+  static bool IsQueued();
+  // The battle's set-up of a run, before the record is reset: a queued start, or for a fresh run a new seed from the
+  // engine at the chaos level chosen on the title. Seeds the run's randomness and notes the seed in the record. A
+  // resumed run keeps the seed and randomness its save gives back.
+  static void Begin(Engine& engine);
+  // Forgets a queued start (between tests, and when the process starts over).
+  static void Clear();
+};
+
+}  // namespace orb
