@@ -34,7 +34,7 @@ void GameInitialize::GameStageInitialize(const std::string& stage) {
     if (RunSave::IsResuming())
       GameStartStage();
     else
-      Banner().RoundShowStart("游戏开始");
+      Banner().RoundShowStart("游戏开始", sounds::kLevelStart);
   } else if (stage == stages::Game_LevelShow) {
     EnterLevelShow();
   } else if (stage == stages::Game_PlayerRound0) {
@@ -63,11 +63,11 @@ void GameInitialize::EnterLevelShow() {
   if (PlayerData.Game_Level <= 10) PlayerData.LevelUp(true);
   const int level = PlayerData.Game_Level;
   if (level < 10) {
-    Banner().RoundShowStart("等级 " + std::to_string(level));
+    Banner().RoundShowStart("等级 " + std::to_string(level), sounds::kLevelStart);
     if (level > 1) GC().SkillTrigger(triggers::GameLevelUp, true);
   }
   if (level > 10) {
-    Banner().RoundShowStart("BOSS出现");
+    Banner().RoundShowStart("BOSS出现", sounds::kBossArrive);
     GC().SkillTrigger(triggers::GameLevelUp, true);
     PlayerData.System_BGMName = "BGM1";
     MC().PlayMusic("BGM1", 0, 1.25f);
@@ -76,7 +76,7 @@ void GameInitialize::EnterLevelShow() {
     if (PlayerData.Game_EnemyWave <= 0) {
       GameStageInitialize(stages::Game_PlayerRound0);
     } else {
-      Banner().RoundShowStart("最终等级");
+      Banner().RoundShowStart("最终等级", sounds::kLevelStart);
       GC().SkillTrigger(triggers::GameLevelUp, true);
     }
   }
@@ -108,7 +108,7 @@ void GameInitialize::EnterPlayerRound0() {
   const bool withinRound = resumed && resumed->WithinRound();
   if (PlayerData.Game_Level > 10 && !withinRound) PlayerData.GameAddUp_KillBossRoundNum += 1;
   PlayerData.Player_Step = withinRound ? resumed->stepsLeft : PlayerData.Player_MaxStep;
-  Banner().RoundShowStart("我方回合");
+  Banner().RoundShowStart("我方回合", sounds::kPlayerRound);
   if (GC().CountTag("Enemy") > 0 || GC().CountTag("TreasureBox") > 0) return;
   GC().ShowTreasureBoxUI();
   if (PlayerData.Game_Level == PlayerData.Game_MaxLevel && PlayerData.Game_EnemyWave <= 0 && PlayerData.Player_HP > 0) {
@@ -122,7 +122,7 @@ void GameInitialize::EnterEnemyRound0() {
   GC().RemoveTreasureBoxes();
   for (SceneObject* stone : GetWorld().FindAllWithTag("Enemy3Stone"))
     if (SceneObject* img = stone->FindChild("Img")) img->Get<Animator>()->Play("Enemy3StoneDelete");
-  Banner().RoundShowStart("敌方回合");
+  Banner().RoundShowStart("敌方回合", sounds::kEnemyRound);
 }
 
 void GameInitialize::EnterEnemyRound1() {

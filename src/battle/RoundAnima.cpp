@@ -5,6 +5,7 @@
 #include "battle/GameControl.h"
 #include "battle/GameInitialize.h"
 #include "board/ElementBall.h"
+#include "kit/MusicControl.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
@@ -27,8 +28,9 @@ GameInitialize& Setup(const ObjectRef& gi) {
 
 void RoundAnima::Hide() { Owner().SetActive(false); }
 
-void RoundAnima::RoundShowStart(const std::string& text) {
+void RoundAnima::RoundShowStart(const std::string& text, const EventSound& sound) {
   Owner().SetActive(true);
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sound);
   if (SceneObject* label = roundText.Get()) label->Get<Label>()->text = text;
   Owner().Get<Animator>()->Play("RoundInfShow");
 }
@@ -58,7 +60,9 @@ void RoundAnima::ChaosDebuffOne() {
     candidates.erase(candidates.begin() + pick);
   }
   for (ElementBall* ball : chosen) ball->SetBallType(4);
-  if (!chosen.empty()) Setup(GI).GC().ResetBallHighLight();
+  if (chosen.empty()) return;
+  Setup(GI).GC().ResetBallHighLight();
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sounds::kNoElement);
 }
 
 void RoundAnima::RoundShowEnd() {

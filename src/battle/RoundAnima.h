@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kit/EventSound.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 
@@ -15,7 +16,8 @@ class RoundAnima : public Component {
   ObjectRef roundText;  // the banner's label
   ObjectRef GI;         // the scene's GameInitialize
 
-  void RoundShowStart(const std::string& text);
+  // Shows the banner with its text and its sound.
+  void RoundShowStart(const std::string& text, const EventSound& sound);
   void RoundShowEnd();
   // After waitTime seconds: the enemies act ("Game_EnemyRound1") and the banner hides.
   void WaitToDo(float waitTime);

@@ -229,7 +229,10 @@ void Enemy::HurtByBullet(SceneObject& bullet) {
   }
   float d = normal ? normal->bulletDamage : special->bulletDamage;
   const int element = normal ? normal->bulletType : special->bulletType;
-  if (EnemyID == enemies::kCrystalCrab && element == TruncatedInt(enemySpecialValue)) d -= 1;
+  if (EnemyID == enemies::kCrystalCrab && element == TruncatedInt(enemySpecialValue)) {
+    d -= 1;
+    if (MusicControl* mc = MC()) mc->PlayEvent(sounds::kCrabResist);
+  }
   int cut = 0;
   BossHitReaction(b, cut);
   BeHurt(d - static_cast<float>(cut), false);

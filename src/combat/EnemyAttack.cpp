@@ -53,6 +53,9 @@ void EnemyAttack::OnEnable() {
     Owner().Get<Body>()->velocity = {0, -kStraightSpeed};
   }
   if (auto* animator = Owner().Get<Animator>(); animator && animator->HasState("Fly")) animator->Play("Fly");
+  // The slime's split and the ghost's curse are heard as what they do, by the enemy that casts them.
+  const bool shot = EnemyAttackType == kHoming || EnemyAttackType == kStraightDown || EnemyAttackType == kHeal;
+  if (MusicControl* mc = MusicControl::Find(GetWorld()); mc && shot) mc->PlayEvent(sounds::kEnemyShot);
 }
 
 void EnemyAttack::Update(float deltaTime) {

@@ -34,6 +34,7 @@ void Enemy::ShowSpecialAction(int id) {
       break;
     case enemies::kGolem:
       Battle().CreateEnemy3Stone(std::atoi(enemyIndex.c_str()));
+      if (MusicControl* mc = MC()) mc->PlayEvent(sounds::kGolemStone);
       return;
     case enemies::kCrystalCrab: {
       const int element = GetEngine().GetRandom().Range(0, 4);
@@ -146,6 +147,7 @@ void Enemy::EnemySpecialAction() {
     if (!marker) return;
     SceneObject& shot = pool.GetObject(enemySpecialAttack, Owner().Position());
     shot.Get<EnemyAttack>()->Enemy5SpecialAttack(cell, *marker);
+    if (MusicControl* mc = MC()) mc->PlayEvent(sounds::kSlimeSplit);
   } else if (EnemyID == enemies::kGhost && IsEnemy6SpecialActionOn) {
     IsEnemy6SpecialActionOn = false;
     hideIcon();
@@ -168,6 +170,8 @@ void Enemy::ChangeBall(int num) {
     candidates.erase(candidates.begin() + pick);
     --num;
   }
+  if (chosen.empty()) return;
+  if (MusicControl* mc = MC()) mc->PlayEvent(sounds::kNoElement);
   ObjectPool& pool = ObjectPool::Find(world);
   for (SceneObject* ball : chosen)
     pool.GetObject(enemySpecialAttack.empty() ? "EnemyAttackCurse" : enemySpecialAttack, Owner().Position())

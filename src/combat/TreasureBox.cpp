@@ -1,5 +1,6 @@
 #include "combat/TreasureBox.h"
 
+#include "kit/MusicControl.h"
 #include "kit/ObjectPool.h"
 #include "combat/ElementBullet.h"
 #include "combat/ElementBulletS.h"
@@ -47,9 +48,11 @@ void TreasureBox::BeHurt(float damage) {
       pd.AchievementTrigger("CleanBox");
     }
     effect(Effects2);
+    if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sounds::kBoxGold);
   } else {
     effect(Effects3);
   }
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sounds::kBoxHit);
   flash_.Start();
   ShowFlash(true);
 }

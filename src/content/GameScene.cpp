@@ -20,6 +20,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
+#include "kit/EventSound.h"
 #include "kit/MusicControl.h"
 #include "kit/WindowRegistry.h"
 
@@ -74,9 +75,10 @@ void BuildBanner(Engine& engine, SceneObject& frame, GameInitialize& gi) {
   gi.roundAnima = banner.Ref();
 }
 
-// The battle's own clips and the sound of every skill animation.
+// The battle's own clips, its events' and the sound of every skill animation.
 std::vector<std::string> BattleClips() {
   std::vector<std::string> clips = kBattleClips;
+  for (const EventSound& sound : sounds::kAll) clips.push_back(sound.clip);
   for (const std::string& name : SkillAnimationNames()) clips.push_back("SE_" + name);
   return clips;
 }

@@ -1,10 +1,12 @@
-// The battle's and the title's sound: seven channels (0 music, 1 to 6 effects), gated by the sound settings.
+// The battle's and the title's sound: channel 0 music, 1 to 6 the rules' effects, above them the events' own
+// (kit/EventSound.h); the sound settings gate every start.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "kit/EventSound.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 
@@ -12,7 +14,7 @@ namespace orb {
 
 class MusicControl : public Component {
  public:
-  static constexpr int kChannels = 7;
+  static constexpr int kChannels = sounds::LastChannel() + 1;
   explicit MusicControl(std::vector<std::string> clips) : musicFile(std::move(clips)) {}
 
   std::vector<std::string> musicFile;  // every clip the scene can play
@@ -25,6 +27,7 @@ class MusicControl : public Component {
   void PlayMusic(const std::string& SEName, int typeIndex, float volumeTime);
   void PauseMusic(int typeIndex);
   void ButtonSE() { PlayMusic("SE_Button", 5, 1); }
+  void PlayEvent(const EventSound& sound) { PlayMusic(sound.clip, sound.channel, 1); }
   bool IsBGMPlayingNow() const;
   AudioSource& Channel(int index) const { return *audioSource[index]; }
 

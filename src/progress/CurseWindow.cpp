@@ -95,7 +95,10 @@ void CurseWindow::SelectRandomCurse() {
 }
 
 void CurseWindow::ApplyCurse(const std::string& sid) {
-  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) {
+    mc->ButtonSE();
+    mc->PlayEvent(sounds::kCurseChosen);
+  }
   PlayerData.Game_SelectCurseID = sid;
   PlayerData.OwnedSkillID.push_back(sid);
   // The skill stage fires for the curse's own results; the achievements of gaining a skill count shop purchases

@@ -105,6 +105,7 @@ void SkillShopWindow::BuySkill(int buyIndex) {
     pd.SaveData();
   }
   pd.OwnedSkillID.push_back(sid);
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sounds::kSkillBuy);
   BattlePort::Of(GetWorld()).SkillTrigger(triggers::GetSkill, true);
   pd.RefreshSkillShop();
   pd.Player_levelUpNum -= 1;
@@ -142,6 +143,7 @@ void SkillShopWindow::RefreshAllSkill() {
     pd.Player_FreeRefreshSkillNum -= 1;
     pd.RefreshSkillShop();
     RefreshInf();
+    if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sounds::kShopRedraw);
   } else if (pd.Player_Gold >= price) {
     // The gold is stored with the new offers, by the battle's next run save (or the end of the run): both or
     // neither, so quitting is no free redraw. In the tutorial's run, never saved, it is not stored at all
@@ -152,6 +154,7 @@ void SkillShopWindow::RefreshAllSkill() {
     pd.RefreshSkillShop();
     RefreshInf();
     RefreshHud();
+    if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sounds::kShopRedraw);
   } else {
     PlayState(textRedFlash, "TextRedFlash");
     if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayMusic("SE_Wrong", 5, 1);

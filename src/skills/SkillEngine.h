@@ -19,6 +19,7 @@ class Enemy;
 class Engine;
 class SceneObject;
 class World;
+struct EventSound;
 struct SkillDataContent;
 
 class SkillEngine {
@@ -86,6 +87,8 @@ class SkillEngine {
   void ApplyResult(const std::string& tag, const std::string& value, bool otherEnemy, const std::string& animation);
   void PlaySkillAnimations(const SkillDataContent& skill, bool& otherEnemy);
   void HurtTriggerEnemy(float amount, bool isKill);
+  // A gain the player should hear: a skill that shows an animation is heard by it, any other by this sound.
+  void PlayGainSound(const EventSound& sound) const;
   std::vector<ObjectRef> EnemyUnits() const;
   std::vector<ObjectRef> EnemiesAt(const std::string& position, float maxHealth);
   void HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay, const std::string& animationName,

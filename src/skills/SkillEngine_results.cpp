@@ -10,6 +10,8 @@
 #include "kit/BattlePort.h"
 #include "combat/Enemy.h"
 #include "combat/PlayerVitals.h"
+#include "data/JsonData.h"
+#include "kit/MusicControl.h"
 #include "data/SkillVocabulary.h"
 #include "platform/DecimalText.h"
 #include "platform/IntMath.h"
@@ -171,13 +173,20 @@ void SkillEngine::AddHP(int value) {
     pd.SkillTrigger_OutAddHPValue = overflow;
   }
   CountSkillEffect(pd.SkillTrigger_AddHPValue);
+  if (pd.SkillTrigger_AddHPValue > 0) PlayGainSound(sounds::kPlayerHeal);
   if (pd.SkillTrigger_AddHPValue > 0 || pd.SkillTrigger_OutAddHPValue > 0) SkillTrigger(triggers::HPUp, false);
 }
 
 void SkillEngine::AddStep(int value, bool isOtherSkillTrigger) {
   PlayerData.SkillTrigger_AddStepValue = value;
   PlayerData.Player_Step = SaturatingAdd(PlayerData.Player_Step, value);
+  if (value > 0) PlayGainSound(sounds::kStepGain);
   if (isOtherSkillTrigger) SkillTrigger(triggers::StepUp, false);
+}
+
+void SkillEngine::PlayGainSound(const EventSound& sound) const {
+  if (JsonData::HasSkill(resultSkill_) && JsonData::GetSkillData(resultSkill_).HaveAnimation == 1) return;
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sound);
 }
 
 void SkillEngine::AddElementGetNum(const std::string& tag) {

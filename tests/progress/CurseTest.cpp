@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/EventSound.h"
+#include "kit/MusicControl.h"
 #include "kit/ObjectPool.h"
 #include "combat/Enemy.h"
 #include "data/JsonData.h"
@@ -55,6 +57,8 @@ TEST_F(CurseTest, TheChoicePausesTheFirstLevelAndTheCurseBecomesAnOwnedSkill) {
   EXPECT_EQ(Window().AllCurseID.size(), 16u);
   const std::string chosen = Window().TheCurse[1];
   Window().SelectTheCurse(1);
+  EXPECT_EQ(battle.mc().Channel(5).LastStarted(), "SE_Button");
+  EXPECT_EQ(battle.mc().Channel(sounds::kCurseChosen.channel).LastStarted(), sounds::kCurseChosen.clip);
   EXPECT_EQ(PlayerData.Game_SelectCurseID, chosen);
   EXPECT_EQ(PlayerData.OwnedSkillID.back(), chosen);
   EXPECT_EQ(battle.t.engine.GetTime().timeScale, 1);
