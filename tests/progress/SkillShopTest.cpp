@@ -201,6 +201,122 @@ TEST_F(SkillShopDrawTest, QualityOddsFitTheirWeightsAtEveryLevel) {
   }
 }
 
+// Draw mode 1 favours the elements the player collects: each element weighs 1, plus 1 for every owned shop skill
+// that lists it (a skill of two elements counts for both, a book for none); every offerable skill passes an element
+// draw of its own by those weights, and the slot picks among those that passed, or nothing. Slot 0 over one skill
+// of each element must fit that (a chi-square bound at p = 0.001).
+TEST_F(SkillShopDrawTest, DrawModeOneFavoursTheElementsOwned) {
+  std::vector<SkillDataContent> table;
+  for (int e = 0; e < 5; ++e) table.push_back(Offer("E" + std::to_string(e), std::to_string(e), "0"));
+  for (const char* elements : {"2", "2", "0,2", "4"}) table.push_back(Offer("Own" + std::to_string(table.size()), elements, "0"));
+  table.push_back(Offer("Book", "1", "0"));
+  table.back().SystemType = "Book";
+  InstallTable(table);
+  for (size_t i = 5; i < table.size(); ++i) PlayerData.OwnedSkillID.push_back(table[i].SID);
+  PlayerData.Player_SkillRandomMode = 1;
+  const std::array<double, 5> weight{2, 1, 4, 1, 2};
+  const double total = 10;
+  // Each subset of the five skills passes with the product of their odds; the slot shares it among its members.
+  std::array<double, 6> expected{};  // E0..E4, then nothing
+  for (int mask = 0; mask < 32; ++mask) {
+    double odds = 1;
+    int members = 0;
+    for (int e = 0; e < 5; ++e) {
+      const bool in = (mask >> e & 1) != 0;
+      odds *= in ? weight[e] / total : 1 - weight[e] / total;
+      members += in ? 1 : 0;
+    }
+    if (members == 0) expected[5] += odds;
+    for (int e = 0; e < 5; ++e)
+      if ((mask >> e & 1) != 0) expected[e] += odds / members;
+  }
+  constexpr int kDraws = 4000;
+  std::array<int, 6> drawn{};
+  for (int i = 0; i < kDraws; ++i) {
+    FreshDraw();
+    const std::string& first = Offers()[0];
+    ++drawn[first == "NoSkill" ? 5 : static_cast<size_t>(first[1] - '0')];
+  }
+  double chi = 0;
+  for (size_t k = 0; k < 6; ++k) {
+    const double want = kDraws * expected[k];
+    chi += (drawn[k] - want) * (drawn[k] - want) / want;
+  }
+  EXPECT_LT(chi, 20.52) << drawn[0] << " " << drawn[1] << " " << drawn[2] << " " << drawn[3] << " " << drawn[4]
+                        << " none " << drawn[5];  // chi-square at p = 0.001 for 5 degrees of freedom
+}
+
+// Modes 4 to 7 give slot 0 a skill of the mode's element; in slots 1 and 2 a skill of that element always passes and
+// any other 65 times in 100. With two skills of the element (one listing it second, "x,e") and one without: slot 0
+// takes one of the two, slot 1 is never empty and takes the other skill 0.65 / 2 of the time, and slot 2 is
+// empty when slot 1 took the element's skill and the other one failed: 0.675 × 0.35 of the time.
+TEST_F(SkillShopDrawTest, ElementModesPutTheirElementFirstAndFavourItAfter) {
+  constexpr int kDraws = 5000;
+  for (int mode = 4; mode <= 7; ++mode) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    const std::string element = std::to_string(mode - 4);
+    const std::string other = std::to_string((mode - 3) % 4);
+    InstallTable({Offer("Own", element, "0"), Offer("Second", other + "," + element, "0"), Offer("Other", other, "0")});
+    PlayerData.Player_SkillRandomMode = mode;
+    int otherInSlotOne = 0;
+    int slotTwoEmpty = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      FreshDraw();
+      ASSERT_TRUE(Offers()[0] == "Own" || Offers()[0] == "Second") << Offers()[0];
+      ASSERT_NE(Offers()[1], "NoSkill");
+      otherInSlotOne += Offers()[1] == "Other" ? 1 : 0;
+      slotTwoEmpty += Offers()[2] == "NoSkill" ? 1 : 0;
+    }
+    EXPECT_NEAR(otherInSlotOne / double{kDraws}, 0.325, 0.03);
+    EXPECT_NEAR(slotTwoEmpty / double{kDraws}, 0.675 * 0.35, 0.03);
+  }
+}
+
+// The run's first draw, made when the run is set up and never shown, already spends the allowance of offers with
+// an unmet condition: with only such skills in the table it leaves −1, and the shop's first opening offers none.
+TEST_F(SkillShopDrawTest, TheRunsFirstDrawSpendsTheConditionAllowance) {
+  InstallTable({Offer("A", "0", "0", "ATK", "Fire"), Offer("B", "1", "0", "ATK", "Fire"),
+                Offer("C", "2", "0", "ATK", "Fire"), Offer("D", "3", "0", "ATK", "Fire")});
+  PlayerData.ResetPlayerData();
+  EXPECT_EQ(Offers().size(), 3u);
+  EXPECT_EQ(std::count(Offers().begin(), Offers().end(), "NoSkill"), 0);
+  EXPECT_EQ(PlayerData.Game_ShowConditionSkillNum, -1);
+  PlayerData.RefreshSkillShop();
+  EXPECT_EQ(Offers(), (std::vector<std::string>{"NoSkill", "NoSkill", "NoSkill"}));
+}
+
+// Each level-up grants a free redraw in draw mode 0, but only one when no earlier choice is still waiting; any
+// other mode takes them all away.
+TEST_F(SkillShopDrawTest, LevelUpsGrantFreeRedrawsInModeZeroOnly) {
+  struct Case {
+    const char* name;
+    int mode;
+    int pending;
+    int free;
+    float experience;
+    int level;
+    int freeAfter;
+  };
+  const Case cases[] = {
+      {"a first level-up", 0, 0, 0, 3, 0, 1},
+      {"one left from a choice already made", 0, 0, 1, 3, 0, 1},
+      {"a choice still waits", 0, 1, 1, 3, 0, 2},
+      {"two level-ups at once", 0, 0, 0, 12, 0, 2},
+      {"another mode", 2, 1, 2, 3, 0, 0},
+      {"at the top level nothing changes", 0, 1, 1, 100, 30, 1},
+  };
+  for (const Case& c : cases) {
+    PlayerData.Player_SkillRandomMode = c.mode;
+    PlayerData.Player_levelUpNum = c.pending;
+    PlayerData.Player_FreeRefreshSkillNum = c.free;
+    PlayerData.Player_Level = c.level;
+    PlayerData.Player_EXP = 0;
+    PlayerData.Player_MaxEXP = 3;
+    PlayerData.ExpUp(c.experience, nullptr);
+    EXPECT_EQ(PlayerData.Player_FreeRefreshSkillNum, c.freeAfter) << c.name;
+  }
+}
+
 class SkillShopWindowTest : public ::testing::Test {
  protected:
   explicit SkillShopWindowTest(int chaos = 0) : battle({1080, 1920}, chaos) {}
