@@ -506,28 +506,31 @@ TEST_F(SdlSpriteCacheWorkersTest, ABigArrivalGoesUpInStripsOverSeveralPassesWhol
   for (int i = 0; i < 64; ++i) EXPECT_EQ(pixels[i] & 0xffffffu, 0xffffffu) << "pixel " << i << ": every strip is up";
 }
 
-TEST_F(SdlSpriteCacheWorkersTest, TheBudgetDropsTheLeastRecentlyDrawnButNeverWhatTheLastFrameDrew) {
+TEST_F(SdlSpriteCacheWorkersTest, TheBudgetDropsWhatNoRecentFrameDrewLeastRecentlyDrawnFirst) {
   constexpr long long kOne = 100 * 100 * 4;
   const auto frame = [&](std::initializer_list<const char*> names, long long budget) {
     for (const char* name : names) cache->Get(name, 100, 100);
     cache->BeginFrame(budget);
   };
+  const auto frames = [&](uint64_t count, std::initializer_list<const char*> names, long long budget) {
+    for (uint64_t i = 0; i < count; ++i) frame(names, budget);
+  };
   frame({"white"}, kPlenty);
   frame({"halves"}, kPlenty);
   EXPECT_EQ(cache->HeldBytes(), 2 * kOne);
-  frame({}, kOne);  // neither was drawn in the frame just ended: white, drawn longest ago, goes first
+  frames(SdlSpriteCache::kInUseFrames - 2, {}, 0);
+  EXPECT_EQ(cache->HeldBytes(), 2 * kOne) << "both were drawn within the last frames: a screen still uses them";
+  frame({}, kOne);  // white, drawn longest ago, has gone unused for long enough and goes first
   EXPECT_EQ(cache->HeldBytes(), kOne);
-  EXPECT_EQ(cache->Rasterisations(), 2u);
-  frame({"halves"}, kPlenty);
+  frame({"halves"}, kOne);
   EXPECT_EQ(cache->Rasterisations(), 2u) << "halves stayed";
+  frames(SdlSpriteCache::kInUseFrames - 1, {}, 0);
   cache->Prepare("halves", 100, 100);  // shown from a layer baked earlier: still in use
   cache->BeginFrame(0);
   EXPECT_EQ(cache->HeldBytes(), kOne);
-  frame({"white", "halves"}, 0);
-  EXPECT_EQ(cache->Rasterisations(), 3u) << "white was made again";
-  frame({"white", "halves"}, 0);
-  EXPECT_EQ(cache->Rasterisations(), 3u) << "what the last frame drew stays, whatever the budget";
-  frame({}, 0);
+  frames(SdlSpriteCache::kInUseFrames, {"white", "halves"}, 0);
+  EXPECT_EQ(cache->Rasterisations(), 3u) << "white was made again once, then kept while drawn, whatever the budget";
+  frames(SdlSpriteCache::kInUseFrames, {}, 0);
   EXPECT_EQ(cache->HeldBytes(), 0);
 }
 

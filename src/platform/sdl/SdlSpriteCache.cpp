@@ -332,13 +332,13 @@ void SdlSpriteCache::DropLeastRecentBeyondBudget(Sprite& sprite) {
   }
 }
 
-// Drops the rasters drawn longest ago until the rest fit; what the frame just drawn used always stays, so the
-// budget may be exceeded by a frame that needs more.
+// Drops the rasters drawn longest ago until the rest fit; what the last kInUseFrames frames drew always stays, so
+// the budget may be exceeded by screens that need more.
 void SdlSpriteCache::DropLeastRecentlyDrawnBeyond(long long budgetBytes) {
   while (heldBytes_ > budgetBytes) {
     Sprite* owner = nullptr;
     size_t index = 0;
-    uint64_t oldest = frame_;
+    uint64_t oldest = frame_ > kInUseFrames ? frame_ - kInUseFrames + 1 : 0;
     for (auto& [name, sprite] : sprites_)
       for (size_t i = 0; i < sprite.rasters.size(); ++i)
         if (sprite.rasters[i].drawnInFrame < oldest) oldest = sprite.rasters[i].drawnInFrame, owner = &sprite, index = i;

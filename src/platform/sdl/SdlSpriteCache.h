@@ -51,6 +51,10 @@ class SdlSpriteCache {
 
   // A frame begins: rasters finished on the workers become textures, and the budget drops what no recent frame drew.
   void BeginFrame(long long budgetBytes);
+  // A raster drawn within this many frames belongs to a screen still open (a board's balls, an effect that comes
+  // back with every clear): the budget never drops it, since dropping it would only hold a frame soon for the
+  // same raster made again. What stays unused longer is dropped, least recently drawn first, once over budget.
+  static constexpr uint64_t kInUseFrames = 120;
   // True once after a frame drew a stand-in (a nearer size, another sprite's absence) whose real raster has since
   // arrived: that frame must be drawn again.
   bool TakeLateArrivals();
