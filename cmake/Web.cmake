@@ -65,26 +65,10 @@ foreach(size 192 512)
 endforeach()
 add_custom_target(web_icons ALL DEPENDS ${WEB_ICON_PNGS})
 
-# A first visit's first-frame sprites, baked for the common phone viewports, as images beside the page, under the raster store's keys (web/raster-store.js):
-# made by the native build's bakerasters, which sits beside its iconpng.
-get_filename_component(WEB_NATIVE_TOOLS ${ORBSIEGE_ICONPNG} DIRECTORY)
-set(WEB_BAKED_LIST ${CMAKE_SOURCE_DIR}/tools/web-first-frame.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WEB_BAKED_LIST})
-file(STRINGS ${WEB_BAKED_LIST} WEB_BAKED_LINES REGEX "^[0-9]+x[0-9]+@")
-set(WEB_BAKED_SVGS)
-foreach(line ${WEB_BAKED_LINES})
-  string(REGEX REPLACE "^[^ ]+ [^ ]+ ([^ ]+) .*" "\\1" sprite "${line}")
-  list(APPEND WEB_BAKED_SVGS ${ORBSIEGE_ASSET_DIR}/sprites/${sprite}.svg)
-endforeach()
-add_custom_command(OUTPUT ${WEB_SITE}/baked-rasters.js
-  COMMAND ${WEB_NATIVE_TOOLS}/bakerasters ${WEB_BAKED_LIST} ${ORBSIEGE_ASSET_DIR}/sprites ${WEB_SITE}
-  DEPENDS ${WEB_NATIVE_TOOLS}/bakerasters ${WEB_BAKED_LIST} ${WEB_BAKED_SVGS} VERBATIM)
-add_custom_target(web_baked_rasters ALL DEPENDS ${WEB_SITE}/baked-rasters.js)
-
 # One version of the site, put together (cmake/WebSite.cmake): index.html and sw.js are written last.
 add_custom_command(OUTPUT ${WEB_SITE}/index.html ${WEB_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=${WEB_PROGRAM} -DPAGE=${WEB_PAGE_DIR} -DSITE=${WEB_SITE}
     -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
-  DEPENDS orbsiege ${WEB_PAGE} ${WEB_SITE}/baked-rasters.js ${WEB_ICON_PNGS} ${WEB_SITE}/icon.svg
+  DEPENDS orbsiege ${WEB_PAGE} ${WEB_ICON_PNGS} ${WEB_SITE}/icon.svg
     ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake VERBATIM)
 add_custom_target(web_site ALL DEPENDS ${WEB_SITE}/index.html)

@@ -3,8 +3,7 @@
 # content, so a browser can never meet one version's script with another's code; index.html names them, and the
 # service worker (sw.js) gets the version and the list of its files. Older versions' files are removed.
 
-set(WEB_HASHED orbsiege.js orbsiege.wasm orbsiege.data page.js raster-store.js raster-worker.js baked-rasters.js
-  profile-lock.js)
+set(WEB_HASHED orbsiege.js orbsiege.wasm orbsiege.data page.js raster-store.js raster-worker.js profile-lock.js)
 # Kept by the service worker as they are named: the page itself, its manifest and its own icon. The home screens'
 # PNG icons are not: a home screen keeps its own copy, and they would add a third to a first visit's download.
 set(WEB_PLAIN index.html manifest.webmanifest icon.svg)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei
-  libwebp-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+  nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
   clang libclang-rt-14-dev xvfb xauth x11-apps imagemagick desktop-file-utils appstream man-db)
 # The browser build and its test (tools/web.sh) also need the WebAssembly compiler, a headless browser and the
 # WebSocket client the test drives the browser's debugging protocol with.

@@ -14,9 +14,9 @@ if ! bash tools/deps.sh --web; then
 fi
 # Debian's emscripten optimiser needs Debian's JavaScript modules (acorn) on the path.
 export NODE_PATH=/usr/share/nodejs
-# The native build makes the page's PNG icons (iconpng) and its baked first-frame rasters (bakerasters)
-# and, for the test, is the headless face it compares against.
-native_targets=(iconpng bakerasters)
+# The native build makes the page's PNG icons (iconpng) and, for the test, is the headless face it compares
+# against.
+native_targets=(iconpng)
 if [ "$mode" = "--test" ] && [ ! -x build/orbsiege ]; then native_targets+=(orbsiege); fi
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "${JOBS:-4}" --target "${native_targets[@]}"

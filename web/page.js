@@ -59,9 +59,7 @@
   window.Module = {
     canvas: canvas,
     // A played page keeps its sprite rasters for the next visit; a scripted one always draws from the SVG files.
-    // The game starts on its title unless the page's address names another scene.
-    orbRasterStore: scripted || !window.OrbRasterStore ? null
-                    : new window.OrbRasterStore("orbsiege-rasters", query.get("scene") || "TitleScene"),
+    orbRasterStore: scripted || !window.OrbRasterStore ? null : new window.OrbRasterStore("orbsiege-rasters"),
     orbFontStack: fontStack,
     orbDeviceSize: deviceSize,
     orbAscent: function (size) {
@@ -90,7 +88,7 @@
     // The program's code and asset package by their content-hashed names.
     locateFile: function (path) { return siteFile(path); },
     // The program and its asset package are in: the game's start holds the page's thread for ~100 ms, so the first
-    // frame's kept or baked rasters get a moment (at most DECODING_HOLD_MS) to reach the decoder first, which then
+    // frame's kept rasters get a moment (at most DECODING_HOLD_MS) to reach the decoder first, which then
     // works while the game starts.
     preRun: [function () {
       mark("runtime");
@@ -146,15 +144,12 @@
   }
 
   // Once the first frame is on screen, the service worker keeps this version of the game for starts without a
-  // network, with the baked rasters this viewport drew (sw.js).
+  // network (sw.js).
   function keepForOffline() {
     if (!("serviceWorker" in navigator)) return;
-    navigator.serviceWorker.register("sw.js").then(function () {
-      return navigator.serviceWorker.ready;
-    }).then(function (registration) {
-      const drawn = Module.orbRasterStore ? Module.orbRasterStore.bakedFetched : [];
-      if (registration.active && drawn.length) registration.active.postMessage({ keep: drawn });
-    }).catch(function (e) { console.log("the game is not kept for starts without a network: " + e); });
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
+      console.log("the game is not kept for starts without a network: " + e);
+    });
   }
 
   // Sound may only start from a gesture that activates the page: for a touch that is its end, not its start (a

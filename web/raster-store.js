@@ -4,33 +4,14 @@
 // the moment the game's code starts, so the rasters the last visit's first whole frame drew (their keys kept in
 // localStorage, which answers at once) are asked for as the page opens and decode off that thread meanwhile; new
 // rasters are encoded and written by a worker (raster-worker.js) once the first frame is on screen. A first visit
-// has the rasters baked beside the page at build time for the most common phone viewports (baked-rasters.js lists
-// them by viewport and by the scene whose first frame draws them; the files are served under raster-cache/ at the
-// same keys, as a lossless WebP where that is smaller), so its first frame decodes pixels too, fetching only its own
-// viewport's. A browser that refuses the store (no Cache API outside a secure page, private mode, a full quota)
-// leaves the page drawing from SVG, as it would without it.
+// draws from the SVGs in the asset package: on a phone's network, rasters fetched at its screen's sizes cost more
+// time in bytes than parsing those SVGs does. A browser that refuses the store (no Cache API outside a secure page,
+// private mode, a full quota) leaves the page drawing from SVG, as it would without it.
 "use strict";
 window.OrbRasterStore = (function () {
   const FIRST_FRAME_KEY = "orbsiege.rasters.firstFrame";
 
-  // The bake of this page's viewport ("412x915@2.625": CSS pixels and pixel ratio), or of the nearest one baked:
-  // its files by scene. A screen of another size draws the nearest bake's rasters until its own are made.
-  function bakedFor(bakes) {
-    const ratio = window.devicePixelRatio || 1;
-    const width = Math.round(window.innerWidth), height = Math.round(window.innerHeight);
-    let best = null, bestDistance = Infinity;
-    for (const viewport in bakes) {
-      const m = /^(\d+)x(\d+)@([\d.]+)$/.exec(viewport);
-      if (!m) continue;
-      const distance = 1000 * Math.abs(Number(m[3]) - ratio) + Math.abs(Number(m[1]) - width) +
-                       Math.abs(Number(m[2]) - height);
-      if (distance < bestDistance) { best = viewport; bestDistance = distance; }
-    }
-    return best ? bakes[best] : {};
-  }
-
-  // firstScene: the scene the page starts in, whose baked rasters a first visit asks for as the page opens.
-  function RasterStore(cacheName, firstScene) {
+  function RasterStore(cacheName) {
     this.cacheName = cacheName;
     this.bitmaps = new Map();   // key -> ImageBitmap, decoded and ready to draw
     this.waiting = new Map();   // key -> the callbacks of draws waiting for its load
@@ -38,15 +19,7 @@ window.OrbRasterStore = (function () {
     this.open = true;
     this.worker = null;
     this.held = [];
-    const files = bakedFor(window.OrbBakedRasters || {});
-    this.baked = new Map();     // key -> the file baked beside the page for it (a PNG or a smaller lossless WebP)
-    const baked = {};           // scene -> the keys baked for its first frame
-    for (const scene in files) {
-      baked[scene] = files[scene].map(function (file) { return file.replace(/\.webp$/, ".png"); });
-      for (const file of files[scene]) this.baked.set(file.replace(/\.webp$/, ".png"), file);
-    }
-    this.figures = { loaded: 0, baked: 0, saved: 0, refused: null };
-    this.bakedFetched = [];     // the addresses of the baked rasters this visit drew
+    this.figures = { loaded: 0, saved: 0, refused: null };
     this.undecoded = 0;         // the first frame's rasters not yet handed to the decoder
     this.decodingCallbacks = [];
     if (!window.caches) {
@@ -57,7 +30,7 @@ window.OrbRasterStore = (function () {
     try { this.firstFrameText = window.localStorage.getItem(FIRST_FRAME_KEY); } catch (ignored) { /* no head start */ }
     let keys = [];
     try { keys = JSON.parse(this.firstFrameText || "[]"); } catch (ignored) { /* a damaged list: no head start */ }
-    if (!Array.isArray(keys) || !keys.length) keys = baked[firstScene] || [];
+    if (!Array.isArray(keys)) keys = [];
     // The time the last of them was decoded (or missing), after navigation: a figure of the web test.
     keys = Array.from(new Set(keys.filter(function (key) { return typeof key === "string"; })));
     let preloading = keys.length;
@@ -65,7 +38,6 @@ window.OrbRasterStore = (function () {
     const preloaded = function () { if (--preloading === 0) figures.preloadedMs = Math.round(performance.now()); };
     this.undecoded = keys.length;
     for (const key of keys) this.load(key, preloaded, true);
-    for (const key of this.baked.keys()) this.known.add(key);
     const self = this;
     window.caches.open(cacheName).then(function (cache) { return cache.keys(); }).then(function (requests) {
       for (const request of requests) self.known.add(self.keyOf(request.url));
@@ -73,7 +45,7 @@ window.OrbRasterStore = (function () {
   }
 
   RasterStore.prototype.url = function (key) {
-    return new URL("raster-cache/" + (this.baked.get(key) || key), window.location.href).href;
+    return new URL("raster-cache/" + key, window.location.href).href;
   };
   RasterStore.prototype.keyOf = function (url) {
     const at = url.indexOf("/raster-cache/");
@@ -136,11 +108,7 @@ window.OrbRasterStore = (function () {
     }
     this.waiting.set(key, done ? [done] : []);
     const self = this;
-    // A baked raster comes from the site (the browser's HTTP cache on a later visit): a first visit's Cache API
-    // took ~170 ms to say it had nothing.
-    const fromSite = this.baked.has(key);
-    const found = fromSite ? fetch(this.url(key)).then(function (sent) { return sent.ok ? sent : null; })
-                           : window.caches.match(this.url(key), { cacheName: this.cacheName });
+    const found = window.caches.match(this.url(key), { cacheName: this.cacheName });
     let handed = !first;
     const hand = function () {
       if (handed) return;
@@ -153,10 +121,6 @@ window.OrbRasterStore = (function () {
       hand();
       return blob ? createImageBitmap(blob) : null;
     }).then(function (bitmap) {
-      if (bitmap && fromSite) {
-        self.figures.baked++;
-        self.bakedFetched.push(self.url(key));
-      }
       self.loaded(key, bitmap);
     }, function () {
       hand();
@@ -194,9 +158,9 @@ window.OrbRasterStore = (function () {
   // The first whole frame is on screen with these rasters: the next visit asks for them first.
   RasterStore.prototype.firstFrameShown = function (keys) {
     if (!this.open) return;
-    const baked = this.baked;
+    const bitmaps = this.bitmaps;
     this.figures.firstFrame = keys;
-    this.figures.notBaked = keys.filter(function (key) { return !baked.has(key); });
+    this.figures.notKept = keys.filter(function (key) { return !bitmaps.has(key); });
     const text = JSON.stringify(keys);
     if (text !== this.firstFrameText) {
       try { window.localStorage.setItem(FIRST_FRAME_KEY, text); } catch (ignored) { /* no head start next time */ }

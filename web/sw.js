@@ -2,8 +2,7 @@
 // cmake/WebSite.cmake) so the game starts without a network once it has been visited, each file from the cache
 // first. A new version is taken whole: its worker keeps all of its files before it is installed, and it waits
 // until no page of the old version is open, so it takes over at the next start, never in the middle of one; the
-// old version's files go when it does. The baked first-frame rasters are for one viewport each: a page tells the
-// worker the ones it drew, and the worker keeps them with the version.
+// old version's files go when it does.
 "use strict";
 const VERSION = "@VERSION@";
 const FILES = ["@FILES@"];
@@ -34,27 +33,13 @@ self.addEventListener("activate", function (event) {
   }));
 });
 
-// {keep: [addresses]}: baked rasters a page drew, kept with this version when they are not yet.
-self.addEventListener("message", function (event) {
-  const wanted = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
-  const keep = wanted.filter(function (url) {
-    const path = typeof url === "string" ? pathOf(new URL(url, scope).href) : null;
-    return path !== null && path.startsWith("raster-cache/");
-  });
-  event.waitUntil(caches.open(CACHE).then(function (cache) {
-    return Promise.all(keep.map(function (url) {
-      return cache.match(url).then(function (found) { return found || cache.add(url); }).catch(function () {});
-    }));
-  }));
-});
-
 self.addEventListener("fetch", function (event) {
   const request = event.request;
   if (request.method !== "GET") return;
   const path = pathOf(request.url);
   if (path === null) return;
   const page = request.mode === "navigate" && (path === "" || path === "index.html");
-  if (!page && !FILES.includes(path) && !path.startsWith("raster-cache/")) return;
+  if (!page && !FILES.includes(path)) return;
   event.respondWith(caches.open(CACHE).then(function (cache) {
     return cache.match(page ? "index.html" : request, { ignoreSearch: page }).then(function (kept) {
       return kept || fetch(request);

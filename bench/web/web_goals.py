@@ -3,8 +3,11 @@
 412 x 915 phone at pixel ratio 2.625 under the standard mobile lab profile (4 x CPU slowdown, 150 ms round trip,
 1.6 Mbit/s down, 750 kbit/s up), the site served gzip-compressed (images as they are):
 
-- first frame of a first visit and of a later one, the title's and the battle's, beside a floor page that loads
-  the same .js, .wasm and .data without running the game (its "frame" is the animation frame after the last byte);
+- first frame of a first visit and of a later one, the title's and the battle's, beside two floor pages that load
+  the same .js, .wasm and .data without running the game: one runs the game's code as the page does with main left
+  uncalled (the program compiled and instantiated, the asset package mounted; its "frame" is the animation frame
+  after the runtime is ready), the other only fetches the three files (its "frame" is the animation frame after
+  the last byte);
 - what a first visit transfers (everything the server sent it, its service worker's fetches included);
 - animation frames in the 3 s after the first frame, beside a floor page that draws one textured full-canvas quad
   per frame at the same size and slowdown.
@@ -41,6 +44,20 @@ Promise.all(%s.map(function (name) { return fetch("/" + name).then(function (r) 
   .then(function () { requestAnimationFrame(function () {
     console.log("first frame " + Math.round(performance.now()) + " ms after navigation"); }); });
 </script>"""
+
+FLOOR_RUNTIME = """<!doctype html><meta charset="utf-8"><title>floor</title>
+<link rel="preload" href="/%(js)s" as="script">
+<link rel="preload" href="/%(wasm)s" as="fetch" type="application/wasm" crossorigin>
+<link rel="preload" href="/%(data)s" as="fetch" crossorigin>
+<body style="margin:0;background:#141a2e"><canvas id="game"></canvas><script>
+// The game's code loaded and run as the page runs it, up to where the game itself would start: the program
+// compiled and instantiated, the asset package mounted, main never called.
+var files = {"orbsiege.wasm": "%(wasm)s", "orbsiege.data": "%(data)s"};
+var Module = { noInitialRun: true, canvas: document.getElementById("game"),
+  locateFile: function (path) { return "/" + (files[path] || path); },
+  onRuntimeInitialized: function () { requestAnimationFrame(function () {
+    console.log("first frame " + Math.round(performance.now()) + " ms after navigation"); }); } };
+</script><script src="/%(js)s"></script>"""
 
 FLOOR_DRAW = """<!doctype html><meta charset="utf-8"><title>floor</title>
 <body style="margin:0;background:#141a2e"><canvas id="c" style="display:block;width:100vw;height:100vh"></canvas>
@@ -81,13 +98,6 @@ class CompressingSite(web_test.Site):
             web_test.Site.served.append((self.path.split("?", 1)[0], sent))
 
 
-def hashed_files(site):
-    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
-        page = f.read()
-    return [re.search(r'"%s": "([^"]+)"' % re.escape(name), page).group(1)
-            for name in ("orbsiege.js", "orbsiege.wasm", "orbsiege.data")]
-
-
 def visit(browser, url):
     """One start of the page under the lab profile: the first frame's time after navigation (ms), the animation
     frames in the FRAMES_SECONDS after it, and the bytes the server sent meanwhile."""
@@ -114,7 +124,7 @@ def one_run(port, profiles):
     """Each figure of one run: {name: (first frame ms, frames, bytes)}."""
     figures = {}
     base = "http://127.0.0.1:%d/" % port
-    pages = [("floor", "scripts/floor-load.html")] + \
+    pages = [("floor", "scripts/floor-load.html"), ("runtime floor", "scripts/floor-runtime.html")] + \
         [(name, "index.html?" + query) for name, _, query in SCENES] + [("draw floor", "scripts/floor-draw.html")]
     for name, page in pages:
         browser = Chromium(tempfile.mkdtemp(dir=profiles))
@@ -139,7 +149,9 @@ def measure(site, runs=1):
     scripts = tempfile.mkdtemp(prefix="orbsiege-goals-")
     profiles = tempfile.mkdtemp(prefix="orbsiege-chromium-")
     with open(os.path.join(scripts, "floor-load.html"), "w") as f:
-        f.write(FLOOR_LOAD % hashed_files(site))
+        f.write(FLOOR_LOAD % web_test.program_files(site))
+    with open(os.path.join(scripts, "floor-runtime.html"), "w") as f:
+        f.write(FLOOR_RUNTIME % dict(zip(("js", "wasm", "data"), web_test.program_files(site))))
     with open(os.path.join(scripts, "floor-draw.html"), "w") as f:
         f.write(FLOOR_DRAW)
     server = web_test.http.server.ThreadingHTTPServer(("127.0.0.1", 0), CompressingSite)
@@ -155,18 +167,19 @@ def measure(site, runs=1):
 
 
 def report(figures):
-    """The goals' lines, each with both absolute figures."""
-    floor_first, floor_later = figures["floor first"][0], figures["floor later"][0]
+    """The goals' lines, each with both floors' absolute figures; the ratio is taken against the floor that runs
+    the game's code with main left uncalled (a page "loads" a script by running it), the files-only floor's beside."""
     lines = []
     for name, _, _ in SCENES:
         first, frames, sent = figures[name + " first"]
-        later = figures[name + " later"][0]
-        lines.append("%s first visit: first frame %d ms, floor %d ms: %.2f x (goal <= 1.5)"
-                     % (name, first, floor_first, first / floor_first))
-        lines.append("%s later visit: first frame %d ms, floor %d ms: %.2f x (goal <= 1.5)"
-                     % (name, later, floor_later, later / floor_later))
-        lines.append("%s first visit transfer %.3f MB (floor %.3f MB; goal <= 1.2 MB)"
-                     % (name, sent / 1e6, figures["floor first"][2] / 1e6))
+        for visit, time_ms in (("first", first), ("later", figures[name + " later"][0])):
+            runtime_floor, fetch_floor = figures["runtime floor " + visit][0], figures["floor " + visit][0]
+            lines.append("%s %s visit: first frame %d ms; floor running the code without main %d ms: %.2f x "
+                         "(goal <= 1.5); floor fetching the files %d ms: %.2f x"
+                         % (name, visit, time_ms, runtime_floor, time_ms / runtime_floor, fetch_floor,
+                            time_ms / fetch_floor))
+        lines.append("%s first visit transfer %.3f MB (floors %.3f and %.3f MB; goal <= 1.2 MB)"
+                     % (name, sent / 1e6, figures["runtime floor first"][2] / 1e6, figures["floor first"][2] / 1e6))
         lines.append("%s frames in the %d s after the first frame: %d, floor drawing a full-canvas quad %d: %.2f x "
                      "(goal >= 0.85)" % (name, FRAMES_SECONDS, frames, figures["draw floor first"][1],
                                          frames / max(1, figures["draw floor first"][1])))

@@ -35,11 +35,10 @@ REPORT_WAIT_SECONDS = 120
 # CSS pixels and pixel ratio of the phone the test plays on, and of a desktop browser's window.
 PHONE = (412, 915, 2.625)
 DESKTOP = (540, 960, 1)
-# The most common phone viewports, whose first frames are baked beside the page (tools/web-first-frame.txt), and
-# the scenes a page starts in: the title of a player's first visit, and the battle the test plays.
+# The most common phone viewports, and the scenes a page starts in: the title of a player's first visit, and the
+# battle the test plays.
 PHONES = [(360, 800, 3), (390, 844, 3), (412, 915, 2.625)]
-FIRST_SCENES = [("TitleScene", "report=1500"), ("GameScene", "report=1500&" + PAGE_OPTIONS)]
-FIRST_FRAME_LIST = os.path.join(HERE, "..", "..", "tools", "web-first-frame.txt")
+FIRST_SCENES = [("TitleScene", "scene=TitleScene"), ("GameScene", PAGE_OPTIONS)]
 MAX_POLLS = 3000
 SHOP_FIRST_OFFER = (890, 738)  # the first offer's learn button on the 1080 × 1920 screen
 
@@ -409,66 +408,28 @@ def viewport_name(device):
     return "%dx%d@%s" % (device[0], device[1], ("%g" % device[2]))
 
 
-def first_frame_list():
-    """The lines of tools/web-first-frame.txt: its comments, and its rasters by (viewport, scene, sprite)."""
-    header, rasters = [], {}
-    with open(FIRST_FRAME_LIST, encoding="utf-8") as f:
-        for line in f.read().splitlines():
-            if line.startswith("#") or not line.strip():
-                header.append(line)
-            else:
-                fields = line.split()
-                rasters.setdefault(tuple(fields[:3]), []).append(fields[3:])
-    return header, rasters
-
-
-def first_frames(port, profiles):
-    """A first visit on each common phone, starting in each scene: the rasters its first whole frame drew, as
-    {(viewport, scene, sprite): [size, ...]}, and those of them not baked at their size. A sprite the list marks
-    as animated (its size moves while the first frame is made) is baked when it is baked at any size."""
-    _, listed = first_frame_list()
-    drawn, unbaked = {}, []
+def common_phones(port, profiles):
+    """A first visit and a later one on each common phone, starting in each scene: the first draws from the SVGs
+    in the asset package (nothing of raster-cache/ is asked of the site), the later one draws every raster its
+    first frame shares with the first visit's from the rasters the first visit kept, at its own sizes. Returns
+    what went wrong."""
+    faults = []
     for device in PHONES:
         for scene, query in FIRST_SCENES:
             requests = []
-            report = page_report(port, query, tempfile.mkdtemp(dir=profiles), device=device, requests=requests)
-            figures = report.get("rasters") or {}
-            own = {(sprite, size) for (viewport, _, sprite), sizes in listed.items()
-                   if viewport == viewport_name(device) for size, *_ in sizes}
-            for url in requests:
-                path = urllib.parse.urlsplit(url).path
-                if "/raster-cache/" in path:
-                    sprite, _, size = path.split("/raster-cache/", 1)[1].split("/")
-                    if (sprite, size.rsplit(".", 1)[0]) not in own:
-                        unbaked.append("%s fetched another viewport's %s" % (viewport_name(device), path))
-            not_baked = set(figures.get("notBaked") or [])
-            for key in figures.get("firstFrame") or []:
-                sprite, _, size = key.split("/")
-                where = (viewport_name(device), scene, sprite)
-                drawn.setdefault(where, []).append(size[:-len(".png")])
-                animated = any(fields[1:] == ["animated"] for fields in listed.get(where, []))
-                if key in not_baked and not animated:
-                    unbaked.append(" ".join(where + (size[:-len(".png")],)))
-    return drawn, unbaked
-
-
-def write_first_frame_list(port, profiles, passes=3):
-    """Adds to the list what first visits drew in `passes` rounds of them (which sprites are drawn before the first
-    frame is whole depends a little on timing); a listed raster stays until it is taken out by hand, and an
-    animated sprite keeps the one line it has."""
-    header, listed = first_frame_list()
-    drawn = {}
-    for _ in range(passes):
-        for where, sizes in first_frames(port, profiles)[0].items():
-            drawn.setdefault(where, []).extend(size for size in sizes if size not in drawn.get(where, []))
-    # A listed raster stays: in these rounds it may have come a frame after the first whole one.
-    lines = {" ".join(where + tuple(fields)) for where, rasters in listed.items() for fields in rasters}
-    for where, sizes in drawn.items():
-        if not any(fields[1:] == ["animated"] for fields in listed.get(where, [])):
-            lines.update(" ".join(where + (size,)) for size in sizes)
-    with open(FIRST_FRAME_LIST, "w", encoding="utf-8") as f:
-        f.write("\n".join(header + sorted(lines)) + "\n")
-    print("wrote %d rasters to %s" % (len(lines), FIRST_FRAME_LIST))
+            later = "index.html?report=1500&" + query
+            page_report(port, "", tempfile.mkdtemp(dir=profiles), device=device, reports=2, requests=requests,
+                        page="index.html?report=1500&%s&then=%s" % (query, urllib.parse.quote(later)))
+            first, again = ((report.get("rasters") or {}) for report in Site.reports[-2:])
+            where = "%s %s" % (viewport_name(device), scene)
+            fetched = [url for url in requests if "/raster-cache/" in url]
+            if fetched:
+                faults.append("%s: a visit asked the site for rasters: %s" % (where, fetched))
+            missed = sorted(set(first.get("firstFrame") or []) & set(again.get("notKept") or []))
+            if not first.get("firstFrame") or missed:
+                faults.append("%s: the later visit made again from SVG what the first one kept: %s (first frame %s)"
+                              % (where, missed, first.get("firstFrame")))
+    return faults
 
 
 KEPT_FOR_OFFLINE = """(async function () {
@@ -477,7 +438,7 @@ KEPT_FOR_OFFLINE = """(async function () {
   const name = (await caches.keys()).find(function (n) { return n.startsWith("orbsiege-site-"); });
   if (!name) return false;
   const kept = (await (await caches.open(name)).keys()).map(function (r) { return new URL(r.url).pathname; });
-  return kept.some(function (path) { return path.includes("/raster-cache/"); }) && kept;
+  return kept.length > 0 && kept;
 })()"""
 
 
@@ -521,6 +482,89 @@ def offline_play(port, profile, shots, failures):
             browser.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
                          uploadThroughput=-1)
     finally:
+        browser.close()
+
+
+# Which version of the game a page runs: the files its index.html names, and the ones it loaded.
+RUNNING_VERSION = """JSON.stringify([["orbsiege.js", "orbsiege.wasm", "orbsiege.data"].map(function (n) {
+  return OrbFiles[n]; }), performance.getEntriesByType("resource").map(function (e) {
+  return e.name.split("/").pop(); }).filter(function (n) { return /^orbsiege\\./.test(n); }).sort()])"""
+
+
+def program_files(site):
+    """The content-hashed names the site's index.html gives the program's code, wasm and asset package."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    return [re.search(r'"%s": "([^"]+)"' % re.escape(name), page).group(1)
+            for name in ("orbsiege.js", "orbsiege.wasm", "orbsiege.data")]
+
+
+def other_version(site, out):
+    """The site as the next version of the game would be: the same build put together again (cmake/WebSite.cmake)
+    from a program whose code and wasm differ (a comment, a custom section), so every hashed name of them
+    changes while the asset package stays. Returns its folder."""
+    program, built = os.path.join(out, "program-next"), os.path.join(site, "..", "program")
+    version = os.path.join(out, "site-next")
+    for folder in (program, version):
+        shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(os.path.abspath(site), version)
+    os.makedirs(program)
+    shutil.copy(os.path.join(built, "orbsiege.data"), program)
+    with open(os.path.join(built, "orbsiege.js"), "rb") as f:
+        code = f.read()
+    with open(os.path.join(program, "orbsiege.js"), "wb") as f:
+        f.write(code + b"\n// the next version\n")
+    with open(os.path.join(built, "orbsiege.wasm"), "rb") as f:
+        wasm = f.read()
+    name, payload = b"next", b"version"
+    with open(os.path.join(program, "orbsiege.wasm"), "wb") as f:
+        f.write(wasm + bytes([0, 1 + len(name) + len(payload), len(name)]) + name + payload)
+    subprocess.run(["cmake", "-DPROGRAM=" + program, "-DPAGE=" + os.path.join(site, "..", "page"),
+                    "-DSITE=" + version, "-P", os.path.join(HERE, "..", "..", "cmake", "WebSite.cmake")],
+                   check=True, stdout=subprocess.DEVNULL)
+    return version
+
+
+def version_handover(server, port, profile, out, failures):
+    """A player has the game from one visit; the site then moves to the next version. Reloaded (twice, the second
+    time with the new version's worker installed and waiting), the page runs the version it started with whole;
+    its next start runs the new version whole. Whole: the program's code, wasm and asset package the page loaded
+    are the ones its own index.html names."""
+    site = server.site
+    new_site = other_version(site, out)
+    versions = {"old": program_files(site), "new": program_files(new_site)}
+    browser = Chromium(profile)
+    url = "http://127.0.0.1:%d/index.html?%s" % (port, PAGE_OPTIONS)
+
+    def start(how, expected, what):
+        browser.evaluate("window.testLeft = true")
+        how()
+        browser.wait_until("!window.testLeft && " + FIRST_WHOLE_FRAME, 60, what)
+        named, loaded = json.loads(browser.evaluate(RUNNING_VERSION))
+        if sorted(named) != sorted(set(loaded)) or named != versions[expected]:
+            failures.append("the version handover, %s: the page names %s and loaded %s (the %s version is %s)"
+                            % (what, named, loaded, expected, versions[expected]))
+
+    try:
+        browser.phone(*PHONE)
+        browser.navigate(url)
+        browser.wait_until(FIRST_WHOLE_FRAME, 60, "the first visit's first whole frame")
+        browser.wait_until(KEPT_FOR_OFFLINE, 60, "the service worker to keep the game", await_promise=True)
+        server.site = new_site
+        start(lambda: browser.call("Page.reload"), "old", "a reload after the site moved on")
+        browser.wait_until("navigator.serviceWorker.getRegistration().then(function (r) {"
+                           " return !!(r && r.waiting); })", 60, "the new version's worker to wait",
+                           await_promise=True)
+        start(lambda: browser.call("Page.reload"), "old", "a reload with the new version waiting")
+        errors = len(browser.errors)
+        browser.navigate("about:blank")
+        time.sleep(2)
+        start(lambda: browser.navigate(url), "new", "the next start")
+        failures += ["the version handover: the page reported an error: " + e for e in browser.errors[errors:]]
+    except PageError as e:
+        failures.append("the version handover: %s" % e)
+    finally:
+        server.site = site
         browser.close()
 
 
@@ -616,20 +660,10 @@ def main():
     parser.add_argument("--native", required=True)
     parser.add_argument("--site", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--write-first-frame-list", action="store_true",
-                        help="write tools/web-first-frame.txt from first visits on the common phones, and stop")
     args = parser.parse_args()
     scripts = tempfile.mkdtemp(prefix="orbsiege-web-")
     # Browser profiles, each a browser that has never seen the page until the test shows it.
     profiles = tempfile.mkdtemp(prefix="orbsiege-chromium-")
-    if args.write_first_frame_list:
-        server, port = serve(args.site, scripts)
-        try:
-            write_first_frame_list(port, profiles)
-        finally:
-            server.shutdown()
-            shutil.rmtree(profiles, ignore_errors=True)
-        return 0
     profile, fresh_profile, fresh_profile2 = (tempfile.mkdtemp(dir=profiles) for _ in range(3))
     native_cache = tempfile.mkdtemp(prefix="orbsiege-cache-")
     shots = os.path.join(args.out, "screenshots")
@@ -740,22 +774,17 @@ def main():
         storage_notice(port, tempfile.mkdtemp(dir=profiles), shots, failures)
         phone_play(port, tempfile.mkdtemp(dir=profiles), shots, failures)
         offline_play(port, tempfile.mkdtemp(dir=profiles), shots, failures)
+        version_handover(server, port, tempfile.mkdtemp(dir=profiles), args.out, failures)
 
         # The first frame of a played page: a first visit in a fresh profile, and a later one with its rasters.
         first, again = played_visits(port, fresh_profile2)
         played_picture(first, os.path.join(shots, "web-played.png"), "played page", failures)
         played_picture(again, os.path.join(shots, "web-played-again.png"), "played page's later visit", failures)
-        if not (first.get("rasters") or {}).get("baked"):
-            failures.append("the first visit drew no sprite raster baked beside the page: %s" % first.get("rasters"))
         if not (again.get("rasters") or {}).get("loaded"):
             failures.append("the later visit drew no sprite raster kept by the first one: %s (first visit: %s)"
                             % (again.get("rasters"), first.get("rasters")))
-        # Each common phone's first visit draws its first frame from its own viewport's bake only.
-        _, unbaked = first_frames(port, profiles)
-        if unbaked:
-            failures.append("first frames on the common phones drew rasters that were not baked (add them to "
-                            "tools/web-first-frame.txt, or write it anew with --write-first-frame-list): %s"
-                            % unbaked)
+        # Each common phone draws its first frames at its own sizes, from SVG and then from what it kept.
+        failures += common_phones(port, profiles)
         native_ms = [native_first_frame_ms(args.native, native_cache) for _ in range(2)]
         frame_ms = sorted(web["frameMs"])
         p99 = frame_ms[int(0.99 * (len(frame_ms) - 1))] if frame_ms else 0
