@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -259,6 +260,100 @@ TEST_F(SkillEffectsTest, ColumnHurtsAndKillsFireTheirTriggers) {
   gc().SkillTrigger("AttackEnemy", true);
   EXPECT_TRUE(weak.isDieNow);
   EXPECT_EQ(PlayerData.Game_KillEnemyNum, kills + 1);
+}
+
+// Every enemy position word over one field. The event's enemy t stands in cell 27 (row 3, column 3); a in cell 8
+// is on the ring's edge column, b in cell 19 is inside and on no edge, g covers cells 5 and 6 with h beside its
+// first cell only; b and d share the lowest health, c and e the highest.
+TEST_F(SkillEffectsTest, EnemyPositionWords) {
+  battle.ClearEnemies();
+  struct Unit {
+    char name;
+    const char* cells;
+    float hp;
+  };
+  const Unit units[] = {{'a', "8", 5}, {'b', "19", 3}, {'c', "2", 9}, {'d', "35", 3}, {'e', "20", 9},
+                        {'f', "30", 6}, {'t', "27", 7}, {'g', "5,6", 8},  {'h', "4", 4}};
+  std::map<char, Enemy*> field;
+  for (const Unit& u : units) {
+    Enemy& e = Place("Enemy0", std::stoi(u.cells), u.hp);
+    e.SetEnemyIndex(u.cells);
+    field[u.name] = &e;
+  }
+  struct Case {
+    const char* word;
+    std::vector<int> columns;
+    bool withTrigger;
+    std::string matching;
+  };
+  const Case cases[] = {
+      {"All", {}, true, "abcdeftgh"},
+      {"Mid", {}, true, "abcdeftgh"},
+      {"Top", {}, true, "cgh"},
+      {"Bottom", {}, true, "d"},
+      {"Inside", {}, true, "beft"},
+      {"Outside", {}, true, "acdgh"},
+      {"Outermost", {}, true, "a"},
+      {"SameX", {}, true, "bd"},
+      {"SameY", {}, true, "f"},
+      {"Near", {}, true, "bd"},
+      {"UpNextOne", {}, true, "b"},
+      {"SameX", {}, false, ""},
+      {"SameY", {}, false, ""},
+      {"Near", {}, false, ""},
+      {"UpNextOne", {}, false, ""},
+      {"RandomX", {3}, true, "bdt"},
+      {"Random2X", {0, 6}, true, "afg"},
+      {"RandomX", {}, true, ""},
+      {"MaxHPEnemy", {}, true, "ce"},
+      {"MinHPEnemy", {}, true, "bd"},
+      {"NoNearEnemy", {}, true, "acf"},
+      {"NoNearEnemyX", {}, true, "acdftg"},
+      {"Left", {}, true, ""},
+  };
+  for (const Case& c : cases) {
+    PlayerData.SkillTrigger_TheEnemy = c.withTrigger ? field['t']->Owner().Ref() : ObjectRef{};
+    std::string matching;
+    for (const Unit& u : units)
+      if (gc().Skills().EnemyPosition(*field[u.name], c.word, c.columns)) matching += u.name;
+    EXPECT_EQ(matching, c.matching) << c.word << (c.withTrigger ? "" : " with no event's enemy");
+  }
+}
+
+// An effect over several enemies in which a hit kills one, and that death's own skill kills the next: each unit
+// dies once, gives its experience once and fires one "EnemyDie"; a unit already dead is passed over; the one left
+// takes the outer effect's hit as the rule says.
+TEST_F(SkillEffectsTest, EnemiesDyingInTheMiddleOfAnEffect) {
+  struct Case {
+    const char* name;
+    std::function<void(SkillEngine&)> effect;
+  };
+  const Case cases[] = {
+      {"HurtPositionEnemy", [](SkillEngine& s) { s.HurtPositionEnemy("All_5", false, ""); }},
+      {"HurtRandomEnemy", [](SkillEngine& s) { s.HurtRandomEnemy("All_3_5", false, ""); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle.ClearEnemies();
+    OwnOnly({TestSkill("Chain", "EnemyDie", {}, {}, {"AddGold", "HurtPositionEnemy"}, {"1", "Near_5"})});
+    Enemy& first = Place("Enemy0", 10, 5);
+    Enemy& beside = Place("Enemy0", 11, 5);  // next to the first: the first's death kills it
+    Enemy& apart = Place("Enemy0", 20, 9);
+    PlayerData.Player_EXP = 0;
+    PlayerData.Player_MaxEXP = 1000;
+    const float experience = first.enemyEXP + beside.enemyEXP;
+    const int kills = PlayerData.Game_KillEnemyNum;
+    const float gold = PlayerData.Player_Gold;
+    c.effect(gc().Skills());
+    EXPECT_TRUE(first.isDieNow);
+    EXPECT_TRUE(beside.isDieNow);
+    EXPECT_FLOAT_EQ(apart.enemyHP, 4);
+    EXPECT_EQ(PlayerData.Game_KillEnemyNum, kills + 2);
+    EXPECT_FLOAT_EQ(PlayerData.Player_EXP, experience);
+    EXPECT_FLOAT_EQ(PlayerData.Player_Gold - gold, 2) << "one \"EnemyDie\" a death";
+    EXPECT_EQ(battle.Enemies().size(), 1u);
+    battle.t.Frames(2);
+  }
 }
 
 TEST_F(SkillEffectsTest, StonesRiseInFreeCellsOfRowThree) {
