@@ -43,24 +43,30 @@ std::vector<int> Elements(const std::string& list) {
 
 SkillShopDraw::SkillShopDraw(PlayerDataRecord& record) : pd_(record), random_(record.ShopRandom()) {}
 
-bool SkillShopDraw::IsSkillConditionRight(const std::string& tag) const {
-  if (tag == "Null") return true;
+void SkillShopDraw::GatherOwned() {
+  owned_ = {pd_.OwnedSkillID.begin(), pd_.OwnedSkillID.end()};
+  metConditions_.clear();
   for (const SkillDataContent& skill : JsonData::SkillData.Item)
-    if (Has(skill.TagType, tag) && Has(pd_.OwnedSkillID, skill.SID)) return true;
-  return false;
+    if (owned_.contains(skill.SID)) metConditions_.insert(skill.TagType.begin(), skill.TagType.end());
+  elementWeights_ = {1, 1, 1, 1, 1};
+  // A skill owned twice counts twice.
+  for (const std::string& sid : pd_.OwnedSkillID) {
+    if (!JsonData::HasSkill(sid)) continue;
+    const SkillDataContent& skill = JsonData::GetSkillData(sid);
+    if (skill.SystemType != "Skill") continue;
+    for (int e : Elements(Entry(skill, 0))) elementWeights_[static_cast<size_t>(e)] += 1;
+  }
+}
+
+bool SkillShopDraw::IsSkillConditionRight(const std::string& tag) const {
+  return tag == "Null" || metConditions_.contains(tag);
 }
 
 int SkillShopDraw::GetElementRandomFinalType(const std::array<int, 5>& elementTypeNum) {
   int sum = 0;
   for (int n : elementTypeNum) sum += n;
   if (sum == 0) return 0;
-  std::array<float, 5> w{1, 1, 1, 1, 1};
-  for (const std::string& sid : pd_.OwnedSkillID) {
-    if (!JsonData::HasSkill(sid)) continue;
-    const SkillDataContent& skill = JsonData::GetSkillData(sid);
-    if (skill.SystemType != "Skill") continue;
-    for (int e : Elements(Entry(skill, 0))) w[e] += 1;
-  }
+  const std::array<float, 5>& w = elementWeights_;
   const float total = w[0] + w[1] + w[2] + w[3] + w[4];
   while (true) {
     const float r = random_.Range(0.0f, total);
@@ -87,7 +93,7 @@ int SkillShopDraw::QualityWeight(const std::string& quality) const {
 }
 
 bool SkillShopDraw::IsOfferable(const SkillDataContent& skill, bool conditionAlwaysApplies) const {
-  if (Has(pd_.OwnedSkillID, skill.SID) || Has(pd_.SkillShopItem, skill.SID) || skill.SystemType != "Skill")
+  if (owned_.contains(skill.SID) || Has(pd_.SkillShopItem, skill.SID) || skill.SystemType != "Skill")
     return false;
   return (!conditionAlwaysApplies && pd_.Game_ShowConditionSkillNum >= 1) || IsSkillConditionRight(Entry(skill, 3));
 }
@@ -116,6 +122,7 @@ bool SkillShopDraw::PassesDrawMode(const SkillDataContent& skill, int slot, cons
 }
 
 void SkillShopDraw::Refresh() {
+  GatherOwned();
   const std::vector<SkillDataContent>& table = JsonData::SkillData.Item;
   std::array<int, 5> elementCounts{};
   if (pd_.Player_SkillRandomMode == 1)

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 namespace orb {
 
@@ -21,6 +23,8 @@ class SkillShopDraw {
   void Refresh();
 
  private:
+  // What the owned skills give every candidate of one draw, gathered once at its start.
+  void GatherOwned();
   bool IsSkillConditionRight(const std::string& tag) const;
   int GetElementRandomFinalType(const std::array<int, 5>& elementTypeNum);
   int QualityWeight(const std::string& quality) const;
@@ -30,6 +34,9 @@ class SkillShopDraw {
 
   PlayerDataRecord& pd_;
   Random& random_;
+  std::unordered_set<std::string_view> owned_;
+  std::unordered_set<std::string_view> metConditions_;  // every tag of a table record of an owned skill
+  std::array<float, 5> elementWeights_{};               // draw mode 1: 1 plus each owned skill's listings
 };
 
 }  // namespace orb
