@@ -127,9 +127,11 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
-  passIdle_ = false;
   found_.clear();
+  if (component->updates_) updaters_.push_back(static_cast<uint32_t>(components_.size()));
+  ++unstarted_;
   components_.push_back(std::move(component));
+  world_.VisitChanged(*this);
   components_.back()->OnAttach();
   if (!Constructing() && ActiveInHierarchy()) components_.back()->OnEnable();
 }

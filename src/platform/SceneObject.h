@@ -106,6 +106,8 @@ class SceneObject {
   bool Constructing() const;
   // Brings activeInHierarchy_ of this object and its subtree up to date after an active flag or a parent changed.
   void RefreshActiveInHierarchy();
+  // Whether the update pass has anything to do here: a component to start or one that updates.
+  bool NeedsVisit() const { return !destroying_ && (unstarted_ != 0 || !updaters_.empty()); }
 
   World& world_;
   std::string name_;
@@ -117,8 +119,6 @@ class SceneObject {
   // Kept up to date on every change of an active flag or a parent, since the update pass, physics and every
   // look-up ask it of hundreds of objects each frame.
   bool activeInHierarchy_ = true;
-  // Every component has started and none updates: the update pass has nothing to do here.
-  bool passIdle_ = false;
   bool destroying_ = false;
   bool persistent_ = false;
   bool constructing_ = false;
@@ -129,6 +129,9 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Where in components_ the ones that update sit, so that once all have started the pass reaches only those.
+  std::vector<uint32_t> updaters_;
+  uint32_t unstarted_ = 0;
   mutable std::vector<Found> found_;
 };
 

@@ -32,7 +32,7 @@ SceneObject& World::Allocate(const std::string& name) {
   Slot& s = slots_[slot];
   s.object = std::make_unique<SceneObject>(*this, name, slot, s.generation, nextSerial_++);
   order_.push_back(s.object.get());
-  active_.emplace_back(s.object->serial_, s.object.get());  // a new object starts active, at the root
+  active_.push_back({s.object->serial_, s.object.get(), false});  // a new object starts active, at the root
   ++activeEdits_;
   List(byName_, name, *s.object);
   List(byTag_, s.object->tag_, *s.object);
@@ -57,13 +57,30 @@ void World::Unlist(Listing& listing, const std::string& key, const SceneObject& 
   if (list.empty()) listing.erase(found);
 }
 
+namespace {
+template <class List>
+auto ListedAt(List& active, uint64_t serial) {
+  return std::lower_bound(active.begin(), active.end(), serial,
+                          [](const auto& e, uint64_t s) { return e.serial < s; });
+}
+}  // namespace
+
 void World::ActiveChanged(SceneObject& object, bool active) {
-  const auto at = std::lower_bound(active_.begin(), active_.end(), object.serial_,
-                                   [](const std::pair<uint64_t, SceneObject*>& e, uint64_t s) { return e.first < s; });
-  const bool listed = at != active_.end() && at->second == &object;
-  if (active && !listed) active_.insert(at, {object.serial_, &object});
+  const auto at = ListedAt(active_, object.serial_);
+  const bool listed = at != active_.end() && at->object == &object;
+  if (active && !listed) active_.insert(at, {object.serial_, &object, object.NeedsVisit()});
   if (!active && listed) active_.erase(at);
   ++activeEdits_;
+}
+
+void World::VisitChanged(SceneObject& object) {
+  // A new object's components join while it is the newest.
+  if (!active_.empty() && active_.back().object == &object) {
+    active_.back().visit = object.NeedsVisit();
+    return;
+  }
+  const auto at = ListedAt(active_, object.serial_);
+  if (at != active_.end() && at->object == &object) at->visit = object.NeedsVisit();
 }
 
 void World::Rename(SceneObject& object, std::string name) {
@@ -122,6 +139,7 @@ void World::Destroy(SceneObject& object) {
 void World::MarkDestroying(SceneObject& object) {
   object.destroying_ = true;
   anyDestroyed_ = true;
+  VisitChanged(object);
   for (SceneObject* child : object.children_) MarkDestroying(*child);
 }
 
@@ -175,36 +193,52 @@ void World::UpdatePass(float deltaTime) {
   while (true) {
     if (edits != activeEdits_) {
       edits = activeEdits_;
-      k = static_cast<size_t>(std::upper_bound(active_.begin(), active_.end(), last,
-                                               [](uint64_t s, const std::pair<uint64_t, SceneObject*>& e) {
-                                                 return s < e.first;
-                                               }) -
-                              active_.begin());
+      k = static_cast<size_t>(
+          std::upper_bound(active_.begin(), active_.end(), last, [](uint64_t s, const Listed& e) { return s < e.serial; }) -
+          active_.begin());
     }
-    if (k >= active_.size() || active_[k].first >= end) break;
-    SceneObject* o = active_[k].second;
-    last = active_[k].first;
+    if (k >= active_.size() || active_[k].serial >= end) break;
+    const Listed& entry = active_[k];
+    last = entry.serial;
     ++k;
-    if (o->passIdle_ || o->destroying_ || !o->ActiveInHierarchy()) continue;
-    const ObjectRef self = o->Ref();
-    bool idle = true;
-    for (size_t c = 0; c < o->components_.size(); ++c) {
-      Component& component = *o->components_[c];
-      if (!component.started_) {
-        component.started_ = true;
-        component.OnStart();
-      }
-      if (!self || o->destroying_ || !o->ActiveInHierarchy()) {
-        idle = false;
-        break;
-      }
-      if (!component.updates_) continue;
-      idle = false;
-      component.Update(deltaTime);
-      if (!self || o->destroying_ || !o->ActiveInHierarchy()) break;
+    if (!entry.visit) continue;
+    SceneObject& o = *entry.object;
+    const ObjectRef self = o.Ref();
+    UpdateObject(o, self, deltaTime);
+    // Nothing left to start and nothing that updates: later passes pass it by until a component joins it.
+    if (self && !o.NeedsVisit()) VisitChanged(o);
+  }
+}
+
+void World::UpdateObject(SceneObject& o, const ObjectRef& self, float deltaTime) {
+  if (o.unstarted_ != 0) {
+    StartAndUpdateFrom(o, self, 0, deltaTime);
+    return;
+  }
+  for (size_t u = 0; u < o.updaters_.size(); ++u) {
+    const uint32_t at = o.updaters_[u];
+    o.components_[at]->Update(deltaTime);
+    if (!self || o.destroying_ || !o.ActiveInHierarchy()) return;
+    // A component joined during the update: the rest of the walk starts it in this pass.
+    if (o.unstarted_ != 0) {
+      StartAndUpdateFrom(o, self, at + 1, deltaTime);
+      return;
     }
-    // Nothing left to start and nothing that updates: later passes skip the object until a component joins it.
-    if (idle && self) o->passIdle_ = true;
+  }
+}
+
+void World::StartAndUpdateFrom(SceneObject& o, const ObjectRef& self, size_t from, float deltaTime) {
+  for (size_t c = from; c < o.components_.size(); ++c) {
+    Component& component = *o.components_[c];
+    if (!component.started_) {
+      component.started_ = true;
+      --o.unstarted_;
+      component.OnStart();
+    }
+    if (!self || o.destroying_ || !o.ActiveInHierarchy()) return;
+    if (!component.updates_) continue;
+    component.Update(deltaTime);
+    if (!self || o.destroying_ || !o.ActiveInHierarchy()) return;
   }
 }
 
@@ -255,8 +289,7 @@ void World::FlushDestroyed() {
     if (o->destroying_) doomed.push_back(o);
   order_.erase(std::remove_if(order_.begin(), order_.end(), [](SceneObject* o) { return o->destroying_; }),
                order_.end());
-  active_.erase(std::remove_if(active_.begin(), active_.end(),
-                               [](const std::pair<uint64_t, SceneObject*>& e) { return e.second->destroying_; }),
+  active_.erase(std::remove_if(active_.begin(), active_.end(), [](const Listed& e) { return e.object->destroying_; }),
                 active_.end());
   ++activeEdits_;
   for (SceneObject* o : doomed) {

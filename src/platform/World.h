@@ -76,6 +76,12 @@ class World {
   SceneObject& Allocate(const std::string& name);
   // Keeps active_ up to date; called by an object whose activity in the hierarchy changed.
   void ActiveChanged(SceneObject& object, bool active);
+  // Brings the object's entry in active_ up to date with whether the pass has anything to do there.
+  void VisitChanged(SceneObject& object);
+  // One object's turn in the update pass, and the walk over every component it falls back to while some have
+  // not started yet.
+  void UpdateObject(SceneObject& object, const ObjectRef& self, float deltaTime);
+  void StartAndUpdateFrom(SceneObject& object, const ObjectRef& self, size_t from, float deltaTime);
   void Rename(SceneObject& object, std::string name);
   void Retag(SceneObject& object, std::string tag);
   static void List(Listing& listing, const std::string& key, SceneObject& object);
@@ -90,9 +96,14 @@ class World {
   std::vector<SceneObject*> order_;
   Listing byName_;
   Listing byTag_;
-  // The objects active in the hierarchy by creation order (serial, object), destroyed ones until the end of the
-  // frame: the update pass visits these, not the hundreds of pooled shots and effects waiting inactive.
-  std::vector<std::pair<uint64_t, SceneObject*>> active_;
+  struct Listed {
+    uint64_t serial;
+    SceneObject* object;
+    bool visit;  // SceneObject::NeedsVisit, kept here so the pass passes idle objects without reaching them
+  };
+  // The objects active in the hierarchy by creation order, destroyed ones until the end of the frame: the update
+  // pass visits these, not the hundreds of pooled shots and effects waiting inactive.
+  std::vector<Listed> active_;
   uint64_t activeEdits_ = 0;  // counts changes to active_, so the pass knows when to find its place again
   std::vector<Routine> routines_;
   uint64_t nextSerial_ = 1;
