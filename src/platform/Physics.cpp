@@ -167,11 +167,22 @@ void Physics::Step(float deltaTime) {
   // touch as they touched then. A pair is tested when its x ranges meet: the later starting one starts before the
   // earlier one ends (on equal starts, the one first in the list counts as earlier).
   pairs_.clear();
+  meeting_.resize(count);
   for (const size_t i : movedIndices_) {
+    // Without branches, since whether two ranges meet is a coin toss to the processor: the few that meet are
+    // gathered first, then tested.
+    const float left = left_[i], right = right_[i];
+    size_t meets = 0;
     for (size_t j = 0; j < count; ++j) {
+      const bool iFirst = (left < left_[j]) | ((left == left_[j]) & (i < j));
+      const float laterStart = iFirst ? left_[j] : left;
+      const float earlierEnd = iFirst ? right : right_[j];
+      meeting_[meets] = j;
+      meets += laterStart <= earlierEnd;
+    }
+    for (size_t m = 0; m < meets; ++m) {
+      const size_t j = meeting_[m];
       if (j == i || (moved_[j] && j < i)) continue;
-      const bool iFirst = left_[i] < left_[j] || (left_[i] == left_[j] && i < j);
-      if (!(left_[iFirst ? j : i] <= right_[iFirst ? i : j])) continue;
       if (&live_[i]->Owner() == &live_[j]->Owner() || !Overlap(shapes_[i], shapes_[j])) continue;
       pairs_.emplace_back(std::min(i, j), std::max(i, j));
     }

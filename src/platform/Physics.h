@@ -91,6 +91,7 @@ class Physics {
   std::vector<float> left_, right_;  // x ranges
   std::vector<uint8_t> moved_;
   std::vector<size_t> movedIndices_;
+  std::vector<size_t> meeting_;  // colliders whose x ranges meet the one being tested
   std::vector<std::pair<size_t, size_t>> pairs_;
   std::vector<Touch> found_;
 };
