@@ -11,6 +11,7 @@
 #include "combat/Enemy.h"
 #include "data/BattleGrid.h"
 #include "data/JsonData.h"
+#include "kit/ConfirmationWindow.h"
 #include "progress/SkillShopWindow.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -144,16 +145,46 @@ bool Autoplay::ChooseInShop(AutoplayRun& run) {
   }
   const bool canRedraw = !PlayerData.Game_CurseBuff[curses::kNoShopRedraw] && redrawsThisChoice_ < kRedrawsPerChoice &&
                          (PlayerData.Player_FreeRefreshSkillNum > 0 || PlayerData.Player_Gold > shop->RefreshGoldNeed());
+  // Every answer is a tap on the window's own button, as a player gives it, so that a journal of the run replays it.
+  const SceneObject& window = shop->Owner();
   if (best >= 0 && (fits || !canRedraw)) {
-    run.bought.push_back(PlayerData.SkillShopItem[static_cast<size_t>(best)]);
+    const std::string sid = PlayerData.SkillShopItem[static_cast<size_t>(best)];
+    const std::size_t owned = PlayerData.OwnedSkillID.size();
+    TapNamed(window, {"Card" + std::to_string(best), "BuyButton"});
+    if (PlayerData.OwnedSkillID.size() > owned) run.bought.push_back(sid);
     redrawsThisChoice_ = 0;
-    shop->BuySkill(best);
   } else if (canRedraw) {
     ++redrawsThisChoice_;
-    shop->RefreshAllSkill();
-  } else {
-    shop->SkipGetSkill();
+    TapNamed(window, {"RefreshButton"});
+  } else if (TapNamed(window, {"SkipButton"})) {
+    if (ConfirmationWindow* sure = ConfirmationWindow::Find(engine_.GetWorld())) TapNamed(sure->Owner(), {"YesButton"});
   }
+  return true;
+}
+
+namespace {
+
+// The first object of this name below root, depth first; null when there is none.
+const SceneObject* FindBelow(const SceneObject& root, const std::string& name) {
+  for (const SceneObject* child : root.Children()) {
+    if (child->Name() == name) return child;
+    if (const SceneObject* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Autoplay::TapNamed(const SceneObject& root, const std::vector<std::string>& path) {
+  const SceneObject* target = &root;
+  for (const std::string& name : path)
+    if (target) target = FindBelow(*target, name);
+  if (!target || !target->ActiveInHierarchy()) return false;
+  const Rect box = engine_.Ui().ScreenRect(*target);
+  const Vec2 at{box.x + box.w / 2, box.y + box.h / 2};
+  engine_.QueueEvent({InputEvent::Kind::Press, at, {}});
+  engine_.QueueEvent({InputEvent::Kind::Release, at, {}});
+  engine_.Simulate(kStep);
   return true;
 }
 

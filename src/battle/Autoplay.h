@@ -20,6 +20,7 @@
 namespace orb {
 
 class Engine;
+class SceneObject;
 
 struct AutoplayOptions {
   int runs = 1;
@@ -57,6 +58,9 @@ class Autoplay {
   bool ChooseInShop(AutoplayRun& run);
   // Answers the curse choice of a run at the highest chaos level; false when it is not open.
   bool ChooseCurse();
+  // A tap on the middle of the object found by following the names down from root (each the first of its name at
+  // any depth below the one before); false when it is missing or hidden.
+  bool TapNamed(const SceneObject& root, const std::vector<std::string>& path);
   Engine& engine_;
   AutoplayOptions options_;
   int redrawsThisChoice_ = 0;

@@ -21,6 +21,7 @@
 #include "state/PlayerData.h"
 #include "data/EnemyKind.h"
 #include "data/StageNames.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -201,7 +202,7 @@ void GameControl::CheckEnemyRoundTwo() {
 
 std::vector<std::string> GameControl::SummonNames(bool halfHealth) {
   std::vector<std::string> names;
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Enemies);
   for (int i = 0; i < (halfHealth ? 4 : 2); ++i)
     names.push_back(PlayerData.Game_IsBossCreateSpecialEnemy ? "Enemy" + std::to_string(random.Range(0, 6)) : "Enemy0");
   return names;
@@ -248,7 +249,7 @@ void GameControl::ActLater(const std::string& stage) {
     Setup().GameStageInitialize(stages::Game_LevelShow);
   } else if (stage == routines::BossCreate) {
     const std::string name =
-        PlayerData.Game_IsBossTypeChange ? "Boss" + std::to_string(GetEngine().GetRandom().Range(1, 5)) : "Boss0";
+        PlayerData.Game_IsBossTypeChange ? "Boss" + std::to_string(RunRandom(GetEngine(), RunStream::Enemies).Range(1, 5)) : "Boss0";
     SceneObject& boss = field_.CreateBoss(name);
     if (enemies::IsBoss(boss.Get<Enemy>()->EnemyID)) field_.CreateRandomEnemy(2, {"Enemy0", "Enemy0"});
   } else if (stage == routines::GameOver) {

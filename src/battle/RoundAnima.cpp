@@ -15,6 +15,7 @@
 #include "progress/SkillShopWindow.h"
 #include "state/PlayerData.h"
 #include "data/StageNames.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -55,7 +56,7 @@ void RoundAnima::ChaosDebuffOne() {
   const int n = (PlayerData.Game_Debuff1ValueUp * (level / 5 + 1)) / 2 + level / 3;
   std::vector<ElementBall*> chosen;
   for (int i = 0; i < n + 1 && !candidates.empty(); ++i) {
-    const int pick = GetEngine().GetRandom().Range(0, static_cast<int>(candidates.size()));
+    const int pick = RunRandom(GetEngine(), RunStream::Curses).Range(0, static_cast<int>(candidates.size()));
     chosen.push_back(candidates[pick]);
     candidates.erase(candidates.begin() + pick);
   }

@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "state/PlayerData.h"
 #include "data/BattleGrid.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -17,7 +18,7 @@ void ElementBall::OnEnable() {
   isMoveOver_ = false;
   fall_.Reset(Owner());
   HideDigits();
-  type_ = GetEngine().GetRandom().Range(0, 4);
+  type_ = RunRandom(GetEngine(), RunStream::Board).Range(0, 4);
   SetIcon(type_);
   Picture().color = {1, 1, 1, 0};
   PlayCreateAnimation();

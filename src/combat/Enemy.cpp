@@ -20,6 +20,7 @@
 #include "data/BattleGrid.h"
 #include "data/EnemyKind.h"
 #include "data/StageNames.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -271,7 +272,7 @@ void Enemy::Die() {
   World& world = GetWorld();
   ObjectPool& pool = ObjectPool::Find(world);
   if (EnemyID == enemies::kGhost) ChangeBall(TruncatedInt(enemySpecialValue * 0.5f + 0.5f));
-  if (EnemyID == enemies::kBat && PlayerData.Game_CurseBuff[curses::kDyingBatAttacks] && GetEngine().GetRandom().Range(0.0f, 100.0f) > 50) {
+  if (EnemyID == enemies::kBat && PlayerData.Game_CurseBuff[curses::kDyingBatAttacks] && RunRandom(GetEngine(), RunStream::Enemies).Range(0.0f, 100.0f) > 50) {
     SceneObject& shot = pool.GetObject(enemySpecialAttack.empty() ? enemyBullet : enemySpecialAttack, Owner().Position());
     PlayerData.ST_EnemyAttacking(Owner().Ref());
     Battle().SkillTrigger(triggers::EnemyAttacking, true);

@@ -16,6 +16,8 @@
 #include "state/RunSave.h"
 #include "data/BattleGrid.h"
 #include "data/StageNames.h"
+#include "state/RunStream.h"
+#include "state/StoredText.h"
 
 namespace orb {
 
@@ -86,7 +88,7 @@ void EnemyField::LoadAllEnemy() {
 }
 
 void EnemyField::CreateNextWaveEnemy(int num) {
-  Random& random = host_.GetEngine().GetRandom();
+  Random& random = RunRandom(host_.GetEngine(), RunStream::Waves);
   std::string pool = KindPool();
   int q = pool == "0" ? 0 : SpecialQuota(random);
   std::vector<std::string> entries = Entries(pool);
@@ -106,12 +108,13 @@ void EnemyField::CreateNextWaveEnemy(int num) {
     }
     names.push_back("Enemy" + name);
   }
+  drawnWaves_.push_back(std::to_string(PlayerData.Game_Level) + ":" + JoinStored(names, ","));
   if (PlayerData.Game_EnemyWave > 0) CreateRandomEnemy(0, names);
   PlayerData.LevelUp(false);
 }
 
 void EnemyField::CreateRandomEnemy(int row, const std::vector<std::string>& objName) {
-  Random& random = host_.GetEngine().GetRandom();
+  Random& random = RunRandom(host_.GetEngine(), RunStream::Waves);
   std::vector<int> used;
   for (size_t i = 0; i < objName.size() && used.size() < BattleGrid::kColumns; ++i) {
     int column;

@@ -32,6 +32,9 @@ class EnemyField {
   SceneObject& CreateEnemy5Small(int index);
   void CreateTreasureBox();
   SceneObject& CreateBoss(const std::string& bossName);
+  // Every wave of this battle as it was drawn, "level:Enemy0,Enemy2,..." in order: what a seed decides, whatever
+  // was placed (a cell already taken skips its unit).
+  const std::vector<std::string>& DrawnWaves() const { return drawnWaves_; }
 
  private:
   World& GetWorld() const;
@@ -40,6 +43,7 @@ class EnemyField {
   const Component& host_;
   BattlePort& battle_;
   std::vector<int> enemy5SpecialActionIndexs;
+  std::vector<std::string> drawnWaves_;
 };
 
 }  // namespace orb

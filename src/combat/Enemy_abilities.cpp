@@ -16,6 +16,7 @@
 #include "state/PlayerData.h"
 #include "data/EnemyKind.h"
 #include "data/StageNames.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -37,7 +38,7 @@ void Enemy::ShowSpecialAction(int id) {
       if (MusicControl* mc = MC()) mc->PlayEvent(sounds::kGolemStone);
       return;
     case enemies::kCrystalCrab: {
-      const int element = GetEngine().GetRandom().Range(0, 4);
+      const int element = RunRandom(GetEngine(), RunStream::Enemies).Range(0, 4);
       enemySpecialValue = static_cast<float>(element);
       if (SceneObject* icon = SpecialActionIcon.Get()) {
         icon->SetActive(true);
@@ -118,7 +119,7 @@ void Enemy::RestoreSavedState(const SavedEnemyState& state) {
 void Enemy::EnemySpecialAction() {
   World& world = GetWorld();
   ObjectPool& pool = ObjectPool::Find(world);
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Enemies);
   const auto hideIcon = [&] {
     if (SceneObject* icon = SpecialActionIcon.Get()) icon->SetActive(false);
   };
@@ -163,7 +164,7 @@ void Enemy::ChangeBall(int num) {
   for (SceneObject* o : world.FindAllWithTag("Ball"))
     if (o->Get<ElementBall>()->GetBallType() <= 3) candidates.push_back(o);
   std::vector<SceneObject*> chosen;
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Enemies);
   while (num > 0 && !candidates.empty()) {
     const int pick = random.Range(0, static_cast<int>(candidates.size()));
     chosen.push_back(candidates[pick]);

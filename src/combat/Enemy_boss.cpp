@@ -15,6 +15,7 @@
 #include "state/PlayerData.h"
 #include "data/EnemyKind.h"
 #include "data/StageNames.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -80,7 +81,7 @@ void Enemy::BossSpecialAction(int) {
     ShowIcon(BossSpecialActionIcon, false);
     int fireBalls = 0;
     for (SceneObject* o : world.FindAllWithTag("Ball")) fireBalls += o->Get<ElementBall>()->GetBallType() == 2 ? 1 : 0;
-    fireBonus = GetEngine().GetRandom().Range(0, 100) < 2 * fireBalls;
+    fireBonus = RunRandom(GetEngine(), RunStream::Enemies).Range(0, 100) < 2 * fireBalls;
   }
   const float bonus = fireBonus ? bossSpecialValue : 0;
   shot.Get<EnemyAttack>()->SetDamage(
@@ -91,7 +92,7 @@ void Enemy::BossSpecialAction(int) {
 void Enemy::SetBossSpecialNum(int bossValue) { ShowTwoDigits(bossValue, 2); }
 
 void Enemy::BossHitReaction(float b, int& damageCut) {
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Enemies);
   if (EnemyID == enemies::kBossEarth) {
     damageCut = 1;
     if (random.Range(0, 100) < 40) {

@@ -15,6 +15,7 @@
 #include "screens/SettingWindow.h"
 #include "state/PlayerData.h"
 #include "state/ProfileTransfer.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -26,7 +27,8 @@ constexpr int kMaxAutoplaySeed = 2000000000;
 
 // The record keeps the profile and the saved run in the engine's store.
 void AttachStateServices(Engine& engine) {
-  PlayerData.AttachServices({&engine.GetStore(), &engine.GetClock(), &engine.GetRandom(), IsEnemyTemplate});
+  engine.SetRandomStreamCount(kRunStreamCount);
+  PlayerData.AttachServices({&engine.GetStore(), &engine.GetClock(), &engine.RandomStreams(), IsEnemyTemplate});
 }
 
 // Options that set up the profile as the title screen or a finished tutorial would. The stored profile is read

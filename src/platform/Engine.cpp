@@ -27,12 +27,34 @@ namespace {
 constexpr uint64_t kDecorSeedMix = 0x9E3779B97F4A7C15ull;
 // And the seeds handed out for new runs from both.
 constexpr uint64_t kFreshSeedMix = 0xD1B54A32D192ED03ull;
+constexpr uint64_t kStreamSeedMix = 0xD6E8FEB86659FD93ull;
+
+// Stream 0 grows from the seed itself, as the one source did before there were streams; every other from a mix of
+// the seed and its number.
+uint64_t StreamSeed(uint64_t seed, std::size_t stream) {
+  if (stream == 0) return seed;
+  uint64_t z = seed ^ (static_cast<uint64_t>(stream) * kStreamSeedMix);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
 
 }  // namespace
 
-void Engine::SeedRandom(uint64_t seed) {
-  random_.Seed(seed);
+void Engine::SeedStreams(uint64_t seed) {
+  streamSeed_ = seed;
+  for (std::size_t i = 0; i < streams_.size(); ++i) streams_[i].Seed(StreamSeed(seed, i));
   decorRandom_.Seed(seed ^ kDecorSeedMix);
+}
+
+void Engine::SetRandomStreamCount(std::size_t count) {
+  const std::size_t before = streams_.size();
+  streams_.resize(std::max<std::size_t>(count, 1));
+  for (std::size_t i = before; i < streams_.size(); ++i) streams_[i].Seed(StreamSeed(streamSeed_, i));
+}
+
+void Engine::SeedRandom(uint64_t seed) {
+  SeedStreams(seed);
   options_.seed = seed;
   options_.seedGiven = true;
   givenSeedTaken_ = false;
@@ -64,7 +86,8 @@ Engine::Engine(Backend& backend, std::unique_ptr<Store> store, std::unique_ptr<C
       clock_(std::move(clock)),
       options_(std::move(options)),
       assets_(options_.assetDir),
-      random_(options_.seed),
+      streams_(1, Random(options_.seed)),
+      streamSeed_(options_.seed),
       decorRandom_(options_.seed ^ kDecorSeedMix),
       freshSeeds_(options_.seed ^ kFreshSeedMix),
       world_(std::make_unique<World>(*this)),

@@ -72,11 +72,19 @@ class Engine {
   Input& GetInput() { return input_; }
   Camera& GetCamera() { return camera_; }
   Store& GetStore() { return *store_; }
-  Random& GetRandom() { return random_; }
+  // The game's random streams, by number: each grows from the seed apart from the others, so what is drawn from one
+  // never moves another. There is one until the game asks for more.
+  Random& GetRandom(std::size_t stream = 0) { return streams_.at(stream); }
+  std::size_t RandomStreamCount() const { return streams_.size(); }
+  std::vector<Random>& RandomStreams() { return streams_; }
+  // At least one; the streams added are seeded from the last seed.
+  void SetRandomStreamCount(std::size_t count);
   // For what only decorates (where an effect pops up, a projectile's curve): its draws never move the game's own,
   // so a saved run's random state decides everything that follows it, whatever was shown meanwhile.
   Random& GetDecorRandom() { return decorRandom_; }
-  // Seeds both sources: the same seed gives the same game and the same decoration. The next FreshSeed is this seed.
+  // Seeds every stream and the decoration: the same seed gives the same game and the same decoration.
+  void SeedStreams(uint64_t seed);
+  // Seeds them and hands the seed out as the next FreshSeed: a session told to play this seed.
   void SeedRandom(uint64_t seed);
   // A seed of `bits` bits (1 to 64) for something new the game begins (a run): the first is the seed the engine was
   // given or last seeded with, whole; the others are drawn from a source seeded by it. A seeded session gets the
@@ -185,7 +193,8 @@ class Engine {
   Time time_;
   Input input_;
   Camera camera_;
-  Random random_;
+  std::vector<Random> streams_;
+  uint64_t streamSeed_ = 0;
   Random decorRandom_;
   bool givenSeedTaken_ = false;
   Random freshSeeds_;

@@ -19,6 +19,7 @@
 #include "kit/RowList.h"
 #include "kit/ScreenLooks.h"
 #include "state/PlayerData.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -165,7 +166,7 @@ void ChangeSkillBookWindow::UnlockThisBookSkill() {
   }
   PlayerData.AddGold(static_cast<float>(-price));
   if (onGoldChanged) onGoldChanged();
-  const int pick = GetEngine().GetRandom().Range(0, static_cast<int>(candidates.size()));
+  const int pick = RunRandom(GetEngine(), RunStream::Shop).Range(0, static_cast<int>(candidates.size()));
   const std::string& page = candidates[static_cast<std::size_t>(pick)];
   PlayerData.PlayerSystem_OwnedBookSkillID.push_back(page);
   PlayerData.SaveData();

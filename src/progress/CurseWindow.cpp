@@ -14,6 +14,7 @@
 #include "kit/MusicControl.h"
 #include "state/PlayerData.h"
 #include "data/StageNames.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -56,7 +57,7 @@ void CurseWindow::RandomChooseItem() {
   for (const SkillDataContent& s : JsonData::SkillData.Item)
     if (s.SystemType == vocab::kSystemCurse) AllCurseID.push_back(s.SID);
   std::vector<std::string> candidates = AllCurseID;
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Curses);
   TheCurse.fill("");
   for (int i = 0; i < kOffers; ++i) {
     SetLabelText(CurseText[static_cast<std::size_t>(i)], "");
@@ -90,7 +91,7 @@ void CurseWindow::SelectTheCurse(int nid) {
 
 void CurseWindow::SelectRandomCurse() {
   if (AllCurseID.empty()) return;
-  const int pick = GetEngine().GetRandom().Range(0, static_cast<int>(AllCurseID.size()));
+  const int pick = RunRandom(GetEngine(), RunStream::Curses).Range(0, static_cast<int>(AllCurseID.size()));
   ApplyCurse(AllCurseID[static_cast<std::size_t>(pick)]);
 }
 

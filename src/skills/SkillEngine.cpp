@@ -18,6 +18,7 @@
 #include "platform/World.h"
 #include "skills/ValuePair.h"
 #include "state/PlayerData.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -162,7 +163,7 @@ bool SkillEngine::Condition(const SkillDataContent& skill, size_t i, Selection& 
     return enemy && enemy->Get<Enemy>() && EnemyPosition(*enemy->Get<Enemy>(), value, {});
   }
   if (tag == "Random") {
-    const float r = GetEngine().GetRandom().Range(0.0f, 100.0f);
+    const float r = RunRandom(GetEngine(), RunStream::Skills).Range(0.0f, 100.0f);
     return r <= SkillValue(value);
   }
   if (tag == "RandomFormValue") return RandomFromValue(value);

@@ -16,6 +16,7 @@
 #include "skills/ValuePair.h"
 #include "state/PlayerData.h"
 #include "data/BattleGrid.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -137,7 +138,7 @@ int SkillEngine::GetBallNumResult(const std::string& positionTag) {
       std::find_if(rules.begin(), rules.end(), [&](const BallCountRule& r) { return r.name == positionTag; });
   if (rule == rules.end()) return -1;
   const std::array<int, 5> count = ballcount::BallCounts(GetWorld());
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Skills);
   return rule->most ? ballcount::MostOf(rule->types, count, random)
                     : ballcount::LeastNonZeroOf(rule->types, count, random);
 }
@@ -157,7 +158,7 @@ std::vector<ElementBall*> SkillEngine::ChooseOtherTypeBall(int ballNum, int ball
     const bool candidate = isNullBall ? ball->GetBallType() == 4 : ball->GetBallType() != ballType && !board_.IsSelected(*ball);
     if (candidate) chosen.push_back(ball);
   }
-  TrimAtRandom(chosen, ballNum, GetEngine().GetRandom());
+  TrimAtRandom(chosen, ballNum, RunRandom(GetEngine(), RunStream::Skills));
   return chosen;
 }
 
@@ -169,7 +170,7 @@ void SkillEngine::RandomNumBallChangeTo(int num, int type, bool isNullBall) {
 void SkillEngine::PositionBallChangeTo(const std::string& tag) {
   const auto [typePart, position] = SplitPair(tag);
   const int type = TruncatedInt(SkillValue(typePart));
-  const int RX = GetEngine().GetRandom().Range(0, BattleGrid::kColumns);
+  const int RX = RunRandom(GetEngine(), RunStream::Skills).Range(0, BattleGrid::kColumns);
   const int elementTypeResult = GetBallNumResult(position);
   // Positions are judged on the board as it was: a ball changed first must not change how its neighbours read.
   std::vector<ElementBall*> matching;
@@ -182,12 +183,12 @@ void SkillEngine::PositionBallChangeTo(const std::string& tag) {
 void SkillEngine::DeleteRandomBall(const std::string& tag) {
   const auto [countPart, position] = SplitPair(tag);
   const float n = SkillValue(countPart);
-  const int RX = GetEngine().GetRandom().Range(0, BattleGrid::kColumns);
+  const int RX = RunRandom(GetEngine(), RunStream::Skills).Range(0, BattleGrid::kColumns);
   const int elementTypeResult = GetBallNumResult(position);
   std::vector<ElementBall*> collected;
   for (ElementBall* ball : board_.BoardBalls())
     if (!board_.IsSelected(*ball) && ElementBallPosition(*ball, position, RX, elementTypeResult)) collected.push_back(ball);
-  TrimAtRandom(collected, TruncatedInt(n), GetEngine().GetRandom());
+  TrimAtRandom(collected, TruncatedInt(n), RunRandom(GetEngine(), RunStream::Skills));
   DeleteFinalBall(collected);
 }
 
@@ -195,7 +196,7 @@ void SkillEngine::DeleteBallWithPosition(const std::string& tag) {
   const auto [typePart, positionPart] = SplitPair(tag);
   const int type = TruncatedInt(SkillValue(typePart));
   std::string position = positionPart;
-  const int RX = GetEngine().GetRandom().Range(0, BattleGrid::kColumns);
+  const int RX = RunRandom(GetEngine(), RunStream::Skills).Range(0, BattleGrid::kColumns);
   int keep = 0;
   const auto random = position.find("Random");
   if (random != std::string::npos) {
@@ -208,7 +209,7 @@ void SkillEngine::DeleteBallWithPosition(const std::string& tag) {
     if ((type != -1 && ball->GetBallType() != type) || board_.IsSelected(*ball)) continue;
     if (ElementBallPosition(*ball, position, RX, elementTypeResult)) collected.push_back(ball);
   }
-  if (position == "Random") TrimAtRandom(collected, keep, GetEngine().GetRandom());
+  if (position == "Random") TrimAtRandom(collected, keep, RunRandom(GetEngine(), RunStream::Skills));
   DeleteFinalBall(collected);
 }
 

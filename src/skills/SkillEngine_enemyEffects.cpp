@@ -20,6 +20,7 @@
 #include "state/StoredText.h"
 #include "data/BattleGrid.h"
 #include "data/EnemyKind.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -200,7 +201,7 @@ std::vector<ObjectRef> SkillEngine::EnemiesAt(const std::string& position, float
 // next is drawn, so a kill's own triggers run in between.
 void SkillEngine::HurtPicked(std::vector<ObjectRef> candidates, int count, bool isAnimationPlay,
                              const std::string& animationName, const std::function<void(Enemy&)>& hurt) {
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Skills);
   for (int k = count; k > 0 && !candidates.empty(); --k) {
     const auto pick = candidates.begin() + random.Range(0, static_cast<int>(candidates.size()));
     const ObjectRef unit = *pick;
@@ -232,7 +233,7 @@ void SkillEngine::HurtPositionEnemy(const std::string& tag, bool otherEnemy, con
   const auto cut = tag.find('_');
   const std::string position = tag.substr(0, cut);
   const std::string damage = cut == std::string::npos ? std::string() : tag.substr(cut + 1);
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Skills);
   std::vector<int> columns;
   if (position == "RandomX" || position == "Random2X") columns.push_back(random.Range(0, BattleGrid::kColumns));
   if (position == "Random2X") {
@@ -270,7 +271,7 @@ void SkillEngine::CreateStone() {
   std::vector<int> free;
   for (int cell = BattleGrid::Cell(0, BattleGrid::kBottomRow - 1); cell < BattleGrid::Cell(0, BattleGrid::kBottomRow); ++cell)
     if (!Contains(golemCells, cell)) free.push_back(cell);
-  Random& random = GetEngine().GetRandom();
+  Random& random = RunRandom(GetEngine(), RunStream::Skills);
   for (int i = 0; i < count && !free.empty(); ++i) {
     const auto pick = free.begin() + random.Range(0, static_cast<int>(free.size()));
     const int cell = *pick;

@@ -16,6 +16,7 @@
 #include "platform/World.h"
 #include "skills/BallCounts.h"
 #include "state/PlayerData.h"
+#include "state/RunStream.h"
 
 namespace orb {
 
@@ -157,7 +158,7 @@ std::vector<std::string_view> SkillEngine::ValueNameList() {
 
 bool SkillEngine::RandomFromValue(const std::string& value) {
   const float v = SkillValue(value);
-  return GetEngine().GetRandom().Range(0.0f, 100.0f) < v;
+  return RunRandom(GetEngine(), RunStream::Skills).Range(0.0f, 100.0f) < v;
 }
 
 float SkillEngine::SkillValue(const std::string& valueTag) {
@@ -165,7 +166,7 @@ float SkillEngine::SkillValue(const std::string& valueTag) {
   if (ParseNumber(valueTag, number)) return number;
   const auto name = ValueNames().find(valueTag);
   if (name == ValueNames().end()) return 0;
-  const ValueContext context{PlayerData, GetWorld(), GetEngine().GetRandom(), TriggerEnemy()};
+  const ValueContext context{PlayerData, GetWorld(), RunRandom(GetEngine(), RunStream::Skills), TriggerEnemy()};
   const float value = name->second(context);
   return value > kValueCap ? kValueCap : value;
 }

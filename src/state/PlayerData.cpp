@@ -7,6 +7,7 @@
 #include "platform/IntMath.h"
 #include "state/RunSave.h"
 #include "state/RunStart.h"
+#include "state/RunStream.h"
 #include "data/BattleGrid.h"
 #include "data/StageNames.h"
 
@@ -45,7 +46,7 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   System_ThisVersion = ParseVersion(versionText);
   runningVersion_ = System_ThisVersion;
   services_ = {};
-  resumeRandomState_.reset();
+  resumeRandomStates_.clear();
   resumeEnemyStates_.clear();
   resumeRound_.reset();
   runSeed_.reset();
@@ -54,11 +55,15 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
 
-Random& PlayerDataRecord::ShopRandom() { return services_.random ? *services_.random : ownRandom_; }
+Random& PlayerDataRecord::ShopRandom() {
+  const auto shop = static_cast<std::size_t>(RunStream::Shop);
+  return services_.random && shop < services_.random->size() ? (*services_.random)[shop] : ownRandom_;
+}
 
 void PlayerDataRecord::SaveGameData(const SavedField& field) {
-  if (resumeRandomState_ && services_.random) services_.random->SetState(*resumeRandomState_);
-  resumeRandomState_.reset();
+  if (services_.random && resumeRandomStates_.size() == services_.random->size())
+    for (std::size_t i = 0; i < resumeRandomStates_.size(); ++i) (*services_.random)[i].SetState(resumeRandomStates_[i]);
+  resumeRandomStates_.clear();
   resumeEnemyStates_.clear();
   if (!resumeRound_) {
     RunSave::Write(*this, field);
@@ -105,7 +110,7 @@ void PlayerDataRecord::ResetPlayerData() {
   ThisGameEquipBookSkill = PlayerSystem_EquipBookSkill;
   ResetRunStatistics();
   // The chaos modifiers below then follow the loaded difficulty.
-  resumeRandomState_.reset();
+  resumeRandomStates_.clear();
   resumeEnemyStates_.clear();
   resumeRound_.reset();
   if (RunSave::IsResuming()) LoadGameData();

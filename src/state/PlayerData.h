@@ -23,7 +23,8 @@ struct SavedField;
 struct StateServices {
   Store* store = nullptr;
   const Clock* clock = nullptr;
-  Random* random = nullptr;
+  // The run's random streams (state/RunStream.h), which the run save keeps.
+  std::vector<Random>* random = nullptr;
   // Whether an enemy template of this name exists: a saved run that names another one is damaged.
   std::function<bool(const std::string&)> isEnemyTemplate;
 };
@@ -134,8 +135,8 @@ class PlayerDataRecord {
   // The skill shop's draw (forwards to progress/SkillShopDraw.h): three new offers into SkillShopItem, replacing
   // the three before them.
   void RefreshSkillShop();
-  // What the shop draws from: the engine's random source, or without one (unit tests) a seeded source of the
-  // record's own.
+  // What the shop draws from: the run's shop stream, or without the engine's streams (unit tests) a seeded source
+  // of the record's own.
   Random& ShopRandom();
 
  private:
@@ -151,8 +152,8 @@ class PlayerDataRecord {
   StateServices services_;
   // The version of the running program; System_ThisVersion holds the profile's once it is loaded.
   float runningVersion_ = 0;
-  // Read with a saved run; handed back to the random source when the resumed run reaches its saved round.
-  std::optional<Random::State> resumeRandomState_;
+  // Read with a saved run, one per stream; handed back to the streams when the resumed run reaches its saved round.
+  std::vector<Random::State> resumeRandomStates_;
   // Read with a saved run that kept them: one per entry of GameSave_EnemyData, for the battle's set-up.
   std::vector<SavedEnemyState> resumeEnemyStates_;
   // Read with a saved run that kept it: the shop and the steps, handed back when the run reaches its saved round.

@@ -236,9 +236,11 @@ void PlayerDataRecord::DeleteData() {
 
 void PlayerDataRecord::AddGameLog(bool isVictory) {
   const std::string when = services_.clock ? services_.clock->Now() : "";
+  // Beside the rules' eight fields, the run's seed when it is known, so the history can show it and play it again.
   PlayerSystem_FinishGameData.push_back(fmt::format(
-      "{}##{}##{}##{}##{}##{}##{}##{}", System_GameMode, when, System_Difficulty, Game_Level,
-      isVictory ? "胜利" : "失败", Game_KillEnemyNum, JoinStored(ThisGameEquipBookSkill, "@"), JoinStored(OwnedSkillID, "@")));
+      "{}##{}##{}##{}##{}##{}##{}##{}{}", System_GameMode, when, System_Difficulty, Game_Level,
+      isVictory ? "胜利" : "失败", Game_KillEnemyNum, JoinStored(ThisGameEquipBookSkill, "@"), JoinStored(OwnedSkillID, "@"),
+      runSeed_ ? "##" + std::to_string(*runSeed_) : std::string()));
   if (PlayerSystem_FinishGameData.size() > kGameLogLength)
     PlayerSystem_FinishGameData.erase(PlayerSystem_FinishGameData.begin(),
                                       PlayerSystem_FinishGameData.end() - kGameLogLength);

@@ -1,5 +1,6 @@
 #include "state/RunSave.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "state/PlayerData.h"
+#include "state/RunStream.h"
 #include "data/StageNames.h"
 #include "state/StoredText.h"
 
@@ -170,6 +172,14 @@ std::string RandomStateText(const Random::State& state) {
   return fmt::format("{:016x}@{:016x}@{:016x}@{:016x}", state[0], state[1], state[2], state[3]);
 }
 
+// One entry per stream, "Name@w0@w1@w2@w3", joined by "#".
+std::string RandomStatesText(const std::vector<Random>& streams) {
+  std::vector<std::string> entries;
+  for (std::size_t i = 0; i < streams.size() && i < kRunStreamCount; ++i)
+    entries.push_back(std::string(kRunStreamNames[i]) + "@" + RandomStateText(streams[i].GetState()));
+  return JoinStored(entries, "#");
+}
+
 std::string SkillEffectText(const PlayerDataRecord& pd) {
   std::vector<std::string> entries;
   for (std::size_t i = 0; i < pd.GameAddUp_SkillEffectSID.size() && i < pd.GameAddUp_SkillEffectNum.size(); ++i)
@@ -238,20 +248,67 @@ std::vector<SavedEnemyState> ReadEnemyStates(const Store& store, std::size_t ene
   }
 }
 
-// Absent in a save of an older version, which then resumes with the generator as it stands.
-std::optional<Random::State> ReadRandomState(const Store& store) {
-  if (!store.Has(RunSave::kRandomStateKey)) return std::nullopt;
-  const std::string text = store.GetString(RunSave::kRandomStateKey, "");
-  const std::vector<std::string> words = SplitStored(text, '@');
+// Four hexadecimal words; none for anything else or the all-zero state, from which a generator draws only zeros.
+std::optional<Random::State> ParseRandomState(const std::vector<std::string>& words) {
   Random::State state{};
-  bool valid = words.size() == state.size();
-  for (std::size_t i = 0; valid && i < words.size(); ++i) {
+  if (words.size() != state.size()) return std::nullopt;
+  for (std::size_t i = 0; i < words.size(); ++i) {
     const char* end = words[i].data() + words[i].size();
     const auto [stop, error] = std::from_chars(words[i].data(), end, state[i], 16);
-    valid = !words[i].empty() && error == std::errc() && stop == end;
+    if (words[i].empty() || error != std::errc() || stop != end) return std::nullopt;
   }
-  if (valid && state != Random::State{}) return state;
+  return state == Random::State{} ? std::nullopt : std::optional(state);
+}
+
+// A save from before the streams kept the one generator the whole game drew from: each stream grows from it and its
+// own number, so the resumed run goes on the same way every time it is resumed.
+std::vector<Random::State> StatesFromOneGenerator(const Random::State& one) {
+  std::vector<Random::State> states;
+  for (std::size_t i = 0; i < kRunStreamCount; ++i) {
+    Random stream;
+    stream.Seed(one[0] ^ (one[1] << 1) ^ (one[2] << 2) ^ (one[3] << 3) ^ (i * 0x9E3779B97F4A7C15ull));
+    states.push_back(stream.GetState());
+  }
+  return states;
+}
+
+// Every stream's state by its name, or from a save of an older build its one generator's; none (with a log line) for
+// a text that reads as neither, and the resumed run then draws afresh. Absent in a save older still, which resumes
+// with the streams as they stand.
+std::vector<Random::State> ReadRandomStates(const Store& store) {
+  if (!store.Has(RunSave::kRandomStateKey)) return {};
+  const std::string text = store.GetString(RunSave::kRandomStateKey, "");
+  if (const std::optional<Random::State> one = ParseRandomState(SplitStored(text, '@'))) return StatesFromOneGenerator(*one);
+  std::vector<std::optional<Random::State>> byStream(kRunStreamCount);
+  bool valid = true;
+  for (const std::string& entry : SplitStored(text, '#')) {
+    std::vector<std::string> words = SplitStored(entry, '@');
+    const auto name = std::find(std::begin(kRunStreamNames), std::end(kRunStreamNames), words.front());
+    const auto stream = static_cast<std::size_t>(name - std::begin(kRunStreamNames));
+    words.erase(words.begin());
+    const std::optional<Random::State> state = ParseRandomState(words);
+    valid = valid && name != std::end(kRunStreamNames) && state && !byStream[stream];
+    if (valid) byStream[stream] = state;
+  }
+  std::vector<Random::State> states;
+  for (const std::optional<Random::State>& state : byStream) {
+    valid = valid && state;
+    if (valid) states.push_back(*state);
+  }
+  if (valid) return states;
   Log::Warning(fmt::format("对局存档的随机状态 \"{}\" 无法读取，继续的对局将重新随机", text));
+  return {};
+}
+
+// Absent in a save of an older build; one that cannot be read is set aside with a log line, since the run itself
+// resumes whole without it.
+std::optional<uint64_t> ReadRunSeed(const Store& store) {
+  if (!store.Has(RunSave::kRunSeedKey)) return std::nullopt;
+  const std::string text = store.GetString(RunSave::kRunSeedKey, "");
+  uint64_t seed = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (!text.empty() && error == std::errc() && stop == text.data() + text.size()) return seed;
+  Log::Warning(fmt::format("对局存档的种子 \"{}\" 无法读取，继续的对局不再记得它的种子", text));
   return std::nullopt;
 }
 
@@ -329,7 +386,9 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   store->SetString(kSkillEffectKey, SkillEffectText(pd));
   store->SetString(kEnemyStateKey, JoinStored(field.enemyStates, "@", EnemyStateText));
   store->SetString(kRoundStateKey, RoundStateText(pd, field));
-  if (const Random* random = pd.Services().random) store->SetString(kRandomStateKey, RandomStateText(random->GetState()));
+  if (pd.RunSeed()) store->SetString(kRunSeedKey, std::to_string(*pd.RunSeed()));
+  else store->DeleteKey(kRunSeedKey);
+  if (const std::vector<Random>* streams = pd.Services().random) store->SetString(kRandomStateKey, RandomStatesText(*streams));
   store->Flush();
   pd.StoreSize();
 }
@@ -346,9 +405,10 @@ void RunSave::Parse(PlayerDataRecord& staged, const Store& store) {
   std::copy(statistics.begin(), statistics.end(), staged.GameSave_AddUpData.begin());
   ReadStatistics(staged, statistics);
   ReadSkillEffects(staged, store);
-  staged.resumeRandomState_ = ReadRandomState(store);
+  staged.resumeRandomStates_ = ReadRandomStates(store);
   staged.resumeEnemyStates_ = ReadEnemyStates(store, staged.GameSave_EnemyData.size());
   staged.resumeRound_ = ReadRound(store);
+  staged.runSeed_ = ReadRunSeed(store);
 }
 
 bool RunSave::Read(PlayerDataRecord& pd) {

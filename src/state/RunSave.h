@@ -32,8 +32,9 @@ struct SavedField {
 
 class RunSave {
  public:
-  // Beside the run's own keys: the random generator's state at the moment of saving, so that a resumed round
-  // draws what the saved one would have drawn.
+  // Beside the run's own keys: each random stream's state at the moment of saving, so that a resumed round draws
+  // what the saved one would have drawn ("Name@w0@w1@w2@w3" per stream, joined by "#"; an older build kept the one
+  // generator's four words).
   static constexpr const char* kRandomStateKey = "GameSaveRandomState";
   // What each skill has dealt or healed in the run ("SID#amount" joined by "@"), for the end-of-run summary; a save
   // without it (an older build) resumes with an empty tally.
@@ -45,6 +46,8 @@ class RunSave {
   // Where the player stood (SavedRound.h): "steps@levelUps@onShow@allowance@redrawRise@offer#offer#offer", steps
   // -1 at a round's start. A save without it (an older build) resumes at its round's start with a fresh shop.
   static constexpr const char* kRoundStateKey = "GameSaveRoundState";
+  // The seed the run grew from, in decimal; a save without it (an older build) resumes a run whose seed is unknown.
+  static constexpr const char* kRunSeedKey = "GameSaveRunSeed";
 
   // True while the battle being set up (or played) continues a saved run rather than a fresh one.
   static bool IsResuming();

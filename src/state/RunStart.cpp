@@ -33,7 +33,7 @@ void RunStart::Begin(Engine& engine) {
   }
   PlayerData.System_Difficulty = std::clamp(start->chaos, 0, PlayerData.System_FinalDifficulty);
   PlayerData.SetRunSeed(start->seed);
-  engine.GetRandom().Seed(start->seed);
+  engine.SeedStreams(start->seed);
 }
 
 }  // namespace orb

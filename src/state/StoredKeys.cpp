@@ -107,6 +107,7 @@ const std::vector<StoredKey>& StoredKeys() {
       SavedRunText("GameSaveRandomState", false),
       SavedRunText("GameSaveSkillEffect", false),
       SavedRunText("GameSaveEnemyState", false),
+      SavedRunText("GameSaveRunSeed", false),
   };
   return keys;
 }

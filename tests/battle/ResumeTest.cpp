@@ -145,7 +145,7 @@ TEST(ResumeTest, AResumedRunContinuesAtTheStartOfItsRoundAndDrawsTheSame) {
 // The player quits at a settled moment within a round, after a clear and two purchases of the round: the resumed
 // run stands exactly there, the steps left, the skills bought and the board included.
 TEST(ResumeTest, AQuitWithinARoundKeepsTheRoundAndItsPurchases) {
-  std::unique_ptr<TestEngine> first = StartProcess({}, 11, true);
+  std::unique_ptr<TestEngine> first = StartProcess({}, 12, true);
   ASSERT_TRUE(PlayUntilRound(*first, 3));
   const std::size_t owned = PlayerData.OwnedSkillID.size();
   ASSERT_TRUE(PlayUntil(*first, [&](int) { return PlayerData.OwnedSkillID.size() >= owned + 2; }));
@@ -216,7 +216,7 @@ bool ASpentWitchOrSlimeStands(TestEngine& t) {
 }
 
 TEST(ResumeTest, ResumedEnemiesKeepTheirAbilitiesSpentOrArmed) {
-  std::unique_ptr<TestEngine> first = StartProcess({}, 3, true, 5);
+  std::unique_ptr<TestEngine> first = StartProcess({}, 4, true, 5);
   ASSERT_TRUE(PlayUntil(*first, [&](int) { return ASpentWitchOrSlimeStands(*first); }));
   const Json atRoundStart = {RunState(*first), Abilities(*first)};
   const std::map<std::string, StoreValue> disk = first->engine.GetStore().Snapshot();

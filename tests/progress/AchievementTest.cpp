@@ -19,6 +19,7 @@
 #include "progress/AchievementWindow.h"
 #include "state/PlayerData.h"
 #include "support/BattleScene.h"
+#include "state/RunStream.h"
 
 namespace orb::test {
 namespace {
@@ -74,7 +75,7 @@ class AchievementTest : public ::testing::Test {
   }
   std::unique_ptr<Store> store = MakeMemoryStore();
   FixedClock clock{1767225600};
-  Random random;
+  std::vector<Random> random = std::vector<Random>(kRunStreamCount);
 };
 
 TEST_F(AchievementTest, EachTagMeasuresItsValue) {

@@ -139,7 +139,7 @@ TEST_F(CurseTest, AResumedRunRestoresItsCurseEffectFromTheRecordAlone) {
 }
 
 TEST_F(CurseTest, FewerCursesThanOffersLeaveTheRestBlankAndNoneOpenNoWindow) {
-  Window().SelectTheCurse(0);
+  Choose("C001");
   // The catalogue with only the first curses kept.
   const auto without = [](int keptCurses) {
     SkillItem table;

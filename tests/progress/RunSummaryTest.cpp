@@ -110,9 +110,14 @@ TEST(RunSummaryTest, TheHistoryReadsTheRunLogNewestFirstAndSkipsDamagedEntries) 
       "",  // the empty entry a round trip of an empty log leaves
       "0##2026/01/02 10:00:00##5##4##失败##20##S000@Null@Null@Null@Null##S000",
       "0##2026/01/03 10:00:00##99##4##失败##20####",
-      "0##2026/01/04 10:00:00##7##12##胜利##120##S000@Null@Null@Null@Null##S000"};
+      "0##2026/01/04 10:00:00##7##12##胜利##120##S000@Null@Null@Null@Null##S000##1099511627775",
+      "0##2026/01/05 10:00:00##7##12##胜利##120##S000@Null@Null@Null@Null##S000##-1",
+      "0##2026/01/06 10:00:00##7##12##胜利##120##S000@Null@Null@Null@Null##S000##"};
   const std::vector<RunRecord> runs = RunHistoryWindow::Records();
   ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].seed, 0xFFFFFFFFFFull) << "a run logged with its seed";
+  EXPECT_EQ(RunHistoryWindow::SeedLine(runs[0]), "种子 <color=#ffd45a>ZZZZ-ZZZZ</color>");
+  EXPECT_FALSE(runs[1].seed) << "one logged before seeds were kept";
   EXPECT_EQ(runs[0].date, "2026/01/04 10:00:00");
   EXPECT_EQ(runs[2].books, Strings{"S000"});
   EXPECT_EQ(runs[2].skills, (Strings{"S000", "0001"}));

@@ -12,6 +12,7 @@
 #include "platform/Store.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
+#include "state/RunStream.h"
 
 namespace orb::test {
 namespace {
@@ -56,7 +57,7 @@ class ProfileSaveTest : public ::testing::Test {
 
   std::unique_ptr<Store> store = MakeMemoryStore();
   FixedClock clock{1767225600};
-  Random random;
+  std::vector<Random> random = std::vector<Random>(kRunStreamCount);
 };
 
 TEST_F(ProfileSaveTest, EveryProfileValueSurvivesARestart) {

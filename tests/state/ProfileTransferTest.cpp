@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/JsonData.h"
 #include "platform/Random.h"
 #include "platform/Store.h"
@@ -17,6 +19,7 @@
 #include "state/ProfileTransfer.h"
 #include "state/RunSave.h"
 #include "support/TempFolder.h"
+#include "state/RunStream.h"
 
 namespace orb::test {
 namespace {
@@ -57,7 +60,7 @@ class ProfileTransferTest : public ::testing::Test {
 
   std::unique_ptr<Store> source = MakeMemoryStore();
   std::unique_ptr<Store> target = MakeMemoryStore();
-  Random random{3};
+  std::vector<Random> random = std::vector<Random>(kRunStreamCount);
 };
 
 TEST_F(ProfileTransferTest, ARoundTripKeepsEveryKeyAndTheSavedRun) {

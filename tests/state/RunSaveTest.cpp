@@ -15,6 +15,7 @@
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
 #include "state/RunSave.h"
+#include "state/RunStream.h"
 
 namespace orb::test {
 namespace {
@@ -109,8 +110,19 @@ class RunSaveTest : public ::testing::Test {
     PlayerData.ResetPlayerData();
   }
 
+  // Two draws from every stream, in stream order.
+  std::vector<uint32_t> Draws() {
+    std::vector<uint32_t> drawn;
+    for (Random& stream : random)
+      for (int i = 0; i < 2; ++i) drawn.push_back(stream.NextU32());
+    return drawn;
+  }
+  void SeedStreams(uint64_t seed) {
+    for (std::size_t i = 0; i < random.size(); ++i) random[i].Seed(seed + 1000 * i);
+  }
+
   std::unique_ptr<Store> store = MakeMemoryStore();
-  Random random{5};
+  std::vector<Random> random = std::vector<Random>(kRunStreamCount, Random{5});
 };
 
 TEST_F(RunSaveTest, TheStoredTextKeepsItsFormat) {
@@ -287,32 +299,87 @@ TEST_F(RunSaveTest, ADamagedSaveIsDiscardedAndLeavesTheProfileAlone) {
   }
 }
 
-TEST_F(RunSaveTest, AResumedRoundDrawsWhatTheSavedOneDrew) {
+TEST_F(RunSaveTest, AResumedRoundDrawsWhatTheSavedOneDrewInEveryStream) {
+  SeedStreams(5);
   PlayARun();
   PlayerData.SaveGameData(Field());
-  std::vector<uint32_t> drawn;
-  for (int i = 0; i < 5; ++i) drawn.push_back(random.NextU32());
+  const std::vector<uint32_t> drawn = Draws();
 
-  random.Seed(99);  // the new process's own seed, and the set-up's own draws
+  SeedStreams(99);  // the new process's own seed, and the set-up's own draws
   Resume();
-  random.NextU32();
+  Draws();
   PlayerData.SaveGameData(Field());
-  std::vector<uint32_t> again;
-  for (int i = 0; i < 5; ++i) again.push_back(random.NextU32());
-  EXPECT_EQ(again, drawn);
+  EXPECT_EQ(Draws(), drawn);
 
   // A save of an older build has no random state: the run resumes with the draws of the new process (after the
   // shop's first draw of the run has taken its share), the same on every resume from that seed.
   store->DeleteKey(RunSave::kRandomStateKey);
-  std::vector<uint32_t> resumed;
+  std::vector<std::vector<uint32_t>> resumed;
   for (int i = 0; i < 2; ++i) {
-    random.Seed(42);
+    SeedStreams(42);
     Resume();
     PlayerData.SaveGameData(Field());
-    resumed.push_back(random.NextU32());
+    resumed.push_back(Draws());
   }
   EXPECT_EQ(resumed[0], resumed[1]);
-  EXPECT_NE(resumed[0], drawn[0]);
+  EXPECT_NE(resumed[0], drawn);
+}
+
+// Before the streams a save kept the one generator's four words: such a run still resumes, every stream growing
+// from them, the same way on every resume, whatever the new process was seeded with.
+TEST_F(RunSaveTest, AnOlderSavesOneGeneratorStillResumesTheSameWayEachTime) {
+  PlayARun();
+  PlayerData.SaveGameData(Field());
+  store->SetString(RunSave::kRandomStateKey, "9e3779b97f4a7c15@bf58476d1ce4e5b9@94d049bb133111eb@0000000000000001");
+  std::vector<std::vector<uint32_t>> resumed;
+  for (uint64_t seed : {7u, 8u}) {
+    SeedStreams(seed);
+    Resume();
+    EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 1);
+    PlayerData.SaveGameData(Field());
+    resumed.push_back(Draws());
+  }
+  EXPECT_EQ(resumed[0], resumed[1]);
+  // The streams are not one sequence copied.
+  EXPECT_NE(resumed[0][0], resumed[0][2]);
+}
+
+// A state that reads as neither form is set aside: the run resumes and draws as one from a save without it would.
+TEST_F(RunSaveTest, AnUnreadableRandomStateResumesTheRunWithFreshDraws) {
+  PlayARun();
+  PlayerData.SaveGameData(Field());
+  const std::string whole = store->GetString(RunSave::kRandomStateKey, "");
+  const auto resumedDraws = [&] {
+    SeedStreams(11);
+    Resume();
+    EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 1);
+    PlayerData.SaveGameData(Field());
+    return Draws();
+  };
+  store->DeleteKey(RunSave::kRandomStateKey);
+  const std::vector<uint32_t> withoutState = resumedDraws();
+  const std::string firstEntry = whole.substr(0, whole.find('#'));
+  for (const std::string& bad : {std::string("Waves@1@2@3@x"), whole.substr(0, whole.rfind('#')),
+                                 "Nowhere@1@2@3@4#" + whole, whole + "#" + firstEntry, std::string("")}) {
+    store->SetString(RunSave::kRandomStateKey, bad);
+    EXPECT_EQ(resumedDraws(), withoutState) << bad;
+  }
+}
+
+// The run's seed is kept with the run, so a resumed run still shows it and logs it; an older save kept none.
+TEST_F(RunSaveTest, TheRunsSeedComesBackWithTheRun) {
+  PlayARun();
+  PlayerData.SetRunSeed(0xFFFFFFFFFFull);
+  PlayerData.SaveGameData(Field());
+  Resume();
+  EXPECT_EQ(PlayerData.RunSeed(), 0xFFFFFFFFFFull);
+  for (const std::string& missing : {std::string("-"), std::string("12x"), std::string()}) {
+    if (missing == "-") store->DeleteKey(RunSave::kRunSeedKey);
+    else store->SetString(RunSave::kRunSeedKey, missing);
+    Resume();
+    EXPECT_EQ(PlayerData.GameSave_HaveGameSaveData, 1) << missing;
+    EXPECT_FALSE(PlayerData.RunSeed()) << missing;
+  }
 }
 
 }  // namespace
