@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/GameWindow.h"
 #include "kit/WindowRegistry.h"
 #include "support/BattleScene.h"
 
 namespace orb::test {
 
 // shown names what a picture is of: the window open on top of the others, or another object that must be showing
-// (a notice, a tutorial step); "" for the scene itself, which no window may cover. A picture of the wrong screen
+// (a notice, a tutorial step) that is no window; "" for the scene itself, which no window may cover. A picture of the wrong screen
 // fails.
 inline void ExpectShowing(World& world, const std::string& picture, const std::string& shown) {
   const std::vector<std::string> open = WindowRegistry::Of(world).OpenWindowNames();
@@ -24,7 +25,10 @@ inline void ExpectShowing(World& world, const std::string& picture, const std::s
   } else if (std::find(open.begin(), open.end(), shown) != open.end()) {
     EXPECT_EQ(open.back(), shown) << picture << ": another window lies over it";
   } else {
-    EXPECT_NE(world.Find(shown), nullptr) << picture << " should show " << shown;
+    const SceneObject* object = world.Find(shown);
+    EXPECT_NE(object, nullptr) << picture << " should show " << shown;
+    // A window's object stands in the scene while the window is shut: only the window list says it is showing.
+    EXPECT_FALSE(object && object->Get<GameWindow>()) << picture << " should show " << shown << ", which is not open";
   }
 }
 
