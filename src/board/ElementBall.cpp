@@ -17,6 +17,7 @@ void ElementBall::OnEnable() {
   isHighLight_ = false;
   isMoveOver_ = false;
   fall_.Reset(Owner());
+  SetUpdating(false);
   HideDigits();
   type_ = RunRandom(GetEngine(), RunStream::Board).Range(0, 4);
   SetIcon(type_);
@@ -88,13 +89,17 @@ void ElementBall::CanMoveDown() {
     if (here[BattleGrid::Cell(column, r)]) continue;
     ballIndex_ += BattleGrid::kColumns;
     fall_.StepDown();
+    SetUpdating(true);
     return;
   }
   isMoveOver_ = true;
 }
 
 void ElementBall::Update(float deltaTime) {
-  if (fall_.Advance(Owner(), deltaTime, true)) Land();
+  if (!fall_.Advance(Owner(), deltaTime, true)) return;
+  Land();
+  // A ball lying still has nothing to update until it next falls: forty of them lie on the board.
+  SetUpdating(fall_.Moving());
 }
 
 void ElementBall::Land() {

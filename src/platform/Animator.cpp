@@ -44,13 +44,19 @@ void Animator::Play(const std::string& state) {
   current_ = state;
   clip_ = it->second;
   elapsed_ = 0;
-  playing_ = true;
+  SetPlaying(true);
   Apply(*clip_, 0);
 }
 
-void Animator::Stop() { playing_ = false; }
+void Animator::Stop() { SetPlaying(false); }
 
-void Animator::OnDisable() { playing_ = false; }
+void Animator::OnDisable() { SetPlaying(false); }
+
+void Animator::SetPlaying(bool playing) {
+  playing_ = playing;
+  // Between clips there is nothing to update.
+  SetUpdating(playing);
+}
 
 void Animator::Update(float deltaTime) {
   if (!playing_ || !clip_) return;
@@ -67,7 +73,7 @@ void Animator::Update(float deltaTime) {
     return;
   }
   elapsed_ = clip->duration;
-  playing_ = false;
+  SetPlaying(false);
   Apply(*clip, clip->duration);
   if (!clip->endHook.empty()) Owner().SendMessage(clip->endHook);
 }

@@ -31,10 +31,12 @@ class Animator : public Component {
   // Unscaled animations run while the time scale is 0 (paused windows).
   bool unscaled = false;
 
+  Animator() { SetUpdating(false); }
   void Update(float deltaTime) override;
   void OnDisable() override;
 
  private:
+  void SetPlaying(bool playing);
   void Apply(const AnimationClip& clip, float t);
   // The object's graphics, found again only when a component joined it (none ever leaves): a clip sets their
   // colour every frame it plays.

@@ -21,4 +21,12 @@ void Component::AtEndOfFrame(std::function<void()> then) {
 
 void Component::StopAllRoutines() { GetWorld().CancelRoutines(*this); }
 
+void Component::SetUpdating(bool updating) {
+  asleep_ = !updating;
+  const bool updates = overridesUpdate_ && !asleep_;
+  if (updates == updates_) return;
+  updates_ = updates;
+  if (owner_) owner_->UpdatingChanged(*this);
+}
+
 }  // namespace orb

@@ -41,13 +41,18 @@ class Component {
   // Runs `then` at the end of this frame, after every update, contact and routine.
   void AtEndOfFrame(std::function<void()> then);
   void StopAllRoutines();
+  // A component with nothing to do for a while leaves the update pass until it has (an animator between clips):
+  // the pass then never reaches it, which matters with hundreds of such components a frame.
+  void SetUpdating(bool updating);
 
  private:
   friend class SceneObject;
   friend class World;
   SceneObject* owner_ = nullptr;
   bool started_ = false;
-  bool updates_ = true;  // its class overrides Update (set by SceneObject::Add)
+  bool overridesUpdate_ = true;  // set by SceneObject::Add
+  bool asleep_ = false;
+  bool updates_ = true;  // it overrides Update and is not asleep
 };
 
 }  // namespace orb

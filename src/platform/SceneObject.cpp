@@ -136,6 +136,18 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   if (!Constructing() && ActiveInHierarchy()) components_.back()->OnEnable();
 }
 
+void SceneObject::UpdatingChanged(const Component& component) {
+  const auto it = std::find_if(components_.begin(), components_.end(),
+                               [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  if (it == components_.end()) return;
+  const auto index = static_cast<uint32_t>(it - components_.begin());
+  const auto at = std::lower_bound(updaters_.begin(), updaters_.end(), index);
+  const bool listed = at != updaters_.end() && *at == index;
+  if (component.updates_ && !listed) updaters_.insert(at, index);
+  if (!component.updates_ && listed) updaters_.erase(at);
+  world_.VisitChanged(*this);
+}
+
 bool SceneObject::SendMessage(const std::string& name) {
   bool handled = false;
   const ObjectRef self = Ref();

@@ -62,7 +62,8 @@ class SceneObject {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     // A component whose class keeps the base's empty Update is left out of the update pass.
-    component->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+    component->overridesUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+    component->updates_ = component->overridesUpdate_ && !component->asleep_;
     Attach(std::move(component));
     return ref;
   }
@@ -93,6 +94,7 @@ class SceneObject {
 
  private:
   friend class World;
+  friend class Component;
   // One variable per kind of component: its address names the kind.
   template <class T>
   static constexpr char kKindKey = 0;
@@ -101,6 +103,8 @@ class SceneObject {
     void* component;  // the T itself, or null for none
   };
   void Attach(std::unique_ptr<Component> component);
+  // A component of this object went to sleep or woke up (Component::SetUpdating).
+  void UpdatingChanged(const Component& component);
   void PropagateActivation(bool becameActive);
   void RemoveChild(SceneObject* child);
   bool Constructing() const;
@@ -129,7 +133,8 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  // Where in components_ the ones that update sit, so that once all have started the pass reaches only those.
+  // Where in components_ the ones that update sit, in order, so that once all have started the pass reaches only
+  // those.
   std::vector<uint32_t> updaters_;
   uint32_t unstarted_ = 0;
   mutable std::vector<Found> found_;

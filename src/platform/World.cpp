@@ -215,8 +215,9 @@ void World::UpdateObject(SceneObject& o, const ObjectRef& self, float deltaTime)
     StartAndUpdateFrom(o, self, 0, deltaTime);
     return;
   }
-  for (size_t u = 0; u < o.updaters_.size(); ++u) {
-    const uint32_t at = o.updaters_[u];
+  // By component, not by place in the list: an update may wake or put to sleep others of the object.
+  for (auto next = o.updaters_.begin(); next != o.updaters_.end();) {
+    const uint32_t at = *next;
     o.components_[at]->Update(deltaTime);
     if (!self || o.destroying_ || !o.ActiveInHierarchy()) return;
     // A component joined during the update: the rest of the walk starts it in this pass.
@@ -224,6 +225,7 @@ void World::UpdateObject(SceneObject& o, const ObjectRef& self, float deltaTime)
       StartAndUpdateFrom(o, self, at + 1, deltaTime);
       return;
     }
+    next = std::upper_bound(o.updaters_.begin(), o.updaters_.end(), at);
   }
 }
 
