@@ -76,6 +76,11 @@ class Renderer {
   // Begins a frame by copying the layer over the whole screen instead of clearing it; false (nothing drawn) when
   // there is no layer to copy: none drawn yet, its pixels lost with the renderer's targets, or the screen resized.
   virtual bool BeginFrameFromLayer() { return false; }
+  // Whether the screen keeps what it shows between frames, so that a frame may be drawn and shown in part.
+  virtual bool KeepsShownPixels() const { return false; }
+  // The frame about to be drawn differs from the one on screen only inside `box` (screen pixels): the screen's
+  // drawing, its clear included, stays inside it and only it is shown. Lasts until the frame is shown.
+  virtual void LimitFrameTo(const Rect& box) { (void)box; }
 };
 
 // Plays PCM clips on voices. A voice plays one clip at a time; starting a clip replaces what it was playing.

@@ -88,13 +88,6 @@ namespace {
 // Grows the box by a pixel each way: drawing rounds edges to whole pixels.
 Rect Widened(const Rect& r) { return {r.x - 1, r.y - 1, r.w + 2, r.h + 2}; }
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (!(a.w > 0 && a.h > 0)) return b;
-  if (!(b.w > 0 && b.h > 0)) return a;
-  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
-}
-
 // Wider than any screen, for a text line whose width only the renderer's font knows.
 constexpr float kAcross = 1.0e7f;
 
@@ -109,20 +102,20 @@ Rect DrawList::Footprint(size_t from, size_t to) const {
     switch (call.op) {
       case Op::Sprite:
         if (call.rotation == 0) {
-          box = Union(box, Widened(call.box));
+          box = box.Cover(Widened(call.box));
         } else {
           // Turned about its centre, it stays inside the circle through its corners.
           const float side = std::hypot(call.box.w, call.box.h);
           const float cx = call.box.x + call.box.w / 2, cy = call.box.y + call.box.h / 2;
-          box = Union(box, Widened({cx - side / 2, cy - side / 2, side, side}));
+          box = box.Cover(Widened({cx - side / 2, cy - side / 2, side, side}));
         }
         break;
-      case Op::Fill: box = Union(box, Widened(call.box)); break;
+      case Op::Fill: box = box.Cover(Widened(call.box)); break;
       case Op::Text: {
         // A line's glyphs stay within a few of its pixel sizes below its top, one line for each line break.
         const auto lines = static_cast<float>(1 + std::count(call.name.begin(), call.name.end(), '\n'));
         const auto size = static_cast<float>(std::max(call.pixelSize, 1));
-        box = Union(box, {-kAcross, call.box.y - size, 2 * kAcross, size * (3 * lines + 1)});
+        box = box.Cover({-kAcross, call.box.y - size, 2 * kAcross, size * (3 * lines + 1)});
         break;
       }
       case Op::PushClip:

@@ -440,8 +440,10 @@ bool Engine::RenderIfChanged() {
     return false;
   }
   heldPasses_ = 0;
+  // A redraw asked for (a raster replaced its stand-in) changes pixels of calls that stayed the same.
+  const bool wholeScreen = redrawRequested_ || !sceneDrawn_;
   sceneDrawn_ = true;
-  layer_.Draw(nextFrame_, shownFrame_, *renderer);
+  layer_.Draw(nextFrame_, shownFrame_, *renderer, wholeScreen);
   std::swap(nextFrame_, shownFrame_);
   redrawRequested_ = false;
   return true;

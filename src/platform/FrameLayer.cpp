@@ -21,6 +21,8 @@ void FrameLayer::Reorder(const DrawList& frame, const DrawList& previous) {
   changed_.clear();
   keptPlace_.assign(frame.Size(), false);
   keptPlaceLast_.resize(previous.Size(), false);
+  matched_.assign(previous.Size(), false);
+  changedBox_ = {};
   size_t twin = 0;  // where the search in the frame before goes on
   for (size_t at = 0; at < frame.Size();) {
     const size_t end = frame.SegmentEnd(at);
@@ -29,6 +31,7 @@ void FrameLayer::Reorder(const DrawList& frame, const DrawList& previous) {
       if (previous.SegmentEnd(p) - p == end - at && frame.SameCalls(at, end, previous, p)) {
         unchanged = true;
         keptPlaceBefore = keptPlaceLast_[p];
+        matched_[p] = true;
         twin = previous.SegmentEnd(p);
         break;
       }
@@ -43,11 +46,14 @@ void FrameLayer::Reorder(const DrawList& frame, const DrawList& previous) {
     } else {
       left_.emplace_back(at, end);
       changed_.push_back(footprint);
+      if (!unchanged) changedBox_ = changedBox_.Cover(footprint);
       keptPlace_[at] = true;
     }
     at = end;
   }
   for (const auto& [from, to] : left_) frame.ReplayCalls(ordered_, from, to);
+  for (size_t p = 0; p < previous.Size(); p = previous.SegmentEnd(p))
+    if (!matched_[p]) changedBox_ = changedBox_.Cover(previous.Footprint(p, previous.SegmentEnd(p)));
   std::swap(keptPlace_, keptPlaceLast_);
 }
 
@@ -83,8 +89,12 @@ void FrameLayer::Grow(const DrawList& frame, size_t calls, Renderer& target) {
   bakedFrames_ = 0;
 }
 
-void FrameLayer::Draw(const DrawList& frame, const DrawList& previous, Renderer& target) {
+void FrameLayer::Draw(const DrawList& frame, const DrawList& previous, Renderer& target, bool wholeScreen) {
   Reorder(frame, previous);
+  // An unchanged call that kept its place draws the same pixels in the same order among the changed ones, and every
+  // call that moved ahead overlaps none of them, so outside the changed box every pixel is as it was.
+  const bool inPart = !wholeScreen && frame.Clear() == previous.Clear() && previous.Size() > 0 && !stale_;
+  if (inPart && target.KeepsShownPixels()) target.LimitFrameTo(changedBox_);
   DrawFrame(ordered_, orderedLast_, target);
   std::swap(ordered_, orderedLast_);
 }

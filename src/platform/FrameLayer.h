@@ -26,8 +26,10 @@ class FrameLayer {
   // bakes while the layer grows.
   static constexpr int kSteadyFrames = 4;
 
-  // Draws `frame` on `target`, BeginFrame to EndFrame; `previous` is the frame drawn before it.
-  void Draw(const DrawList& frame, const DrawList& previous, Renderer& target);
+  // Draws `frame` on `target`, BeginFrame to EndFrame; `previous` is the frame drawn before it. On a target that
+  // keeps what it shows, only the part where the two frames differ is drawn, unless `wholeScreen` (the pixels of
+  // unchanged calls changed: a raster replaced its stand-in).
+  void Draw(const DrawList& frame, const DrawList& previous, Renderer& target, bool wholeScreen);
   // The layer's pixels no longer show its calls (a raster it was drawn with has been replaced): the next Draw
   // draws the layer again.
   void Forget() { stale_ = true; }
@@ -46,7 +48,9 @@ class FrameLayer {
 
   // Draws the frame, in the order given, from the layer; `previous` is the frame drawn before, in its order.
   void DrawFrame(const DrawList& frame, const DrawList& previous, Renderer& target);
-  // Fills ordered_ with the frame's calls, the unchanged ones that overlap no changed call before them first.
+  // Fills ordered_ with the frame's calls, the unchanged ones that overlap no changed call before them first, and
+  // changedBox_ with where the frame differs from `previous`: the changed calls and the calls of the frame before
+  // that are gone.
   void Reorder(const DrawList& frame, const DrawList& previous);
 
   DrawList ordered_;      // this frame in the order it is drawn
@@ -54,6 +58,8 @@ class FrameLayer {
   std::vector<std::pair<size_t, size_t>> left_;  // the frame's segments that keep their place after the others
   std::vector<Rect> changed_;                      // where they draw
   std::vector<bool> keptPlace_, keptPlaceLast_;    // by a segment's first call: whether it kept its place
+  std::vector<bool> matched_;                      // by the frame before's segment's first call: found again
+  Rect changedBox_;
   size_t baked_ = 0;
   int bakedFrames_ = 0;  // frames drawn since the layer was baked
   bool stale_ = false;

@@ -44,4 +44,11 @@ Rect Rect::Intersect(const Rect& o) const {
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
+Rect Rect::Cover(const Rect& o) const {
+  if (!(w > 0 && h > 0)) return o;
+  if (!(o.w > 0 && o.h > 0)) return *this;
+  const float left = std::min(x, o.x), top = std::min(y, o.y);
+  return {left, top, std::max(x + w, o.x + o.w) - left, std::max(y + h, o.y + o.h) - top};
+}
+
 }  // namespace orb

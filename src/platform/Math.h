@@ -38,6 +38,8 @@ struct Rect {
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   constexpr bool operator==(const Rect&) const = default;
   Rect Intersect(const Rect& o) const;
+  // The smallest box holding both; a box with no area counts as none.
+  Rect Cover(const Rect& o) const;
 };
 
 }  // namespace orb

@@ -48,8 +48,12 @@ class CountingRenderer : public Renderer {
   }
   void EndLayer() override { real_.EndLayer(); }
   bool BeginFrameFromLayer() override { return real_.BeginFrameFromLayer(); }
+  bool KeepsShownPixels() const override { return keepsShown; }
+  void LimitFrameTo(const Rect& box) override { limited.push_back(box); }
   int bakes = 0;
   int grows = 0;
+  bool keepsShown = false;  // says the screen keeps its pixels, and only notes where the layer limits a frame to
+  std::vector<Rect> limited;
 
  private:
   Renderer& real_;
@@ -95,9 +99,9 @@ class FrameLayerTest : public ::testing::Test {
   }
 
   // Draws the scene through the layer, and whole on a second renderer; true when the pixels are the same.
-  bool DrawBoth(const Scene& scene) {
+  bool DrawBoth(const Scene& scene, bool wholeScreen = false) {
     scene.Record(frame_);
-    layer_.Draw(frame_, previous_, counting_);
+    layer_.Draw(frame_, previous_, counting_, wholeScreen);
     frame_.ReplayOn(*whole_);
     std::swap(frame_, previous_);
     return Pixels(counting_) == Pixels(*whole_);
@@ -110,6 +114,18 @@ class FrameLayerTest : public ::testing::Test {
     SurfacePtr rgba(png ? SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) return "";
     return std::string(static_cast<const char*>(rgba->pixels), static_cast<size_t>(rgba->pitch) * rgba->h);
+  }
+
+  // Whether the whole frame just drawn differs from the one before only inside the box the layer limited it to.
+  bool ChangedOnlyInsideLimit(const std::string& before) {
+    const std::string after = Pixels(*whole_);
+    if (counting_.limited.empty() || after.size() != before.size()) return false;
+    const Rect box = counting_.limited.back();
+    for (size_t i = 0; i < after.size(); i += 4) {
+      const Vec2 pixel{static_cast<float>(i / 4 % kWidth) + 0.5f, static_cast<float>(i / 4 / kWidth) + 0.5f};
+      if (after.compare(i, 4, before, i, 4) != 0 && !box.Contains(pixel)) return false;
+    }
+    return true;
   }
 
   fs::path dir_;
@@ -131,6 +147,35 @@ TEST_F(FrameLayerTest, FramesFromTheLayerMatchWholeFramesExactly) {
   }
   EXPECT_EQ(layer_.Calls(), 6u) << "everything under the ball: backdrop, panel, clipped label, overlay";
   EXPECT_EQ(counting_.bakes, 1);
+}
+
+// On a screen that keeps what it shows, a frame is limited to where it differs from the one before: balls moving
+// over and under panels, a counter, a bar coming and going, a panel changing inside the layer.
+TEST_F(FrameLayerTest, AFrameIsLimitedToWhereItDiffersFromTheOneBefore) {
+  counting_.keepsShown = true;
+  Scene scene;
+  ASSERT_TRUE(DrawBoth(scene));
+  EXPECT_TRUE(counting_.limited.empty()) << "the first frame is drawn whole";
+  const auto step = [&](int frames, const auto& change) {
+    for (int frame = 0; frame < frames; ++frame) {
+      change();
+      const std::string before = Pixels(*whole_);
+      ASSERT_TRUE(DrawBoth(scene)) << "frame " << frame;
+      ASSERT_TRUE(ChangedOnlyInsideLimit(before)) << "frame " << frame;
+    }
+  };
+  step(6, [&] { scene.ballX += 7.3f; });
+  step(6, [&] { ++scene.counter; });
+  EXPECT_LT(counting_.limited.back().h, kHeight / 4.0f) << "a new count limits the frame to the band of its line";
+  step(1, [&] { scene.topBar = true; });
+  step(40, [&] { scene.ballY -= 8, ++scene.counter; });
+  step(1, [&] { scene.panelTint = Color{1, 0.6f, 0.6f, 0.8f}; });
+  step(8, [&] { scene.ballX -= 9; });
+  step(1, [&] { scene.topBar = false; });
+  const size_t limited = counting_.limited.size();
+  EXPECT_EQ(limited, 63u) << "every frame after the first";
+  ASSERT_TRUE(DrawBoth(scene, /*wholeScreen=*/true));
+  EXPECT_EQ(counting_.limited.size(), limited) << "a frame asked for whole is drawn whole";
 }
 
 TEST_F(FrameLayerTest, OnlyAChangeInsideTheLayerDrawsItAgain) {

@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL_image.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/Log.h"
@@ -36,6 +38,27 @@ constexpr long long kScreensOfRasters = 3;
 // Enough threads that a scene's backdrops are made together, few enough to leave the main thread its core.
 constexpr unsigned kMaxRasterThreads = 3;
 
+// The cores this process may run on (a machine's, or fewer when it is pinned to some).
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return CPU_COUNT(&set);
+  return SDL_GetCPUCount();
+}
+
+constexpr int kFewCores = 2;
+
+// The smallest box of whole pixels holding `box`, inside the output; empty when nothing of it is.
+SDL_Rect PixelsCovering(const Rect& box, int outputWidth, int outputHeight) {
+  const auto clamped = [](float v, int limit) {
+    return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+  };
+  const int left = clamped(std::floor(box.x), outputWidth), top = clamped(std::floor(box.y), outputHeight);
+  const int right = clamped(std::ceil(box.x + box.w), outputWidth);
+  const int bottom = clamped(std::ceil(box.y + box.h), outputHeight);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(RendererPtr renderer, const std::string& spriteDir, std::shared_ptr<SdlFont> font,
@@ -53,6 +76,28 @@ SdlRenderer::SdlRenderer(SurfacePtr target, RendererPtr renderer, const std::str
       texts_(renderer_.get(), font),
       glyphs_(target_ ? nullptr : std::make_unique<SdlGlyphAtlas>(renderer_.get(), font, sprites_.Workers())) {
   SDL_AddEventWatch(&SdlRenderer::WatchForLostTargets, this);
+  lookForPartialPresent_ = !target_ && UsableCores() <= kFewCores;
+}
+
+// Asked of the GL context current on this thread, the one the window's renderer draws with: the renderer makes it
+// current at its first drawing, which may be on another thread than the one that made it.
+void SdlRenderer::FindPartialPresent() {
+  lookForPartialPresent_ = false;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::strcmp(info.name, "opengl") != 0) return;
+  using CurrentDisplay = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  using Extensions = const char* (*)(void* display, int screen);
+  const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  const auto currentDrawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  if (!currentDisplay || !currentDrawable || !extensions) return;
+  glDisplay_ = currentDisplay();
+  glDrawable_ = currentDrawable();
+  const char* names = glDisplay_ && glDrawable_ ? extensions(glDisplay_, 0) : nullptr;
+  if (names == nullptr || std::strstr(names, "GLX_MESA_copy_sub_buffer") == nullptr) return;
+  copySubBuffer_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  if (copySubBuffer_) Log::Info("双核以下的机器：每帧只绘制并显示画面变化的部分");
 }
 
 SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(&SdlRenderer::WatchForLostTargets, this); }
@@ -87,7 +132,32 @@ void SdlRenderer::BeginFrame(Color clear) {
   ApplyClip();
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-  SDL_RenderClear(renderer_.get());
+  // A clear ignores the clip, so a frame drawn in part clears its part only.
+  if (const SDL_Rect* damage = ScreenDamage()) {
+    SDL_RenderFillRect(renderer_.get(), damage);
+  } else {
+    SDL_RenderClear(renderer_.get());
+  }
+}
+
+const SDL_Rect* SdlRenderer::ScreenDamage() const {
+  return damaged_ && SDL_GetRenderTarget(renderer_.get()) == nullptr ? &damage_ : nullptr;
+}
+
+void SdlRenderer::LimitFrameTo(const Rect& box) {
+  const Vec2 size = OutputSize();
+  // A frame of another size, or one after the window's pixels or the renderer's targets were lost, is drawn whole.
+  if (!(size == lastShownSize_) || targetsLost_) return;
+  damage_ = PixelsCovering(box, static_cast<int>(size.x), static_cast<int>(size.y));
+  damaged_ = true;
+}
+
+void SdlRenderer::EndFrame() {
+  if (SDL_GetRenderTarget(renderer_.get()) != nullptr) return;
+  lastShownSize_ = OutputSize();
+  showDamage_ = damaged_;
+  shownDamage_ = damage_;
+  damaged_ = false;
 }
 
 void SdlRenderer::DrawSprite(const std::string& sprite, const Rect& dst, float rotationDegrees, Color tint) {
@@ -186,13 +256,16 @@ void SdlRenderer::PopClip() {
 
 void SdlRenderer::ApplyClip() {
   clippedAway_ = false;
+  const SDL_Rect* damage = ScreenDamage();
   if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    clippedAway_ = damage && (damage->w <= 0 || damage->h <= 0);
+    SDL_RenderSetClipRect(renderer_.get(), clippedAway_ ? nullptr : damage);
     return;
   }
   const Rect& clip = clips_.back();
   const int left = RoundPixel(clip.x), top = RoundPixel(clip.y);
-  const SDL_Rect pixels{left, top, RoundPixel(clip.x + clip.w) - left, RoundPixel(clip.y + clip.h) - top};
+  SDL_Rect pixels{left, top, RoundPixel(clip.x + clip.w) - left, RoundPixel(clip.y + clip.h) - top};
+  if (damage && SDL_IntersectRect(&pixels, damage, &pixels) == SDL_FALSE) pixels = {};
   // SDL reads an empty clip rectangle differently per renderer, so an empty clip draws nothing here instead.
   clippedAway_ = pixels.w <= 0 || pixels.h <= 0;
   if (!clippedAway_) SDL_RenderSetClipRect(renderer_.get(), &pixels);
@@ -265,7 +338,19 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 }
 
 void SdlRenderer::Present() {
-  if (!target_) SDL_RenderPresent(renderer_.get());
+  const bool inPart = std::exchange(showDamage_, false) && copySubBuffer_ != nullptr;
+  if (target_) return;
+  if (!inPart) {
+    SDL_RenderPresent(renderer_.get());
+    if (lookForPartialPresent_) FindPartialPresent();
+    return;
+  }
+  SDL_RenderFlush(renderer_.get());
+  // GL counts rows from the bottom.
+  const int height = static_cast<int>(OutputSize().y);
+  if (shownDamage_.w > 0 && shownDamage_.h > 0)
+    copySubBuffer_(glDisplay_, glDrawable_, shownDamage_.x, height - shownDamage_.y - shownDamage_.h, shownDamage_.w,
+                   shownDamage_.h);
 }
 
 Vec2 SdlRenderer::OutputSize() const {

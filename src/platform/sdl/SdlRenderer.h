@@ -44,13 +44,18 @@ class SdlRenderer : public Renderer {
   void PopClip() override;
   // Finishes the frame but does not present it: a window's back buffer is undefined once presented, and
   // SaveScreenshot reads it between EndFrame and Present.
-  void EndFrame() override {}
+  void EndFrame() override;
   bool SaveScreenshot(const std::string& path) override;
   // The layer is a target texture of the output's size, copied 1:1 with no blending.
   bool BeginLayer() override;
   bool ResumeLayer() override;
   void EndLayer() override;
   bool BeginFrameFromLayer() override;
+  // A window shows a frame in part only where the GL driver can copy part of the back buffer to the window, and only
+  // on a machine with two cores or fewer, where filling the whole window each frame leaves too little time for the
+  // rest (a partial copy does not wait for the display's refresh).
+  bool KeepsShownPixels() const override { return copySubBuffer_ != nullptr; }
+  void LimitFrameTo(const Rect& box) override;
 
   // Shows the frame on the window, waiting for vsync; nothing for an offscreen surface.
   void Present();
@@ -67,6 +72,9 @@ class SdlRenderer : public Renderer {
   static int SDLCALL WatchForLostTargets(void* self, SDL_Event* event);
   void DropLostLayer();
   bool LayerFitsOutput() const;
+  // The part of the screen this frame draws, when it is limited and the frame is being drawn on the screen.
+  const SDL_Rect* ScreenDamage() const;
+  void FindPartialPresent();
 
   // Members go bottom-up: the cached textures before their renderer, the renderer before the surface it draws on.
   SurfacePtr target_;
@@ -79,6 +87,17 @@ class SdlRenderer : public Renderer {
   std::atomic<bool> targetsLost_{false};  // the event watch may run on the thread that pushed the event
   std::vector<Rect> clips_;  // each already intersected with the one below
   bool clippedAway_ = false;
+  // glXCopySubBufferMESA, and what it copies to: the window's GL display and drawable.
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  CopySubBuffer copySubBuffer_ = nullptr;
+  bool lookForPartialPresent_ = false;
+  void* glDisplay_ = nullptr;
+  unsigned long glDrawable_ = 0;
+  bool damaged_ = false;  // the frame being drawn is limited to damage_
+  SDL_Rect damage_{};
+  bool showDamage_ = false;  // the frame drawn is shown only inside shownDamage_
+  SDL_Rect shownDamage_{};
+  Vec2 lastShownSize_{};  // a frame of another size is drawn whole
 };
 
 }  // namespace orb
