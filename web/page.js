@@ -11,7 +11,8 @@
   const output = document.getElementById("script-output");
   const report = { dumps: [], shots: {}, refused: [], frameMs: [], firstFrameMs: null, log: [], marks: {},
                    notices: [] };
-  function mark(name) { report.marks[name] = Math.round(performance.now()); }
+  // Also a mark of the page's timeline, where a devtools trace or a benchmark finds it.
+  function mark(name) { report.marks[name] = Math.round(performance.mark(name).startTime); }
   function siteFile(name) { return (window.OrbFiles && window.OrbFiles[name]) || name; }
 
   function showMessage(text) {
