@@ -17,6 +17,11 @@ namespace orb {
 
 namespace {
 
+// Skill choices wait for a shut shop while the run goes on; a run that has ended has none left to make.
+bool ChoicesWaitForTheShop(const SkillShopWindow* shop) {
+  return shop && !shop->IsOpen() && PlayerData.Player_levelUpNum > 0 && PlayerData.System_Stage != stages::GameOver;
+}
+
 UiRect* Box(const ObjectRef& ref) { return ref ? ref->Get<UiRect>() : nullptr; }
 
 float Width(const ObjectRef& ref) {
@@ -66,14 +71,15 @@ void PlayerUI::Update(float) {
 void PlayerUI::ShowLevelUpButton() {
   SceneObject* button = levelUpButton.Get();
   if (!button) return;
-  const SkillShopWindow* shop = SkillShopWindow::Find(GetWorld());
-  const bool shown = PlayerData.Player_levelUpNum > 0 && PlayerData.System_Stage != stages::GameOver && shop && !shop->IsOpen();
+  const bool shown = ChoicesWaitForTheShop(SkillShopWindow::Find(GetWorld()));
   if (button->ActiveSelf() != shown) button->SetActive(shown);
 }
 
+// The button is hidden only on the HUD's next update: a tap that comes first, just after the run was lost, must
+// not open the shop over it.
 void PlayerUI::OpenSkillShopWindow() {
   SkillShopWindow* shop = SkillShopWindow::Find(GetWorld());
-  if (shop && PlayerData.Player_levelUpNum > 0 && !shop->IsOpen()) shop->OpenWindow();
+  if (ChoicesWaitForTheShop(shop)) shop->OpenWindow();
 }
 
 void PlayerUI::RefreshInf() {

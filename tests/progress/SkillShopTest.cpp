@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/UiSystem.h"
 #include "progress/SkillShopWindow.h"
 #include "kit/ConfirmationWindow.h"
 #include "support/BattleScene.h"
@@ -516,6 +517,24 @@ TEST_F(SkillShopWindowTest, ACurseTakingTheLastHealthEndsTheRunWithNoShop) {
   EXPECT_FLOAT_EQ(PlayerData.Player_HP, 0);
   battle.t.Frames(240);
   EXPECT_EQ(PlayerData.System_Stage, "GameOver");
+  EXPECT_FALSE(shop->IsOpen());
+  EXPECT_TRUE(battle.t.world().Find("GameOverWindow")) << "the defeat window is shown";
+}
+
+// The level-up button beckons while the level-up plays; a tap on it in the moment the run is lost, before the HUD
+// has hidden it, opens no shop for the lost run.
+TEST_F(SkillShopWindowTest, TheLevelUpButtonOpensNoShopOnceTheRunIsLost) {
+  PlayerData.Player_EXP = 0;
+  PlayerData.Player_MaxEXP = 3;
+  battle.gc().GainExperience(3);
+  battle.t.Frames(20);
+  SceneObject* button = battle.t.world().Find("PlayerUI")->FindChild("LevelUpButton");
+  ASSERT_TRUE(button->ActiveSelf()) << "the button shows while the animation plays";
+  const Rect box = battle.t.engine.Ui().ScreenRect(*button);
+  PlayerData.Player_HP = 1;
+  battle.gc().PlayerHurt(50);
+  battle.t.Tap({box.x + box.w / 2, box.y + box.h / 2});
+  battle.t.Frames(240);
   EXPECT_FALSE(shop->IsOpen());
   EXPECT_TRUE(battle.t.world().Find("GameOverWindow")) << "the defeat window is shown";
 }
