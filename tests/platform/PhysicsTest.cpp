@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,36 @@ TEST_F(PhysicsTest, ARestingPairTouchesOnceAndColliderMovedOrGrownWithoutABodyTo
   grows.size = {0.2f, 9.2f};  // down into beside
   t.Frames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"beside>far", "far>beside"}));
+}
+
+// Movers crossing a field meet every box on their way once: a small shot flying along the row and a bar wider than
+// many boxes falling onto it, while the boxes, some of them edge to edge, lie still.
+TEST_F(PhysicsTest, MoversAcrossAFieldTouchEveryBoxOnTheirWayOnce) {
+  std::vector<std::string> expected;
+  for (int k = 0; k < 24; ++k) {
+    const std::string name = "box" + std::to_string(k);
+    // Edge to edge in pairs: k and k+1 of a pair just meet, at rest, before the movers come.
+    const float x = static_cast<float>(k) * 0.75f + (k % 2 ? -0.25f : 0);
+    Collider::Box(Make(name, {x, 0}), {0.5f, 0.5f});
+    expected.push_back("shot>" + name);
+    if (x + 0.25f >= 5 && x - 0.25f <= 11) expected.push_back("bar>" + name);
+  }
+  t.Frames(1);
+  EXPECT_EQ(log.size(), 24u);  // the twelve pairs that meet
+  log.clear();
+  SceneObject& shot = Make("shot", {-2, 0});
+  Collider::Circle(shot, 0.1f);
+  shot.Add<Body>().velocity = {30, 0};
+  SceneObject& bar = Make("bar", {8, 30});
+  Collider::Box(bar, {6, 0.2f});
+  bar.Add<Body>().velocity = {0, -60};
+  t.Frames(60);
+  std::vector<std::string> heard;
+  for (const std::string& line : log)
+    if (line.find(">box") != std::string::npos) heard.push_back(line);
+  std::sort(expected.begin(), expected.end());
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(PhysicsTest, DestroyingAnObjectInsideItsContactIsSafe) {
