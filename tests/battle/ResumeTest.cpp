@@ -205,6 +205,16 @@ Json Abilities(TestEngine& t) {
   return out;
 }
 
+// The state and abilities with the enemies in cell order: which pooled objects a round's new units reuse decides
+// their place in the scene's list, and no save holds the pool.
+Json InCellOrder(Json stateAndAbilities) {
+  const auto byCell = [](const Json& a, const Json& b) { return a[0] < b[0]; };
+  Json& enemies = stateAndAbilities[0]["enemies"];
+  std::sort(enemies.begin(), enemies.end(), byCell);
+  std::sort(stateAndAbilities[1].begin(), stateAndAbilities[1].end(), byCell);
+  return stateAndAbilities;
+}
+
 // A witch or slime that has used its ability and not been armed again, as one in the bottom row.
 bool ASpentWitchOrSlimeStands(TestEngine& t) {
   for (SceneObject* o : t.world().FindAllWithTag("Enemy")) {
@@ -220,7 +230,9 @@ TEST(ResumeTest, ResumedEnemiesKeepTheirAbilitiesSpentOrArmed) {
   ASSERT_TRUE(PlayUntil(*first, [&](int) { return ASpentWitchOrSlimeStands(*first); }));
   const Json atRoundStart = {RunState(*first), Abilities(*first)};
   const std::map<std::string, StoreValue> disk = first->engine.GetStore().Snapshot();
-  // Through the enemies' round, where a spent witch heals no one and a spent slime does not split.
+  // Through the enemies' round, where a spent witch heals no one and a spent slime does not split. The player
+  // passes the round, so that the enemies' round starts from the same field in both processes.
+  PlayerData.Player_Step = 0;
   ASSERT_TRUE(PlayUntilRound(*first, 1));
   const Json nextRound = {RunState(*first), Abilities(*first)};
   first.reset();
@@ -228,8 +240,9 @@ TEST(ResumeTest, ResumedEnemiesKeepTheirAbilitiesSpentOrArmed) {
   std::unique_ptr<TestEngine> second = StartProcess(disk, 777, false);
   ASSERT_TRUE(PlayUntilRound(*second, 1));
   EXPECT_EQ((Json{RunState(*second), Abilities(*second)}), atRoundStart);
+  PlayerData.Player_Step = 0;
   ASSERT_TRUE(PlayUntilRound(*second, 1));
-  EXPECT_EQ((Json{RunState(*second), Abilities(*second)}), nextRound);
+  EXPECT_EQ(InCellOrder({RunState(*second), Abilities(*second)}), InCellOrder(nextRound));
   PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
 }
 

@@ -119,7 +119,10 @@ TEST(RunSeedTest, OneSeedGivesTheSameWavesFirstBoardAndOffersWhateverThePlayerDo
     EXPECT_EQ(one.firstOffers, other.firstOffers) << "chaos " << chaos;
     const SeededFacts another = Play(20270105, chaos, {});
     EXPECT_NE(another.firstBoard, one.firstBoard);
-    EXPECT_NE(another.waves, one.waves);
+    // Chaos 0 sends bats alone, so its waves are the same for every seed.
+    if (chaos > 0) {
+      EXPECT_NE(another.waves, one.waves);
+    }
   }
 }
 

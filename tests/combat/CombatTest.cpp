@@ -185,6 +185,24 @@ TEST_F(CombatTest, AbilitiesOfTheSpecialKinds) {
   EXPECT_EQ(noElement, 40);
 }
 
+TEST_F(CombatTest, TheMiserShrugsOffSmallHitsWhateverTheSavings) {
+  PlayerData.OwnedSkillID = {"0062"};
+  PlayerData.Player_Gold = 100000;
+  const auto dodged = [&](float damage) {
+    int n = 0;
+    for (int i = 0; i < 60; ++i) {
+      PlayerData.Player_HP = PlayerData.Player_MaxHP;
+      battle.gc().PlayerHurt(damage);
+      n += PlayerData.Player_HP == PlayerData.Player_MaxHP ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(dodged(4), 0) << "savings buy no dodge";
+  const int small = dodged(3);
+  EXPECT_GT(small, 10) << "about 40 % of small hits";
+  EXPECT_LT(small, 40);
+}
+
 TEST_F(CombatTest, ADyingGhostCursesHalfItsValue) {
   battle.ClearEnemies();
   battle.SetBoard("0123012301230123012301230123012301230123");

@@ -135,6 +135,15 @@ TEST_F(CatalogueTest, AchievementsCoverEveryStage) {
   for (std::string_view stage : vocab::kAchievementStages) EXPECT_GE(achievements[std::string(stage)], 1) << stage;
 }
 
+TEST_F(CatalogueTest, NoTwoAchievementsShareAGoal) {
+  std::map<std::string, std::string> goals;
+  for (const AchievementDataContent& a : JsonData::AchievementData.Item) {
+    const std::string goal = a.TriggerStage + " " + a.TriggerTag + " " + a.TriggerValue;
+    const auto [at, fresh] = goals.emplace(goal, a.AID);
+    EXPECT_TRUE(fresh) << a.AID << " has the goal of " << at->second << ": " << goal;
+  }
+}
+
 // Every number a value holds, as the player would read it: "0.05" in a name also reads as 5 %.
 std::set<double> RecordNumbers(const SkillDataContent& s) {
   static const std::regex number(R"(\d+(\.\d+)?)");

@@ -126,6 +126,24 @@ TEST_F(CurseTest, TheEffectHoldsWhereTheBattleReadsIt) {
   EXPECT_LT(attacks, 32);
 }
 
+TEST_F(CurseTest, TheHealthCursesCostTheChaosRunsHealth) {
+  // Curses come only at the top chaos level, whose runs start with 80 health at most.
+  ASSERT_FLOAT_EQ(PlayerData.Player_MaxHP, 80);
+  const struct {
+    const char* sid;
+    float maxHP;
+  } cases[] = {{"C002", 65}, {"C006", 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sid);
+    PlayerData.Player_MaxHP = PlayerData.Player_HP = 80;
+    PlayerData.SkillTrigger_OnlyOneSIDList.clear();
+    Choose(c.sid);
+    EXPECT_FLOAT_EQ(PlayerData.Player_MaxHP, c.maxHP);
+    EXPECT_FLOAT_EQ(PlayerData.Player_HP, c.maxHP);
+    PlayerData.OwnedSkillID.clear();
+  }
+}
+
 TEST_F(CurseTest, AResumedRunRestoresItsCurseEffectFromTheRecordAlone) {
   Choose(CurseOfEffect(1));
   ASSERT_TRUE(battle.RunUntilStage("Game_PlayerRound1"));
