@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Graphic.h"
+#include "platform/UiRect.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 
@@ -16,6 +18,7 @@ SceneObject& ObjectPool::GetObject(const std::string& name, Vec3 point) {
   for (const Pooled& p : objectPool_) {
     SceneObject* o = p.object.Get();
     if (!o || p.templateName != name || o->ActiveSelf() || o->IsDestroying()) continue;
+    RestoreLook(p.look);
     o->SetPosition(point);
     o->SetActive(true);
     return *o;
@@ -31,8 +34,35 @@ SceneObject& ObjectPool::CreateObject(const std::string& name, Vec3 point) {
   SceneObject& o = GetWorld().Instantiate(name, nullptr, false);
   o.SetPosition(point);
   o.SetLocalRotation(0);
-  objectPool_.push_back({o.Ref(), name});
+  objectPool_.push_back({o.Ref(), name, {}});
+  NoteLook(o, objectPool_.back().look);
   return o;
+}
+
+void ObjectPool::NoteLook(SceneObject& object, std::vector<BuiltPart>& look) {
+  BuiltPart part{object.Ref(), object.LocalScale(), object.LocalPosition(), object.LocalRotation(), {}, 1};
+  for (const auto& c : object.Components())
+    if (const auto* g = dynamic_cast<const Graphic*>(c.get())) part.colours.push_back(g->color);
+  if (const UiRect* rect = object.Get<UiRect>()) part.alpha = rect->alpha;
+  look.push_back(std::move(part));
+  for (SceneObject* child : object.Children()) NoteLook(*child, look);
+}
+
+void ObjectPool::RestoreLook(const std::vector<BuiltPart>& look) {
+  for (size_t i = 0; i < look.size(); ++i) {
+    const BuiltPart& part = look[i];
+    SceneObject* o = part.object.Get();
+    if (!o) continue;
+    if (i > 0) {  // the root's place, turn and size (its colliders') are the game's
+      o->SetLocalScale(part.scale);
+      o->SetLocalPosition(part.position);
+      o->SetLocalRotation(part.rotation);
+    }
+    size_t next = 0;
+    for (const auto& c : o->Components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && next < part.colours.size()) g->color = part.colours[next++];
+    if (UiRect* rect = o->Get<UiRect>()) rect->alpha = part.alpha;
+  }
 }
 
 void ObjectPool::ReturnObject(SceneObject& object) {

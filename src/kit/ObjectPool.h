@@ -23,6 +23,8 @@ class ObjectPool : public Component {
   void Update(float deltaTime) override;
 
   // The first inactive object made from the template, moved to point and activated; a new one when none is idle.
+  // A reused object first gets back the look it was built with (every part's colour, scale and offset), so what
+  // an animation left at the end of its last life (a hit shot faded out) does not carry over.
   SceneObject& GetObject(const std::string& name, Vec3 point);
   // Moves the object off the screen, to (-20, 0, 0), and deactivates it for reuse.
   void ReturnObject(SceneObject& object);
@@ -33,10 +35,23 @@ class ObjectPool : public Component {
   static ObjectPool& Find(class World& world);
 
  private:
+  // One part of an object as built (the root first): the root's position and turn are the game's to set, the
+  // rest is the look.
+  struct BuiltPart {
+    ObjectRef object;
+    Vec3 scale;
+    Vec3 position;
+    float rotation = 0;
+    std::vector<Color> colours;  // of its graphics, in component order
+    float alpha = 1;            // of its interface box, where it has one
+  };
   struct Pooled {
     ObjectRef object;
     std::string templateName;
+    std::vector<BuiltPart> look;
   };
+  static void NoteLook(SceneObject& object, std::vector<BuiltPart>& look);
+  static void RestoreLook(const std::vector<BuiltPart>& look);
   SceneObject& CreateObject(const std::string& name, Vec3 point);
   void Trim();
 

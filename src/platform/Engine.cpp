@@ -303,6 +303,7 @@ void Engine::RequireClip(const std::string& name) const {
 }
 
 void Engine::Simulate(float seconds) {
+  const uint64_t happenings = world_->HappeningCount();
   ++time_.frame;
   input_.BeginFrame();
   HandleEvents();
@@ -311,7 +312,7 @@ void Engine::Simulate(float seconds) {
   if (focusPaused_) {
     time_.deltaTime = 0;
     time_.unscaledDeltaTime = 0;
-    FinishFrame();
+    FinishFrame(happenings);
     return;
   }
   time_.unscaledDeltaTime = seconds;
@@ -321,7 +322,7 @@ void Engine::Simulate(float seconds) {
   world_->UpdatePass(time_.deltaTime);
   physics_->Step(time_.deltaTime);
   world_->RunDueRoutines(time_.time, time_.frame);
-  FinishFrame();
+  FinishFrame(happenings);
   if (soundsOpening_) FinishStartingSounds();
   if (!pendingClips_.empty()) CollectFinishedClips();
   if (!queuedClips_.empty()) SynthesiseNextQueuedClip();
@@ -370,10 +371,11 @@ void Engine::SetFocusPaused(bool paused) {
   backend_.Audio().SetPaused(paused);
 }
 
-void Engine::FinishFrame() {
+void Engine::FinishFrame(uint64_t happeningsBefore) {
   world_->EndOfFrame();
   // A copy: loading clears the request before it records the scene it loads.
   if (!pendingScene_.empty()) LoadSceneNow(std::string(pendingScene_));
+  settling_ = world_->HappeningCount() != happeningsBefore;
 }
 
 namespace {
@@ -400,7 +402,7 @@ class SpritePreparer : public Renderer {
 }  // namespace
 
 Engine::Activity Engine::CurrentActivity() const {
-  if (!pendingEvents_.empty() || !pendingScene_.empty() || redrawRequested_ || soundsOpening_ ||
+  if (settling_ || !pendingEvents_.empty() || !pendingScene_.empty() || redrawRequested_ || soundsOpening_ ||
       !pendingClips_.empty() || !queuedClips_.empty() || world_->RoutineCount() > 0 || physics_->AnyBodyMoving())
     return Activity::Busy;
   const Renderer* renderer = backend_.FrameRenderer();

@@ -134,7 +134,9 @@ class Engine {
   bool RenderIfChanged();
   // What the world is doing while no input comes. Rest: nothing is scheduled or moving (no routine waits, no
   // animation plays, no body moves, no event, scene, sound or raster is on its way, the screen shows what was
-  // drawn), so until the next input steps would change nothing on screen. IdleLoops: the same, but for animations
+  // drawn) and the last frame had no happening a component may still answer (World::HappeningCount: a shot put
+  // away at its animation's end is counted missing only in the next update), so until the next input steps would
+  // change nothing on screen. IdleLoops: the same, but for animations
   // that loop over and over (a button that beckons). Busy: anything else.
   enum class Activity { Busy, IdleLoops, Rest };
   Activity CurrentActivity() const;
@@ -168,7 +170,8 @@ class Engine {
   void HandleEvents();
   void SetFocusPaused(bool paused);
   void LoadAssets();
-  void FinishFrame();
+  // End-of-frame work; notes whether the frame had a happening since `happeningsBefore`.
+  void FinishFrame(uint64_t happeningsBefore);
   // The sprite's unrotated box on screen, in pixels.
   Rect ScreenBox(const SpriteRenderer& sprite) const;
   void PrepareSceneSprites();
@@ -228,6 +231,7 @@ class Engine {
   std::string pendingScene_;
   bool quitRequested_ = false;
   bool focusPaused_ = false;
+  bool settling_ = false;  // the last frame had a happening (World::HappeningCount) the next one may answer
 };
 
 }  // namespace orb

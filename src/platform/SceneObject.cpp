@@ -149,6 +149,7 @@ void SceneObject::UpdatingChanged(const Component& component) {
 }
 
 bool SceneObject::SendMessage(const std::string& name) {
+  ++world_.happenings_;
   bool handled = false;
   const ObjectRef self = Ref();
   for (size_t i = 0; i < components_.size(); ++i) {

@@ -265,6 +265,7 @@ void World::RunDueRoutines(double gameTime, uint64_t frame) {
     Routine& r = routines_[i];
     if (r.cancelled || r.endOfFrame || r.frame >= frame || r.due > gameTime) continue;
     r.cancelled = true;
+    ++happenings_;
     std::function<void()> fn = std::move(r.fn);
     fn();
   }
@@ -275,6 +276,7 @@ void World::EndOfFrame() {
     Routine& r = routines_[i];
     if (r.cancelled || !r.endOfFrame) continue;
     r.cancelled = true;
+    ++happenings_;
     std::function<void()> fn = std::move(r.fn);
     fn();
   }

@@ -57,6 +57,11 @@ class World {
   void CancelRoutines(const Component& owner);
   size_t RoutineCount() const;
 
+  // Grows with every happening a component may answer only in its next update (it looks at the world each frame
+  // rather than being told): an object made, switched on or off or removed, a routine run, a message sent (an
+  // animation's end). A frame in which it grew is not the last one before a rest.
+  uint64_t HappeningCount() const { return activeEdits_ + happenings_; }
+
  private:
   friend class SceneObject;
   // Objects of one name or one tag, in creation order, destroyed ones included until the end of the frame.
@@ -105,6 +110,7 @@ class World {
   // pass visits these, not the hundreds of pooled shots and effects waiting inactive.
   std::vector<Listed> active_;
   uint64_t activeEdits_ = 0;  // counts changes to active_, so the pass knows when to find its place again
+  uint64_t happenings_ = 0;   // routines run and messages sent (HappeningCount)
   std::vector<Routine> routines_;
   uint64_t nextSerial_ = 1;
   bool anyDestroyed_ = false;

@@ -8,6 +8,8 @@
 #include "combat/ElementBulletS.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyAttack.h"
+#include "platform/Animator.h"
+#include "platform/SpriteRenderer.h"
 #include "support/BattleScene.h"
 #include "support/SkillTable.h"
 
@@ -125,6 +127,38 @@ TEST_F(CombatTest, BulletsDamageByKindAndResistance) {
   EXPECT_FLOAT_EQ(wisp.enemySpecialValue, 2);
   wisp.BeKill();
   EXPECT_TRUE(wisp.isDieNow);
+}
+
+// A shot that hit fades out and a cleared stone shrinks away before they go back to the pool; taken out again,
+// each must look as it was built, not as its last animation left it.
+TEST_F(CombatTest, APooledShotOrStoneTakenAgainLooksAsBuilt) {
+  battle.ClearEnemies();
+  Enemy& bat = battle.PlaceEnemy("Enemy0", 20);
+  bat.enemyHP = 50;
+  const auto fire = [&] {
+    battle.gc().CreateNormalBullet("ElementBullet", bat.Owner().Position() + Vec3{0, -1.5f, 0}, 2, 0);
+    return PlayerData.SkillTrigger_TheBullet.Get();
+  };
+  SceneObject* first = fire();
+  battle.t.Frames(60);
+  ASSERT_FALSE(first->ActiveSelf()) << "the shot hit and was put away";
+  SceneObject* again = fire();
+  ASSERT_EQ(again, first) << "the pool reuses it";
+  const SceneObject& img = *again->FindChild("Img");
+  EXPECT_FLOAT_EQ(img.Get<SpriteRenderer>()->color.a, 1);
+  EXPECT_FLOAT_EQ(img.LocalScale().x, 1);
+
+  SceneObject& stone = battle.gc().Field().CreateEnemy3Stone(3);
+  const Vec3 built = stone.FindChild("Img")->LocalPosition();
+  stone.FindChild("Img")->Get<Animator>()->Play("Enemy3StoneDelete");
+  battle.t.Frames(40);
+  ASSERT_FALSE(stone.ActiveSelf());
+  SceneObject& next = battle.gc().Field().CreateEnemy3Stone(4);
+  ASSERT_EQ(&next, &stone);
+  const SceneObject& stoneImg = *next.FindChild("Img");
+  EXPECT_FLOAT_EQ(stoneImg.Get<SpriteRenderer>()->color.a, 1);
+  EXPECT_FLOAT_EQ(stoneImg.LocalScale().y, 1);
+  EXPECT_FLOAT_EQ(stoneImg.LocalPosition().y, built.y);
 }
 
 TEST_F(CombatTest, ASpecialBulletIntoAnEmptyColumnMissesFiveTimesFirst) {

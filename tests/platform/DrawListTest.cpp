@@ -8,31 +8,18 @@
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiRect.h"
+#include "platform/World.h"
 #include "platform/sdl/SdlFactory.h"
 #include "support/TestEngine.h"
+#include "support/WindowFace.h"
 
 namespace orb {
 namespace {
 
-// A back end with a screen: every frame the engine decides to draw lands in `drawn`.
-class ScreenBackend : public HeadlessBackend {
- public:
-  ScreenBackend() : HeadlessBackend({540, 960}, MakeFontMetrics(), nullptr) {}
-  Renderer* FrameRenderer() override { return &drawn; }
-  void PollEvents(std::vector<InputEvent>& out) override {
-    out.insert(out.end(), incoming.begin(), incoming.end());
-    incoming.clear();
-  }
-  void Present() override { ++presents; }
-  void WaitForEvents(double seconds) override { waits.push_back(seconds); }
-  DrawList drawn;
-  std::vector<InputEvent> incoming;
-  std::vector<double> waits;
-  int presents = 0;
-};
+using test::WindowFace;
 
 struct ScreenEngine {
-  ScreenBackend backend;
+  WindowFace backend;
   Engine engine{backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1}};
 };
 
@@ -63,7 +50,7 @@ TEST(DrawListTest, OnlyAChangedOrLostFrameIsDrawn) {
 }
 
 // A screen whose renderer is still making what the next `unready` prepared frames need.
-class MakingBackend : public ScreenBackend {
+class MakingBackend : public WindowFace {
  public:
   Renderer* FrameRenderer() override { return &making; }
   struct Making : DrawList {
@@ -204,6 +191,48 @@ TEST(DrawListTest, AStillGameWithNothingScheduledSleepsWithoutSimulatingUntilInp
   EXPECT_EQ(frame(), again + 101) << "a replayed script's steps are never slept through";
 }
 
+// Looks each update at another object, as game code polls the world, and shows a mark once it is switched off.
+class OffWatcher : public Component {
+ public:
+  explicit OffWatcher(ObjectRef watched) : watched_(watched) {}
+  void Update(float) override {
+    if (const SceneObject* o = watched_.Get(); o && !o->ActiveSelf()) Owner().Get<SpriteRenderer>()->color.a = 1;
+  }
+
+ private:
+  ObjectRef watched_;
+};
+
+// Switches its own object off some game seconds after it is told to.
+class DelayedOff : public Component {
+ public:
+  void OffIn(float seconds) {
+    Wait(seconds, [this] { Owner().SetActive(false); });
+  }
+};
+
+// What the world did after a component's update (a routine switched an unseen object off) is answered in the next
+// one: the loop must not fall asleep in between, with the answer untold, whichever of a resting pass's steps it
+// came in.
+TEST(DrawListTest, AHappeningAfterTheUpdatesIsAnsweredBeforeTheLoopSleeps) {
+  for (const int step : {0, 1, 2}) {
+    SCOPED_TRACE(step);
+    ScreenEngine s;
+    World& world = s.engine.GetWorld();
+    SceneObject& mark = world.Create("mark");
+    mark.Add<SpriteRenderer>("ball_0", Vec2{1, 1}).color.a = 0.5f;
+    SceneObject& unseen = world.Create("unseen");
+    mark.Add<OffWatcher>(unseen.Ref());
+    unseen.Add<DelayedOff>().OffIn(2 + static_cast<float>(step) * FrameLoop::kStep);
+    FrameLoop loop(s.engine, s.backend);
+    double now = 0;
+    s.backend.RunLoop(loop, now, 4);
+    EXPECT_FALSE(unseen.ActiveSelf());
+    EXPECT_FLOAT_EQ(mark.Get<SpriteRenderer>()->color.a, 1) << "the mark was shown without input";
+    EXPECT_TRUE(s.engine.AtRest()) << "and then the game rests";
+  }
+}
+
 TEST(DrawListTest, AnAnimationThatLoopsWhileTheGameWaitsIsShownAtAFewStepsAFrame) {
   ScreenEngine s;
   SceneObject& button = s.engine.GetWorld().Create("button");
@@ -217,14 +246,7 @@ TEST(DrawListTest, AnAnimationThatLoopsWhileTheGameWaitsIsShownAtAFewStepsAFrame
   animator.Play("Swell");
   FrameLoop loop(s.engine, s.backend);
   double now = 0;
-  // Each pass comes when the loop asked to be woken.
-  const auto seconds = [&](double length) {
-    for (const double end = now + length; now < end;) {
-      const size_t waited = s.backend.waits.size();
-      loop.Step(now);
-      now += s.backend.waits.size() > waited ? std::max(s.backend.waits.back(), 0.001) : FrameLoop::kStep;
-    }
-  };
+  const auto seconds = [&](double length) { s.backend.RunLoop(loop, now, length); };
   seconds(0.45);
   EXPECT_GE(s.backend.presents, 26) << "right after the start every step is shown";
   seconds(0.5);

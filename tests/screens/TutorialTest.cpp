@@ -3,8 +3,11 @@
 
 #include <cmath>
 
+#include "battle/GameControl.h"
 #include "battle/RoundAnima.h"
+#include "combat/Enemy.h"
 #include "board/ElementBall.h"
+#include "kit/ObjectPool.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -14,6 +17,7 @@
 #include "screens/HowToPlayWindow.h"
 #include "support/BattleScene.h"
 #include "support/FrontScene.h"
+#include "support/WindowFace.h"
 
 namespace orb::test {
 namespace {
@@ -126,6 +130,37 @@ TEST_F(TutorialTest, TheOverlayLetsTouchesThroughOnlyInItsHole) {
   EXPECT_EQ(mask.Hole().w, 0);
   const Rect top = battle.t.engine.Ui().ScreenRect(*mask.bands[0].Get());
   EXPECT_NEAR(top.h, 1920, 0.5f);
+}
+
+// In the window a still game sleeps until input comes. The round's last shots, missing, fly off the top of the
+// screen; reused shots that once hit, they must show all the way (a faded one changes nothing on screen), and the
+// round must end without a tap once they are put away.
+TEST(TutorialWindowTest, TheEnemyRoundComesWithoutATapAfterTheLastShotsFlyOffTheTop) {
+  auto face = std::make_unique<WindowFace>(Vec2{1080, 1920});
+  WindowFace& window = *face;
+  FrontScene battle("GameScene", [] { PlayerData.System_IsFirstHowToPlayOpen = true; }, std::move(face));
+  World& world = battle.t.world();
+  FrameLoop loop(battle.t.engine, window);
+  double now = 0;
+  window.RunLoop(loop, now, 4);
+  ASSERT_EQ(PlayerData.System_Stage, "Game_PlayerRound1");
+  GameControl& gc = *world.Find("GameControl")->Get<GameControl>();
+  for (SceneObject* bat : world.FindAllWithTag("Enemy")) {
+    bat->Get<Enemy>()->enemyHP = 50;
+    gc.CreateNormalBullet("ElementBullet", bat->Position() + Vec3{0, -1, 0}, 0, 0);
+  }
+  battle.t.engine.RequestRedraw();  // as the tap that fired them would wake the loop
+  window.RunLoop(loop, now, 2);
+  ASSERT_EQ(world.CountWithTag("ElementBullet"), 0u) << "every shot hit and was put away";
+  for (SceneObject* bat : world.FindAllWithTag("Enemy")) ObjectPool::Find(world).ReturnObject(*bat);
+  PlayerData.Player_Step = 1;
+  for (int tap = 0; tap < 2; ++tap) {
+    window.Tap(BattleScene::CellPoint(32));
+    window.RunLoop(loop, now, 0.5);
+  }
+  ASSERT_EQ(PlayerData.Player_Step, 0);
+  window.RunLoop(loop, now, 8);
+  EXPECT_TRUE(battle.Shows("StepWindow2")) << PlayerData.System_Stage;
 }
 
 // A tap shortens a round banner, but never while the tutorial explains the first battle.

@@ -17,9 +17,11 @@ namespace orb::test {
 
 class FrontScene {
  public:
-  // The profile the scene starts with is set up by `prepare`, before the scene loads.
+  // The profile the scene starts with is set up by `prepare`, before the scene loads; `face` is the headless one
+  // unless given.
   template <class Prepare>
-  FrontScene(const std::string& scene, Prepare prepare) {
+  FrontScene(const std::string& scene, Prepare prepare, std::unique_ptr<HeadlessBackend> face = TestEngine::DefaultFace())
+      : t(std::move(face)) {
     PlayerData.InitialiseForProcess(1080, 1920, Engine::VersionText());
     RegisterContent(t.engine);
     prepare();

@@ -14,10 +14,15 @@ namespace orb::test {
 
 class TestEngine {
  public:
-  explicit TestEngine(Vec2 screen = {1080, 1920})
-      : face(MakeHeadlessFace({"", screen, std::string(build::kAssetDir) + "/sprites"})),
+  explicit TestEngine(Vec2 screen = {1080, 1920}) : TestEngine(DefaultFace(screen)) {}
+  // On another face (a window's screen, WindowFace).
+  explicit TestEngine(std::unique_ptr<HeadlessBackend> withFace)
+      : face(std::move(withFace)),
         backend(*face),
         engine(backend, MakeMemoryStore(), std::make_unique<FixedClock>(0), {build::kAssetDir, 1}) {}
+  static std::unique_ptr<HeadlessBackend> DefaultFace(Vec2 screen = {1080, 1920}) {
+    return MakeHeadlessFace({"", screen, std::string(build::kAssetDir) + "/sprites"});
+  }
 
   void Frames(int count, float step = 1.0f / 60.0f) {
     for (int i = 0; i < count; ++i) engine.Simulate(step);
