@@ -101,11 +101,12 @@ void BuildSkillShopTeach(Engine& engine, FirstPlayTeach& teach) {
   World& world = engine.GetWorld();
   SceneObject& canvas = UiCanvasObject(world, "SkillShopTeachCanvas", look::kCanvasShop + 1, true);
   SceneObject& frame = UiNode(world, &canvas, "Frame", {0, 0, 1080, 1920}, {0, 0.5f}, {0, 0.5f});
-  // Between the top bar and the shop's title, over the enemies the open shop hides anyway: over the player panel
-  // it covered the health and gold the choice is made with.
-  SceneObject& hint = UiNode(world, &frame, "SkillShopTeach", {90, 162, 900, 146});
-  ui::Picture(engine, hint, "Panel", {0, 0, 900, 146}, "panel_teach");
-  Label& text = ui::Text(world, hint, "Text", {130, 16, 720, 114},
+  // Over the top bar, whose buttons the shop holds and whose figures the choice does not need: over the player
+  // panel it covered the health and gold the choice is made with, and between the bar and the shop's title it was
+  // pressed against both.
+  SceneObject& hint = UiNode(world, &frame, "SkillShopTeach", {90, 14, 900, 140});
+  ui::Picture(engine, hint, "Panel", {0, 0, 900, 140}, "panel_teach");
+  Label& text = ui::Text(world, hint, "Text", {130, 14, 720, 112},
                          "升级了！从三个技能中选择一个学习吧。\n不满意的话，也可以花金币刷新。", 34);
   text.lineSpacing = 1.2f;
   hint.SetActive(false);
