@@ -271,8 +271,8 @@ AutoplayRun Autoplay::PlayOne(uint64_t seed) {
       continue;
     }
     const bool canTap = stage == stages::Game_PlayerRound1 && PlayerData.Player_Step > 0 && !PlayerData.System_IsWindowOpen &&
-                        !PlayerData.System_IsInfWindowOpen && engine_.GetWorld().FindAllWithTag("Ball").size() == BattleGrid::kCells &&
-                        engine_.GetWorld().FindAllWithTag("EnemyAttack").empty();
+                        !PlayerData.System_IsInfWindowOpen && engine_.GetWorld().CountWithTag("Ball") == BattleGrid::kCells &&
+                        engine_.GetWorld().CountWithTag("EnemyAttack") == 0;
     // Game time stands still while the choice is open, so its taps are counted instead.
     if (ChooseCurse()) {
       if (++curseTaps > kMostCurseTaps) {

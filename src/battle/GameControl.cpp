@@ -68,7 +68,7 @@ void GameControl::OpenVictoryWindow(int gold) {
 }
 
 int GameControl::CountTag(const std::string& tag) const {
-  return static_cast<int>(GetWorld().FindAllWithTag(tag).size());
+  return static_cast<int>(GetWorld().CountWithTag(tag));
 }
 
 void GameControl::Update(float) {

@@ -44,7 +44,7 @@ World& Board::GetWorld() const { return host_.GetWorld(); }
 
 ObjectPool& Board::Pool() const { return ObjectPool::Find(GetWorld()); }
 
-bool Board::IsBoardFull() const { return GetWorld().FindAllWithTag("Ball").size() == kBalls; }
+bool Board::IsBoardFull() const { return GetWorld().CountWithTag("Ball") == kBalls; }
 
 std::vector<ElementBall*> Board::BoardBalls() const { return LiveBalls(GetWorld()); }
 
@@ -171,7 +171,7 @@ void Board::CheckRefill() {
   const std::vector<bool>& here = PlayerData.Game_IsBallHere;
   if (std::find(here.begin(), here.end(), false) == here.end()) return;
   PlayerData.test = "notAllBallTrue";
-  if (PlayerData.System_Stage == stages::NoGaming || GetWorld().FindAllWithTag("Ball").size() > kBalls - 1) return;
+  if (PlayerData.System_Stage == stages::NoGaming || GetWorld().CountWithTag("Ball") > kBalls - 1) return;
   PlayerData.test = "isAllTrueButCanNotCreateBall";
   IsAllBallMoveOver();
 }
