@@ -33,6 +33,9 @@ void RoundAnima::RoundShowStart(const std::string& text, const EventSound& sound
   Owner().SetActive(true);
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->PlayEvent(sound);
   if (SceneObject* label = roundText.Get()) label->Get<Label>()->text = text;
+  if (!homeKnown_) home_ = Owner().LocalPosition();
+  homeKnown_ = true;
+  Owner().SetLocalPosition(home_);
   Owner().Get<Animator>()->Play("RoundInfShow");
 }
 

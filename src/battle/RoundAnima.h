@@ -5,6 +5,7 @@
 
 #include "kit/EventSound.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/ObjectRef.h"
 
 namespace orb {
@@ -30,6 +31,11 @@ class RoundAnima : public Component {
  private:
   void Hide();
   void ChaosDebuffOne();
+
+  // Where the banner stands when no show has moved it: each show slides it in and out from here, so shows do not
+  // add up their last offsets.
+  Vec3 home_{};
+  bool homeKnown_ = false;
   FirstPlayTeach* PendingTutorial() const;
 };
 

@@ -84,15 +84,17 @@ void UiSystem::DrawField(Renderer& renderer, const Placed& p, const InputField& 
   const std::string& shown = empty ? field.placeholder : field.text;
   const Color color = empty ? field.placeholderColor : field.textColor;
   FontMetrics& metrics = engine_.Metrics();
-  const float lineHeight = metrics.LineHeight(field.fontSize);
+  // Typed text is held to the same smallest size as every label.
+  const int size = std::max(field.fontSize, minimumTextSize_);
+  const float lineHeight = metrics.LineHeight(size);
   const float padding = 16;
   const Vec2 at{p.screen.x + padding * s, p.screen.y + (p.screen.h / s - lineHeight) / 2 * s};
-  if (!shown.empty()) renderer.DrawText(shown, at, PixelSize(field.fontSize, s), color.WithAlpha(color.a * p.alpha));
+  if (!shown.empty()) renderer.DrawText(shown, at, PixelSize(size, s), color.WithAlpha(color.a * p.alpha));
   const bool caretOn = std::fmod(engine_.GetTime().unscaledTime, 1.0) < 0.5;
   if (!field.Focused() || !caretOn) return;
   float width = 0;
   if (!empty)
-    for (char32_t c : DecodeUtf8(field.text)) width += metrics.Advance(c, field.fontSize);
+    for (char32_t c : DecodeUtf8(field.text)) width += metrics.Advance(c, size);
   renderer.FillRect({at.x + width * s + 2 * s, at.y, 3 * s, lineHeight * s}, field.textColor);
 }
 

@@ -1,10 +1,13 @@
 // The interface layer: scaling, buttons, touches taken before the world, scroll views, text fields.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "platform/UiRect.h"
@@ -166,6 +169,37 @@ TEST_F(UiTest, TextFieldTakesTypingOnlyWhileFocused) {
   t.Frames(1);
   EXPECT_EQ(submitted, "元素球");
   EXPECT_FALSE(field.Focused());
+}
+
+// Keeps the pixel size of every line of text drawn.
+class TextSizes : public Renderer {
+ public:
+  void BeginFrame(Color) override {}
+  void DrawSprite(const std::string&, const Rect&, float, Color) override {}
+  void FillRect(const Rect&, Color) override {}
+  void DrawText(const std::string& utf8, Vec2, int pixelSize, Color) override { sizes.emplace_back(utf8, pixelSize); }
+  void PushClip(const Rect&) override {}
+  void PopClip() override {}
+  void EndFrame() override {}
+  bool SaveScreenshot(const std::string&) override { return false; }
+  std::vector<std::pair<std::string, int>> sizes;
+};
+
+// Small print asked for below the interface's smallest size is drawn at that size: in a label, and typed or
+// waiting in a text field.
+TEST_F(UiTest, NoTextIsDrawnBelowTheSmallestSize) {
+  t.engine.Ui().SetMinimumTextSize(24);
+  Node("label", {0, 0, 600, 100}).Add<Label>("<size=10>小字</size>", 12);
+  Node("typed", {0, 200, 600, 100}).Add<InputField>().text = "输入";
+  InputField& waiting = Node("waiting", {0, 400, 600, 100}).Add<InputField>();
+  waiting.placeholder = "提示";
+  for (SceneObject* o : world().Objects())
+    if (auto* field = o->Get<InputField>()) field->fontSize = 12;
+  t.Frames(1);
+  TextSizes drawn;
+  t.engine.Render(drawn);
+  ASSERT_EQ(drawn.sizes.size(), 3u);
+  for (const auto& [text, size] : drawn.sizes) EXPECT_GE(size, 24) << text;
 }
 
 TEST(CameraTest, ScreenAndWorldPointsConvertBothWays) {

@@ -177,6 +177,25 @@ TEST(BannerSkipTest, ATapMovesTheBannerOnOnlyOnceTheTutorialIsDone) {
   }
 }
 
+// Each banner slides in to the same place over the board: a show starts where the banner stands at rest, not where
+// the show before slid it out to.
+TEST(BannerSkipTest, EveryBannerHoldsAtTheSamePlace) {
+  FrontScene battle("GameScene");
+  SceneObject& banner = battle.Object("RoundAnima");
+  Animator& animator = *banner.Get<Animator>();
+  std::vector<std::pair<std::string, float>> held;
+  std::string last;
+  for (int frame = 0; frame < 1200 && held.size() < 3; ++frame) {
+    battle.t.Frames(1);
+    const std::string text = banner.Get<RoundAnima>()->Text();
+    if (!banner.ActiveSelf() || !animator.IsPlaying() || animator.StateTime() < 0.5f || text == last) continue;
+    last = text;
+    held.emplace_back(text, banner.LocalPosition().x);
+  }
+  ASSERT_EQ(held.size(), 3u);
+  for (const auto& [text, x] : held) EXPECT_NEAR(x, held.front().second, 0.5f) << text;
+}
+
 TEST(HelpWindowTest, ThePagesTurnBetweenTheirEnds) {
   FrontScene title("TitleScene");
   title.TapObject("SettingButton");

@@ -312,13 +312,16 @@ write("enemies_area_grid", enemies_area(True))
 
 def bg_battle():
     BW, BH = 1080, 2400
-    defs = lin("sky", 0, 0, 0, 100, [(0, "#07060f"), (0.1, "#0c0a1c"), (0.35, "#17132e"), (0.6, "#1a1430"), (0.9, "#0d0a18"), (1, "#07060d")])
+    # A tall phone shows the whole height, so neither end is left black: a starry sky above the castle and the
+    # dungeon's stone floor below the wall, both darker than the middle but drawn.
+    defs = lin("sky", 0, 0, 0, 100, [(0, "#0e0c22"), (0.1, "#110e26"), (0.35, "#17132e"), (0.6, "#1a1430"), (0.9, "#120e22"), (1, "#0e0b1a")])
     defs += rad("moon", 50, 50, 50, [(0, "#ffd9a0", 0.22), (0.3, "#ffb870", 0.08), (1, "#ffb870", 0)])
     defs += rad("halo", 50, 50, 50, [(0, "#6a5ab8", 0.18), (1, "#6a5ab8", 0)])
     defs += lin("vl", 0, 0, 100, 0, [(0, "#000000", 0.55), (1, "#000000", 0)])
     defs += lin("vr", 100, 0, 0, 0, [(0, "#000000", 0.55), (1, "#000000", 0)])
-    defs += lin("vt", 0, 0, 0, 100, [(0, "#000000", 0.6), (1, "#000000", 0)])
-    defs += lin("vb", 0, 100, 0, 0, [(0, "#000000", 0.6), (1, "#000000", 0)])
+    defs += lin("vt", 0, 0, 0, 100, [(0, "#000000", 0.3), (1, "#000000", 0)])
+    defs += lin("vb", 0, 100, 0, 0, [(0, "#000000", 0.3), (1, "#000000", 0)])
+    defs += lin("floor", 0, 0, 0, 100, [(0, "#1e1934"), (1, "#120e20")])
     defs += lin("castle", 0, 0, 0, 100, [(0, "#0f0c20"), (1, "#0c0a18")])
     defs += lin("wall", 0, 0, 0, 100, [(0, "#1b1630"), (1, "#100c1c")])
     b = f'  <rect x="0" y="0" width="{BW}" height="{BH}" fill="url(#sky)"/>\n'
@@ -328,6 +331,11 @@ def bg_battle():
     for _ in range(70):
         x = rnd.uniform(20, 1060); y = rnd.uniform(250, 900); r = rnd.uniform(0.8, 2.2)
         b += f'  <circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#e8e0ff" fill-opacity="{rnd.uniform(0.08,0.3):.2f}"/>\n'
+    # the sky's top, which only tall screens show (a generator of its own keeps the rest where it was)
+    high = random.Random(17)
+    for _ in range(45):
+        x = high.uniform(20, 1060); y = high.uniform(20, 250); r = high.uniform(0.9, 2.4)
+        b += f'  <circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="#e8e0ff" fill-opacity="{high.uniform(0.12,0.35):.2f}"/>\n'
     # moon glow + moon
     b += '  <circle cx="800" cy="430" r="260" fill="url(#moon)"/>\n'
     b += '  <circle cx="800" cy="430" r="46" fill="#f4e2c0" fill-opacity="0.16"/>\n'
@@ -358,6 +366,19 @@ def bg_battle():
         ax = 180 + k * 360
         b += (f'  <path d="M{ax-130} 2200 L{ax-130} 1480 C{ax-130} 1330 {ax+130} 1330 {ax+130} 1480 L{ax+130} 2200 Z" fill="#07060e" fill-opacity="0.35"/>\n'
               f'  <path d="M{ax-130} 2200 L{ax-130} 1480 C{ax-130} 1330 {ax+130} 1330 {ax+130} 1480 L{ax+130} 2200" fill="none" stroke="#8070c0" stroke-opacity="0.07" stroke-width="6"/>\n')
+    # the stone floor the wall stands on, below the player's panel on tall screens
+    floor = 2190
+    b += f'  <rect x="0" y="{floor}" width="1080" height="{BH-floor}" fill="url(#floor)"/>\n'
+    b += f'  <rect x="0" y="{floor}" width="1080" height="14" fill="#2c2550"/>\n'
+    b += f'  <rect x="0" y="{floor}" width="1080" height="3" fill="#9a88e0" fill-opacity="0.22"/>\n'
+    b += f'  <rect x="0" y="{floor+14}" width="1080" height="6" fill="#000000" fill-opacity="0.35"/>\n'
+    for row, (y, h) in enumerate([(floor + 20, 70), (floor + 90, 110)]):
+        b += f'  <rect x="0" y="{y+h-2}" width="1080" height="2" fill="#000000" fill-opacity="0.3"/>\n'
+        step = 180 if row == 0 else 240
+        for k in range(8):
+            x = (0 if row == 0 else 90) + k * step
+            b += f'  <rect x="{x}" y="{y}" width="3" height="{h}" fill="#000000" fill-opacity="0.28"/>\n'
+            b += f'  <rect x="{x+3}" y="{y}" width="2" height="{h}" fill="#8070c0" fill-opacity="0.06"/>\n'
     # ground fade
     b += f'  <rect x="0" y="{base+30}" width="1080" height="40" fill="#000000" fill-opacity="0.25"/>\n'
     # vignette
