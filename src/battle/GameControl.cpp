@@ -71,7 +71,8 @@ int GameControl::CountTag(const std::string& tag) const {
   return static_cast<int>(GetWorld().CountWithTag(tag));
 }
 
-void GameControl::Update(float) {
+void GameControl::Update(float dt) {
+  if (PlayerData.System_Stage != stages::GameOver) PlayerData.AddRunTime(dt);
   if (PlayerData.System_Stage == stages::Game_PlayerRound1) {
     // Saved before the next tap is taken.
     SaveSettledRound();

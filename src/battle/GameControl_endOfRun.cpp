@@ -8,6 +8,7 @@
 #include "platform/World.h"
 #include "screens/GameOverWindow.h"
 #include "screens/VictoryWindow.h"
+#include "state/ChaosRecords.h"
 #include "state/PlayerData.h"
 #include "data/StageNames.h"
 
@@ -35,21 +36,25 @@ void GameControl::VictoryControl(bool isBossDie) {
 
 // The finished run is given up before the window opens: the window's own saves (a chaos level unlocked) must not
 // store it as a run that can still be resumed.
+// A practice run pays nothing and completes no curse; what it earned or paid on the way is given back first.
 void GameControl::GameOverInitialize(bool isVictory) {
   PlayerDataRecord& pd = PlayerData;
   pd.GameSave_HaveGameSaveData = 0;
+  const bool practice = pd.Origin().practice;
+  if (practice) pd.Player_Gold = pd.ProfileGold();
+  ChaosRecords::Count(pd, isVictory);
   if (isVictory) {
-    const int gold = VictoryGold(pd.System_Difficulty, pd.Game_KillEnemyNum);
-    pd.AddGold(static_cast<float>(gold));
+    const int gold = practice ? 0 : VictoryGold(pd.System_Difficulty, pd.Game_KillEnemyNum);
+    if (!practice) pd.AddGold(static_cast<float>(gold));
     if (SceneObject* window = victoryWindow.Get()) window->Get<VictoryWindow>()->OpenWindow(gold);
     auto& finished = pd.PlayerSystem_FinishCurseID;
-    if (pd.Game_IsCurseOn && !pd.Game_SelectCurseID.empty() &&
+    if (!practice && pd.Game_IsCurseOn && !pd.Game_SelectCurseID.empty() &&
         std::find(finished.begin(), finished.end(), pd.Game_SelectCurseID) == finished.end())
       finished.push_back(pd.Game_SelectCurseID);
     pd.AchievementTrigger("GameVictory");
   } else {
-    const int gold = DefeatGold(pd.Game_Level, pd.Game_KillEnemyNum, pd.System_Difficulty);
-    pd.AddGold(static_cast<float>(gold));
+    const int gold = practice ? 0 : DefeatGold(pd.Game_Level, pd.Game_KillEnemyNum, pd.System_Difficulty);
+    if (!practice) pd.AddGold(static_cast<float>(gold));
     if (SceneObject* window = gameOverWindow.Get()) window->Get<GameOverWindow>()->OpenWindow(gold);
   }
   pd.SaveData();

@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "kit/LabelText.h"
 #include "kit/RowList.h"
+#include "state/ChaosRecords.h"
 #include "state/PlayerData.h"
 #include "state/SeedCode.h"
 
@@ -22,9 +23,11 @@ namespace orb {
 
 namespace {
 
-// The rules' eight fields, and the run's seed after them in an entry that kept one.
+// The rules' eight fields; the seed, the run's origin and its game time after them in an entry that kept them
+// (an entry of the first build that kept seeds has the seed alone).
 constexpr std::size_t kFields = 8;
 constexpr std::size_t kFieldsWithSeed = 9;
+constexpr std::size_t kFieldsWithOrigin = 11;
 // Level numbers above the last level are the boss stage.
 constexpr int kLastLevel = 10;
 
@@ -43,16 +46,25 @@ std::string SkillName(const std::string& sid) { return JsonData::HasSkill(sid) ?
 
 bool RunHistoryWindow::ParseRecord(const std::string& entry, RunRecord& r) {
   const std::vector<std::string> f = SplitOn(entry, "##");
-  if (f.size() != kFields && f.size() != kFieldsWithSeed) return false;
+  if (f.size() != kFields && f.size() != kFieldsWithSeed && f.size() != kFieldsWithOrigin) return false;
   if (!ParseInt(f[2], 0, 15, r.difficulty) || !ParseInt(f[3], 0, 99, r.level) || !ParseInt(f[5], 0, 1000000, r.kills))
     return false;
   if (f[4] != "胜利" && f[4] != "失败") return false;
   r.seed.reset();
-  if (f.size() == kFieldsWithSeed) {
+  // The first build that kept seeds wrote the field only with a seed in it; later ones leave it empty without one.
+  if (f.size() == kFieldsWithSeed && f[8].empty()) return false;
+  if (f.size() > kFields && !f[8].empty()) {
     uint64_t seed = 0;
     const auto [stop, error] = std::from_chars(f[8].data(), f[8].data() + f[8].size(), seed);
-    if (f[8].empty() || error != std::errc() || stop != f[8].data() + f[8].size()) return false;
+    if (error != std::errc() || stop != f[8].data() + f[8].size()) return false;
     r.seed = seed;
+  }
+  r.origin = {};
+  r.seconds = 0;
+  if (f.size() == kFieldsWithOrigin) {
+    const std::optional<RunOrigin> origin = RunOrigin::FromMark(f[9]);
+    if (!origin || !ParseInt(f[10], 0, ChaosRecords::kLongestSeconds, r.seconds)) return false;
+    r.origin = *origin;
   }
   r.date = f[1];
   r.victory = f[4] == "胜利";

@@ -10,6 +10,7 @@
 #include "platform/ObjectRef.h"
 #include "kit/GameWindow.h"
 #include "state/RunStart.h"
+#include "state/RunOrigin.h"
 
 namespace orb {
 
@@ -23,6 +24,8 @@ struct RunRecord {
   std::vector<std::string> books;   // the equipped pages, "Null" slots left out
   std::vector<std::string> skills;  // every owned skill of the run
   std::optional<uint64_t> seed;     // none for a run logged before seeds were kept
+  RunOrigin origin;                 // a fresh run for an entry of an older build
+  int seconds = 0;                  // game time; 0 when the entry kept none
 };
 
 class RunHistoryWindow : public GameWindow {

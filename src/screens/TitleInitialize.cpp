@@ -1,5 +1,7 @@
 #include "screens/TitleInitialize.h"
 
+#include <algorithm>
+
 #include "kit/BattleLayout.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -18,6 +20,9 @@ void TitleInitialize::OnStart() {
   if (top) topBarPosition_ = top->LocalPosition();
   BattleLayout::FitCamera(engine, top, topBarPosition_);
   PlayerData.LoadDataOnce();
+  // Back from a run: a practice run's gold goes, and a code's chaos level above the unlocked ones is not offered.
+  PlayerData.EndRunOrigin();
+  PlayerData.System_Difficulty = std::min(PlayerData.System_Difficulty, PlayerData.System_MaxDifficulty);
   ApplyAnimationSpeed(engine);
   PlayerData.System_BGMName = "BGM2";
   MusicControl* music = MC ? MC->Get<MusicControl>() : nullptr;

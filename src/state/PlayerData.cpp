@@ -51,6 +51,8 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   resumeRound_.reset();
   runSeed_.reset();
   RunStart::Clear();
+  runOrigin_ = {};
+  runSeconds_ = 0;
 }
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
@@ -113,6 +115,7 @@ void PlayerDataRecord::ResetPlayerData() {
   resumeRandomStates_.clear();
   resumeEnemyStates_.clear();
   resumeRound_.reset();
+  runSeconds_ = 0;
   if (RunSave::IsResuming()) LoadGameData();
   ApplyChaosModifiers();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Random.h"
 #include "state/PlayerDataFields.h"
+#include "state/RunOrigin.h"
 #include "state/SavedEnemyState.h"
 #include "state/SavedRound.h"
 
@@ -85,6 +86,18 @@ class PlayerDataRecord {
   // none.
   std::optional<uint64_t> RunSeed() const { return runSeed_; }
   void SetRunSeed(std::optional<uint64_t> seed) { runSeed_ = seed; }
+  // Where the run in progress came from and whether it is practice (state/RunOrigin.h). A new run takes its
+  // origin before the record is reset; a practice run holds the profile's gold from then on (ProfileGold).
+  const RunOrigin& Origin() const { return runOrigin_; }
+  void BeginRunOrigin(RunOrigin::Kind kind, bool practice);
+  // The run is over, or left for the title: what a practice run earned or paid goes, the profile's gold comes
+  // back, and the next run starts as a fresh one unless it says otherwise.
+  void EndRunOrigin();
+  // The gold the store keeps: a practice run's held gold, the tutorial's run's payments given back.
+  float ProfileGold() const;
+  // The run's game time in seconds (time stands while a window pauses it), kept with the run save.
+  double RunSeconds() const { return runSeconds_; }
+  void AddRunTime(float seconds) { runSeconds_ += seconds; }
 
   // true: the next level begins (its waves and wave size); false: one wave less to come.
   void LevelUp(bool isLevelUp);
@@ -161,6 +174,8 @@ class PlayerDataRecord {
   std::optional<uint64_t> runSeed_;
   // Paid in the tutorial's run so far (PayInRun).
   float tutorialRunSpend_ = 0;
+  RunOrigin runOrigin_;
+  double runSeconds_ = 0;
   static ProgressRules& Rules();
 
   void RestoreInitialValues();

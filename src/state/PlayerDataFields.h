@@ -23,6 +23,9 @@ using FloatArray = std::array<float, N>;
 template <std::size_t N>
 using FlagArray = std::array<bool, N>;
 
+// Chaos levels 0 to 15: the records keep one entry for each.
+inline constexpr std::size_t kChaosLevels = 16;
+
 }  // namespace orb
 
 // X(access, type, name, initial value...). The initial value is a brace initialiser's contents; left out, the
@@ -142,6 +145,14 @@ using FlagArray = std::array<bool, N>;
   X(public, std::vector<std::string>, PlayerSystem_FinishAchievementID)        \
   X(public, std::vector<std::string>, PlayerSystem_FinishAchievementTime)      \
   X(public, std::vector<std::string>, PlayerSystem_FinishGameData)             \
+  /* Records per chaos level, from the runs that count (state/ChaosRecords.h) */ \
+  X(public, IntArray<kChaosLevels>, PlayerSystem_ChaosBestLevel)               \
+  X(public, IntArray<kChaosLevels>, PlayerSystem_ChaosVictories)               \
+  X(public, IntArray<kChaosLevels>, PlayerSystem_ChaosFastestVictory)          \
+  X(public, IntArray<kChaosLevels>, PlayerSystem_ChaosMostKills)               \
+  /* The daily run: the last day played ("yyyy/MM/dd") and the days in a row */ \
+  X(public, std::string, PlayerSystem_DailyLastDay, "")                        \
+  X(public, int32_t, PlayerSystem_DailyStreak, 0)                              \
   /* Skills of the run and display constants */                                \
   X(public, std::vector<std::string>, OwnedSkillID)                            \
   X(public, std::vector<std::string>, SkillShopItem)                           \

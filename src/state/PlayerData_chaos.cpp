@@ -4,6 +4,7 @@
 namespace orb {
 
 void PlayerDataRecord::DifficultyUp() {
+  if (runOrigin_.practice) return;
   if (System_Difficulty == System_MaxDifficulty && System_Difficulty < System_FinalDifficulty) {
     System_MaxDifficulty += 1;
     SaveData();

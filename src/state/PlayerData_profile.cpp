@@ -7,6 +7,7 @@
 
 #include "data/JsonData.h"
 #include "platform/Clock.h"
+#include "platform/IntMath.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "state/PlayerData.h"
@@ -82,6 +83,18 @@ void ReadSlots(const StoredKey& key, const std::string& text, TextArray<N>& slot
   std::copy(entries.begin(), entries.end(), slots.begin());
 }
 
+// A list of whole numbers is read whole or not at all: one entry out of range falls back to the empty record.
+template <std::size_t N>
+void ReadNumbers(const StoredKey& key, const std::string& text, IntArray<N>& numbers) {
+  std::string checked = text;
+  if (const std::string problem = StoredListProblem(key, text); !problem.empty()) {
+    ProfileReader::Damaged(key.name, problem);
+    checked = std::get<std::string>(key.fallback);
+  }
+  const std::vector<std::string> entries = SplitStored(checked, key.list.separator);
+  for (std::size_t i = 0; i < N; ++i) numbers[i] = StoredIntOr(entries[i], 0);
+}
+
 void WriteKey(const PlayerDataRecord& pd, const StoredKey& key, Store& store) {
   const std::string separator(1, key.list.separator);
   std::visit(Overloaded{
@@ -89,6 +102,10 @@ void WriteKey(const PlayerDataRecord& pd, const StoredKey& key, Store& store) {
                  [&](float PlayerDataRecord::*f) { store.SetFloat(key.name, pd.*f); },
                  [&](int32_t PlayerDataRecord::*f) { store.SetInt(key.name, pd.*f); },
                  [&](bool PlayerDataRecord::*f) { store.SetInt(key.name, pd.*f ? 1 : 0); },
+                 [&](std::string PlayerDataRecord::*f) { store.SetString(key.name, pd.*f); },
+                 [&](IntArray<kChaosLevels> PlayerDataRecord::*f) {
+                   store.SetString(key.name, JoinStored(pd.*f, separator, [](int32_t n) { return std::to_string(n); }));
+                 },
                  [&](std::vector<std::string> PlayerDataRecord::*f) {
                    store.SetString(key.name, JoinStored(pd.*f, separator));
                  },
@@ -103,6 +120,8 @@ void ReadKey(PlayerDataRecord& pd, const StoredKey& key, const ProfileReader& re
                  [&](float PlayerDataRecord::*f) { pd.*f = read.Read<float>(key); },
                  [&](int32_t PlayerDataRecord::*f) { pd.*f = read.Read<int>(key); },
                  [&](bool PlayerDataRecord::*f) { pd.*f = read.Read<int>(key) == 1; },
+                 [&](std::string PlayerDataRecord::*f) { pd.*f = read.Read<std::string>(key); },
+                 [&](IntArray<kChaosLevels> PlayerDataRecord::*f) { ReadNumbers(key, read.Read<std::string>(key), pd.*f); },
                  [&](std::vector<std::string> PlayerDataRecord::*f) {
                    pd.*f = ListEntries(key, read.Read<std::string>(key));
                  },
@@ -156,8 +175,9 @@ void PlayerDataRecord::SaveData() {
 void PlayerDataRecord::WriteProfileKeys(Store& store) const {
   for (const StoredKey& key : StoredKeys())
     if (key.owner == StoredKey::Owner::kProfile) WriteKey(*this, key, store);
-  // The tutorial's run is never saved: until it is over, what was paid in it is not spent in the store.
-  if (System_IsFirstHowToPlayOpen && tutorialRunSpend_ > 0) store.SetFloat("Gold", Player_Gold + tutorialRunSpend_);
+  // The tutorial's run is never saved: until it is over, what was paid in it is not spent in the store. A practice
+  // run's gold never reaches it.
+  store.SetFloat("Gold", ProfileGold());
 }
 
 void PlayerDataRecord::PayInRun(float amount) {
@@ -236,11 +256,12 @@ void PlayerDataRecord::DeleteData() {
 
 void PlayerDataRecord::AddGameLog(bool isVictory) {
   const std::string when = services_.clock ? services_.clock->Now() : "";
-  // Beside the rules' eight fields, the run's seed when it is known, so the history can show it and play it again.
+  // Beside the rules' eight fields: the run's seed ("" when unknown), where it came from (RunOrigin::Mark) and its
+  // game time in whole seconds.
   PlayerSystem_FinishGameData.push_back(fmt::format(
-      "{}##{}##{}##{}##{}##{}##{}##{}{}", System_GameMode, when, System_Difficulty, Game_Level,
+      "{}##{}##{}##{}##{}##{}##{}##{}##{}##{}##{}", System_GameMode, when, System_Difficulty, Game_Level,
       isVictory ? "胜利" : "失败", Game_KillEnemyNum, JoinStored(ThisGameEquipBookSkill, "@"), JoinStored(OwnedSkillID, "@"),
-      runSeed_ ? "##" + std::to_string(*runSeed_) : std::string()));
+      runSeed_ ? std::to_string(*runSeed_) : std::string(), runOrigin_.Mark(), std::max(TruncatedInt(runSeconds_), 0)));
   if (PlayerSystem_FinishGameData.size() > kGameLogLength)
     PlayerSystem_FinishGameData.erase(PlayerSystem_FinishGameData.begin(),
                                       PlayerSystem_FinishGameData.end() - kGameLogLength);

@@ -32,7 +32,9 @@ ProgressRules& PlayerDataRecord::Rules() {
 
 void PlayerDataRecord::RefreshSkillShop() { Rules().RefreshSkillShop(*this); }
 
+// A practice run earns no achievement or challenge: nothing it does is tested.
 void PlayerDataRecord::AchievementTrigger(const std::string& triggerStage) {
+  if (runOrigin_.practice) return;
   Rules().AchievementTrigger(*this, triggerStage);
 }
 

@@ -312,6 +312,42 @@ std::optional<uint64_t> ReadRunSeed(const Store& store) {
   return std::nullopt;
 }
 
+// Gold is a float that only ever holds whole amounts, and the store's bound.
+constexpr double kMaxGold = 2147483520.0;
+// A run's game time: far beyond any run (three years).
+constexpr double kMaxRunSeconds = 100000000.0;
+
+double ReadReal(const std::string& text, double high, const std::string& what) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || decimal::Parse(text.data(), end, value) != end || !std::isfinite(value) || value < 0 ||
+      value > high)
+    throw Damaged{fmt::format("{} \"{}\" 不是 0 到 {} 之间的数", what, text, high)};
+  return value;
+}
+
+std::string RunOriginText(const PlayerDataRecord& pd) {
+  const RunOrigin& origin = pd.Origin();
+  return fmt::format("{}@{}@{}", origin.Mark(), decimal::Shortest(static_cast<float>(pd.RunSeconds())),
+                     origin.practice ? StoredFloatText(pd.Player_Gold) : std::string());
+}
+
+// A practice run's own gold comes back for the run; the store's gold, already read as the record's, is the
+// profile's, which the run holds.
+void ReadRunOrigin(PlayerDataRecord& staged, const Store& store) {
+  staged.EndRunOrigin();
+  if (!store.Has(RunSave::kRunOriginKey)) return;
+  const std::string text = store.GetString(RunSave::kRunOriginKey, "");
+  const std::vector<std::string> parts = SplitStored(text, '@');
+  const std::optional<RunOrigin> origin = parts.size() == 3 ? RunOrigin::FromMark(parts[0]) : std::nullopt;
+  if (!origin) throw Damaged{fmt::format("对局来历 \"{}\" 无法读取", text)};
+  const double seconds = ReadReal(parts[1], kMaxRunSeconds, "对局时间");
+  if (origin->practice != !parts[2].empty()) throw Damaged{fmt::format("对局来历 \"{}\" 无法读取", text)};
+  staged.BeginRunOrigin(origin->kind, origin->practice);
+  if (origin->practice) staged.Player_Gold = static_cast<float>(std::trunc(ReadReal(parts[2], kMaxGold, "练习局金币")));
+  staged.AddRunTime(static_cast<float>(seconds));
+}
+
 std::string RoundStateText(const PlayerDataRecord& pd, const SavedField& field) {
   return fmt::format("{}@{}@{}@{}@{}@{}", field.stepsLeft, pd.Player_levelUpNum, field.shopOpen ? 1 : 0,
                      pd.Game_ShowConditionSkillNum, pd.Game_RefreshSkillNeedUp, JoinStored(pd.SkillShopItem, "#"));
@@ -381,7 +417,8 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   if (!store->Has("HaveData")) pd.WriteProfileKeys(*store);
   store->SetInt("HaveGameSaveData", 1);
   store->SetString("GameSaveAllData", JoinStored(pd.GameSave_AllData, "$"));
-  store->SetFloat("Gold", pd.Player_Gold);
+  store->SetFloat("Gold", pd.ProfileGold());
+  store->SetString(kRunOriginKey, RunOriginText(pd));
   store->SetString("GameSaveAddUpData", JoinStored(pd.GameSave_AddUpData, "$"));
   store->SetString(kSkillEffectKey, SkillEffectText(pd));
   store->SetString(kEnemyStateKey, JoinStored(field.enemyStates, "@", EnemyStateText));
@@ -406,6 +443,7 @@ void RunSave::Parse(PlayerDataRecord& staged, const Store& store) {
   ReadStatistics(staged, statistics);
   ReadSkillEffects(staged, store);
   staged.resumeRandomStates_ = ReadRandomStates(store);
+  ReadRunOrigin(staged, store);
   staged.resumeEnemyStates_ = ReadEnemyStates(store, staged.GameSave_EnemyData.size());
   staged.resumeRound_ = ReadRound(store);
   staged.runSeed_ = ReadRunSeed(store);

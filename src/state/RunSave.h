@@ -49,6 +49,11 @@ class RunSave {
   // The seed the run grew from, in decimal; a save without it (an older build) resumes a run whose seed is unknown.
   static constexpr const char* kRunSeedKey = "GameSaveRunSeed";
 
+  // Where the run came from and its game time: "mark@seconds@gold" (state/RunOrigin.h), the gold a practice run
+  // holds for itself while the store keeps the profile's, empty for any other run. A save without it (an older
+  // build) resumes a fresh run timed from its resumption.
+  static constexpr const char* kRunOriginKey = "GameSaveRunOrigin";
+
   // True while the battle being set up (or played) continues a saved run rather than a fresh one.
   static bool IsResuming();
 

@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 
 #include "data/JsonData.h"
+#include "platform/CalendarDay.h"
+#include "platform/NumberParse.h"
+#include "state/ChaosRecords.h"
 #include "state/PlayerData.h"
 #include "state/StoredText.h"
 
@@ -20,6 +23,8 @@ using Owner = StoredKey::Owner;
 // Gold is a float that only ever holds whole amounts; beyond this it could no longer be paid out exactly.
 constexpr double kMaxGold = 2147483520.0;
 constexpr std::size_t kBookSlots = 5;
+// Days in a row of the daily run: far beyond what play reaches.
+constexpr double kLongestStreak = 100000000;
 
 const char* TypeName(std::size_t type) {
   return type == StoredKey::kInt ? "整数" : type == StoredKey::kFloat ? "数值" : "文本";
@@ -34,6 +39,12 @@ StoredKey ProfileList(const char* name, std::vector<std::string> R::*field, Stor
   return {.name = name, .field = field, .isList = true, .list = list, .fallback = fallback, .measured = true};
 }
 
+// One whole number per chaos level, within [0, high].
+StoredKey ChaosRecord(const char* name, IntArray<kChaosLevels> R::*field, double high) {
+  return {.name = name, .field = field, .high = high, .isList = true,
+          .list = {.count = kChaosLevels, .entries = Entry::kWholeNumber}, .fallback = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
+}
+
 StoredKey SavedRunText(const char* name, bool measured) {
   return {.name = name, .owner = Owner::kSavedRun, .fallback = "", .measured = measured};
 }
@@ -41,8 +52,17 @@ StoredKey SavedRunText(const char* name, bool measured) {
 // An empty entry is no name: a list written empty reads back as one empty entry, which later entries follow.
 bool IsPlaceholder(const std::string& entry) { return entry.empty() || entry == "Null"; }
 
-std::string EntryProblem(const StoredKey::List& list, const std::string& entry) {
+// A whole number in decimal digits within [low, high].
+std::string NumberEntryProblem(const StoredKey& key, const std::string& entry) {
+  int value = 0;
+  if (ParseInt(entry, static_cast<int>(key.low), static_cast<int>(key.high), value)) return "";
+  return fmt::format("\"{}\" 不是 {} 到 {} 之间的整数", entry, key.low, key.high);
+}
+
+std::string EntryProblem(const StoredKey& key, const std::string& entry) {
+  const StoredKey::List& list = key.list;
   const Entry entries = list.entries;
+  if (entries == Entry::kWholeNumber) return NumberEntryProblem(key, entry);
   const bool known = entries == Entry::kAny || (entries == Entry::kSkillOrNull && entry == "Null") ||
                      (list.count == 0 && entry.empty()) ||
                      (entries != Entry::kAchievement && entries != Entry::kAny && JsonData::HasSkill(entry)) ||
@@ -101,6 +121,14 @@ const std::vector<StoredKey>& StoredKeys() {
       // A profile from before the animation speed setting plays at normal speed.
       {.name = "AnimationSpeed", .type = StoredKey::kFloat, .field = &R::System_AnimationSpeed, .low = 1,
        .high = 2, .fallback = 1.0f},
+      // A profile from before the records and the daily run has none of either.
+      ChaosRecord("ChaosBestLevel", &R::PlayerSystem_ChaosBestLevel, ChaosRecords::kBossLevel),
+      ChaosRecord("ChaosVictories", &R::PlayerSystem_ChaosVictories, ChaosRecords::kMostVictories),
+      ChaosRecord("ChaosFastestVictory", &R::PlayerSystem_ChaosFastestVictory, ChaosRecords::kLongestSeconds),
+      ChaosRecord("ChaosMostKills", &R::PlayerSystem_ChaosMostKills, ChaosRecords::kMostKills),
+      {.name = "DailyLastDay", .field = &R::PlayerSystem_DailyLastDay, .maxBytes = 10, .isDay = true, .fallback = ""},
+      {.name = "DailyStreak", .type = StoredKey::kInt, .field = &R::PlayerSystem_DailyStreak, .high = kLongestStreak,
+       .fallback = 0},
       SavedRunText("GameSaveAllData", true),
       SavedRunText("GameSaveRoundState", false),
       SavedRunText("GameSaveAddUpData", true),
@@ -108,6 +136,7 @@ const std::vector<StoredKey>& StoredKeys() {
       SavedRunText("GameSaveSkillEffect", false),
       SavedRunText("GameSaveEnemyState", false),
       SavedRunText("GameSaveRunSeed", false),
+      SavedRunText("GameSaveRunOrigin", false),
   };
   return keys;
 }
@@ -121,8 +150,9 @@ const StoredKey* FindStoredKey(const std::string& name) {
 std::string StoredValueProblem(const StoredKey& key, const StoreValue& value) {
   if (value.index() != key.type) return fmt::format("应为{}", TypeName(key.type));
   if (key.type == StoredKey::kText) {
-    const std::size_t bytes = std::get<std::string>(value).size();
-    return bytes > key.maxBytes ? fmt::format("文本长 {} 字节，超过 {} 字节", bytes, key.maxBytes) : "";
+    const std::string& text = std::get<std::string>(value);
+    if (text.size() > key.maxBytes) return fmt::format("文本长 {} 字节，超过 {} 字节", text.size(), key.maxBytes);
+    return key.isDay && !text.empty() && !CalendarDay::Parse(text) ? fmt::format("\"{}\" 不是日期", text) : "";
   }
   const double number = key.type == StoredKey::kInt ? static_cast<double>(std::get<int>(value))
                                                    : static_cast<double>(std::get<float>(value));
@@ -139,7 +169,7 @@ std::string StoredListProblem(const StoredKey& key, const std::string& text) {
   if (key.list.count != 0 && entries.size() != key.list.count)
     return fmt::format("有 {} 项，应为 {} 项", entries.size(), key.list.count);
   for (auto it = entries.begin(); it != entries.end(); ++it) {
-    if (const std::string problem = EntryProblem(key.list, *it); !problem.empty()) return problem;
+    if (const std::string problem = EntryProblem(key, *it); !problem.empty()) return problem;
     if (key.list.unique && !IsPlaceholder(*it) && std::find(entries.begin(), it, *it) != it)
       return fmt::format("\"{}\" 出现了不止一次", *it);
   }

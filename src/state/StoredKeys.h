@@ -24,7 +24,8 @@ struct StoredKey {
   // Which part of the store writes the key: SaveData, or only the run save (state/RunSave.h).
   enum class Owner { kProfile, kSavedRun };
   // What every entry of a list must name. A list of any length may also hold "", as one written empty reads back.
-  enum class Entry { kAny, kSkill, kSkillOrNull, kAchievement };
+  // kWholeNumber: a whole number within the key's low and high.
+  enum class Entry { kAny, kSkill, kSkillOrNull, kAchievement, kWholeNumber };
 
   // A text that holds a list of entries joined by one separator.
   struct List {
@@ -41,20 +42,24 @@ struct StoredKey {
   // The record's field a profile key holds; none for the saved run's keys and for "HaveData", whose presence
   // alone says that a profile was written.
   using Field = std::variant<std::monostate, float PlayerDataRecord::*, int32_t PlayerDataRecord::*,
-                             bool PlayerDataRecord::*, std::vector<std::string> PlayerDataRecord::*,
-                             TextArray<5> PlayerDataRecord::*>;
+                             bool PlayerDataRecord::*, std::string PlayerDataRecord::*,
+                             std::vector<std::string> PlayerDataRecord::*,
+                             TextArray<5> PlayerDataRecord::*, IntArray<kChaosLevels> PlayerDataRecord::*>;
 
   std::string name{};
   Type type = kText;
   Owner owner = Owner::kProfile;
   Field field{};
-  // Numbers: the values the game ever writes; whole for a float that only ever holds whole amounts.
+  // Numbers, and the entries of a list of whole numbers: the values the game ever writes; whole for a float that
+  // only ever holds whole amounts.
   double low = 0;
   double high = 0;
   bool whole = false;
   // Texts: the most bytes one may hold. Far beyond what play writes (the whole store is measured against 20480
   // bytes), and a text beyond it was written by no game: it could only make loading slow and the store huge.
   std::size_t maxBytes = 65536;
+  // Texts: a day as the clock writes it ("yyyy/MM/dd"), or "" for none.
+  bool isDay = false;
   // Texts: the list it holds, when it is one.
   bool isList = false;
   List list{};

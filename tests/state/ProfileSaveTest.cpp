@@ -79,6 +79,12 @@ TEST_F(ProfileSaveTest, EveryProfileValueSurvivesARestart) {
   pd.System_IsIconOn = false;
   pd.System_IsGridOn = false;
   pd.System_IsBallNumOn = true;
+  pd.PlayerSystem_ChaosBestLevel[3] = 11;
+  pd.PlayerSystem_ChaosVictories[3] = 2;
+  pd.PlayerSystem_ChaosFastestVictory[3] = 754;
+  pd.PlayerSystem_ChaosMostKills[15] = 180;
+  pd.PlayerSystem_DailyLastDay = "2026/12/31";
+  pd.PlayerSystem_DailyStreak = 4;
   pd.AddGameLog(true);
   const std::string saved = PlayerDataJson(pd);
 
@@ -88,7 +94,7 @@ TEST_F(ProfileSaveTest, EveryProfileValueSurvivesARestart) {
   pd.System_Difficulty = 2;
   EXPECT_EQ(PlayerDataJson(pd), saved);
   EXPECT_EQ(store->GetString("EquipBookSkill"), "S001,Null,S005,Null,Null");
-  EXPECT_EQ(store->GetString("FinishGameData"), "0##2026/01/01 00:00:00##2##1##胜利##0##@@@@##");
+  EXPECT_EQ(store->GetString("FinishGameData"), "0##2026/01/01 00:00:00##2##1##胜利##0##@@@@########0");
 }
 
 TEST_F(ProfileSaveTest, ALoadHappensOncePerProcessAndStartsOnTheHighestDifficulty) {
@@ -112,6 +118,23 @@ TEST_F(ProfileSaveTest, EmptyListsReadBackAsTheyAlwaysHave) {
   EXPECT_EQ(PlayerData.PlayerSystem_FinishCurseID, Strings{});
   EXPECT_EQ(PlayerData.PlayerSystem_UnlockSkillInfID, Strings{""});
   EXPECT_EQ(PlayerData.PlayerSystem_FinishGameData, Strings{""});
+}
+
+// A profile written before the records and the daily run loads with none of either.
+TEST_F(ProfileSaveTest, AProfileWithoutRecordsOrDailyRunsLoads) {
+  PlayerData.System_MaxDifficulty = 3;
+  PlayerData.PlayerSystem_ChaosVictories[2] = 5;
+  PlayerData.SaveData();
+  for (const char* key : {"ChaosBestLevel", "ChaosVictories", "ChaosFastestVictory", "ChaosMostKills", "DailyLastDay",
+                          "DailyStreak"})
+    store->DeleteKey(key);
+  Restart();
+  Log::ClearRecent();
+  PlayerData.LoadData();
+  EXPECT_EQ(PlayerData.System_MaxDifficulty, 3);
+  EXPECT_EQ(PlayerData.PlayerSystem_ChaosVictories, IntArray<kChaosLevels>{});
+  EXPECT_EQ(PlayerData.PlayerSystem_DailyLastDay, "");
+  EXPECT_FALSE(Log::Contains("无法读取"));
 }
 
 TEST_F(ProfileSaveTest, AStoreWithoutAProfileLeavesTheStartingValues) {
@@ -257,6 +280,14 @@ TEST_F(ProfileSaveTest, ADamagedValueTakesItsDefaultAndTheRestLoads) {
        [](const PlayerDataRecord& pd) { EXPECT_FALSE(pd.System_IsBGMOn); }},
       {"achievement without a time", [](Store& s) { s.SetString("FinishAchievementTime", "Null"); },
        [](const PlayerDataRecord& pd) { EXPECT_EQ(pd.PlayerSystem_FinishAchievementTime.size(), 2u); }},
+      {"a record level beyond the boss", [](Store& s) { s.SetString("ChaosBestLevel", "12,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"); },
+       [](const PlayerDataRecord& pd) { EXPECT_EQ(pd.PlayerSystem_ChaosBestLevel[0], 0); }},
+      {"fifteen records", [](Store& s) { s.SetString("ChaosMostKills", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"); },
+       [](const PlayerDataRecord& pd) { EXPECT_EQ(pd.PlayerSystem_ChaosMostKills[0], 0); }},
+      {"a negative victory count", [](Store& s) { s.SetString("ChaosVictories", "-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"); },
+       [](const PlayerDataRecord& pd) { EXPECT_EQ(pd.PlayerSystem_ChaosVictories[0], 0); }},
+      {"a daily day that is no date", [](Store& s) { s.SetString("DailyLastDay", "2026/02/30"); },
+       [](const PlayerDataRecord& pd) { EXPECT_EQ(pd.PlayerSystem_DailyLastDay, ""); }},
   };
   for (const Case& c : cases) {
     store->DeleteAll();
