@@ -3,6 +3,7 @@
 #include "content/BattleLook.h"
 #include "content/Clips.h"
 #include "content/FrontScreens.h"
+#include "content/UiKit.h"
 #include "content/UiParts.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -42,6 +43,9 @@ ScrolledText BuildScrolledText(Engine& engine, SceneObject& parent, Rect box, in
   // Dark ink: the descriptions' own colours are written for a light page.
   Label& label = text.Add<Label>("", fontSize, Color::Hex("#2A1A08"));
   label.lineSpacing = 1.2f;
+  // The chaos descriptions' footnotes ask for a small size the panel has room to draw larger: at the interface's
+  // smallest size their thin grey strokes did not read on the parchment on a phone.
+  label.smallestSize = ui::kPanelSmallPrint;
   scroll.content = text.Ref();
   return {view.Ref(), text.Ref()};
 }

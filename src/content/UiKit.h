@@ -21,6 +21,8 @@ inline const Color kGold = Color::Hex("#FFD45A");
 // No text of the game is drawn smaller, in design pixels (9 points on a 6-inch phone); a smaller size a text asks
 // for is raised to it.
 inline constexpr int kSmallestText = 24;
+// Small print on a panel with room for it (the chaos descriptions' notes) is drawn no smaller than this.
+inline constexpr int kPanelSmallPrint = 30;
 
 // A label centred vertically in its box.
 Label& Text(World& world, SceneObject& parent, const std::string& name, Rect box, const std::string& text, int size,

@@ -1,5 +1,7 @@
 #include "platform/Label.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/UiSystem.h"
 
@@ -7,7 +9,7 @@ namespace orb {
 
 const TextLayout& Label::Layout(float boxWidth, float pixelScale) {
   const float width = wrap ? boxWidth : 0;
-  const int minimum = GetEngine().Ui().MinimumTextSize();
+  const int minimum = std::max(GetEngine().Ui().MinimumTextSize(), smallestSize);
   if (text != laidText_ || size != laidSize_ || width != laidWidth_ || align != laidAlign_ ||
       lineSpacing != laidSpacing_ || pixelScale != laidScale_ || minimum != laidMinimum_ ||
       color.WithAlpha(1) != laidColor_) {

@@ -26,6 +26,9 @@ class Label : public Graphic {
   // The panel the label stands on: every colour of the text, its own and its colour tags', is drawn as
   // ReadableOn(colour, panel), so a dark colour meant for a light page still reads on a dark panel.
   std::optional<Color> readableOn;
+  // A smallest size of this label's own, above the interface's, for small print on a panel that has the room
+  // (design pixels; 0: the interface's alone).
+  int smallestSize = 0;
 
   // The layout for a box this wide, drawn at pixelScale screen pixels per design pixel (design pixels throughout),
   // recomputed only when the text, its style or the scale changed. No run is smaller than the interface's minimum

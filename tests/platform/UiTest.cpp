@@ -186,10 +186,11 @@ class TextSizes : public Renderer {
 };
 
 // Small print asked for below the interface's smallest size is drawn at that size: in a label, and typed or
-// waiting in a text field.
+// waiting in a text field; a label with a smallest size of its own keeps to the larger one.
 TEST_F(UiTest, NoTextIsDrawnBelowTheSmallestSize) {
   t.engine.Ui().SetMinimumTextSize(24);
   Node("label", {0, 0, 600, 100}).Add<Label>("<size=10>小字</size>", 12);
+  Node("note", {0, 100, 600, 100}).Add<Label>("<size=10>注释</size>", 12).smallestSize = 30;
   Node("typed", {0, 200, 600, 100}).Add<InputField>().text = "输入";
   InputField& waiting = Node("waiting", {0, 400, 600, 100}).Add<InputField>();
   waiting.placeholder = "提示";
@@ -198,8 +199,8 @@ TEST_F(UiTest, NoTextIsDrawnBelowTheSmallestSize) {
   t.Frames(1);
   TextSizes drawn;
   t.engine.Render(drawn);
-  ASSERT_EQ(drawn.sizes.size(), 3u);
-  for (const auto& [text, size] : drawn.sizes) EXPECT_GE(size, 24) << text;
+  ASSERT_EQ(drawn.sizes.size(), 4u);
+  for (const auto& [text, size] : drawn.sizes) EXPECT_GE(size, text == "注释" ? 30 : 24) << text;
 }
 
 TEST(CameraTest, ScreenAndWorldPointsConvertBothWays) {
