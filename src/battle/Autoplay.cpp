@@ -31,6 +31,12 @@ constexpr float kStep = 1.0f / 60;
 constexpr float kEmptyColumnWorth = 0.25f;
 constexpr float kLowEnemyWorth = 0.25f;     // per row an enemy stands lower
 constexpr float kNoElementWorth = 0.1f;
+// No-element balls fire nothing, but once they hold a fifth of the board they crowd out the element groups; then
+// clearing them is worth about what a fresh ball in their cell would bring, less what its health cost weighs.
+constexpr int kBlockingNoElementBalls = BattleGrid::kCells / 5;
+constexpr float kBlockingNoElementWorth = 1.0f;
+constexpr float kAffordableCostShare = 0.25f;  // of the player's health, for one no-element clear
+constexpr float kHealthPointWorth = 0.5f;      // what a point of health lost to such a clear weighs against bullets
 constexpr float kSpecialBulletWorth = 6;
 
 // The groups of the board by cell, as the player sees them: orthogonal neighbours of one type.
@@ -76,10 +82,29 @@ std::array<float, BattleGrid::kColumns> ColumnWorth(World& world) {
   return worth;
 }
 
+// What clearing this no-element group costs in health (from chaos 12 up, Game_IsDebuff2On).
+float NoElementClearCost(size_t groupSize) {
+  if (!PlayerData.Game_IsDebuff2On) return 0;
+  return PlayerData.Game_CurseBuff[curses::kNoElementChainHurts] ? static_cast<float>(groupSize)
+                                                                 : static_cast<float>(PlayerData.Game_Debuff2Value);
+}
+
+bool NoElementBallsBlock(const std::vector<ElementBall*>& byCell) {
+  return std::count_if(byCell.begin(), byCell.end(), [](const ElementBall* b) { return b && b->GetBallType() == 4; }) >=
+         kBlockingNoElementBalls;
+}
+
+float NoElementGroupWorth(size_t groupSize, bool blocking) {
+  const float cost = NoElementClearCost(groupSize);
+  const float size = static_cast<float>(groupSize);
+  if (!blocking || cost >= PlayerData.Player_HP * kAffordableCostShare) return kNoElementWorth * size;
+  return kBlockingNoElementWorth * size - kHealthPointWorth * cost;
+}
+
 // A group's worth: each element ball's bullet by its column, a whole column of one type as a special bullet.
 float GroupWorth(const std::vector<int>& group, const std::vector<ElementBall*>& byCell,
-                 const std::array<float, BattleGrid::kColumns>& worth) {
-  if (byCell[group[0]]->GetBallType() == 4) return kNoElementWorth * static_cast<float>(group.size());
+                 const std::array<float, BattleGrid::kColumns>& worth, bool noElementBlocks) {
+  if (byCell[group[0]]->GetBallType() == 4) return NoElementGroupWorth(group.size(), noElementBlocks);
   std::array<int, BattleGrid::kColumns> perColumn{};
   float total = 0;
   for (int c : group) {
@@ -114,6 +139,15 @@ float ElementFit(const SkillDataContent& skill) {
   return std::min(share, 1.0f);
 }
 
+// Which of the offers an exploring purchase takes: drawn from the run's seed and the purchase's number alone, so the
+// game's own random streams play out as in any other run with the same answers.
+size_t ExplorePick(uint64_t seed, size_t purchase, size_t offers) {
+  uint64_t z = seed * 0x9E3779B97F4A7C15ull + purchase + 1;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<size_t>((z ^ (z >> 31)) % offers);
+}
+
 float OfferScore(const SkillDataContent& skill) {
   const std::string& quality = TypeEntry(skill, 1);
   const float q = quality.size() == 1 && quality[0] >= '0' && quality[0] <= '2' ? static_cast<float>(quality[0] - '0') : 0;
@@ -129,13 +163,20 @@ bool Autoplay::ChooseInShop(AutoplayRun& run) {
     redrawsThisChoice_ = 0;
     return false;
   }
+  std::vector<int> offers;
+  for (int i = 0; i < 3 && i < static_cast<int>(PlayerData.SkillShopItem.size()); ++i)
+    if (JsonData::HasSkill(PlayerData.SkillShopItem[static_cast<size_t>(i)])) offers.push_back(i);
+  const bool explores = options_.explore > 0 && (run.bought.size() + 1) % static_cast<size_t>(options_.explore) == 0;
   int best = -1;
-  float bestScore = 0;
   bool fits = false;
-  for (int i = 0; i < 3 && i < static_cast<int>(PlayerData.SkillShopItem.size()); ++i) {
-    const std::string& id = PlayerData.SkillShopItem[static_cast<size_t>(i)];
-    if (!JsonData::HasSkill(id)) continue;
-    const SkillDataContent& skill = JsonData::GetSkillData(id);
+  if (explores && !offers.empty()) {
+    // An exploring purchase takes the first draw's offer blindly, so skills the scoring never prefers are measured.
+    best = offers[ExplorePick(run.seed, run.bought.size(), offers.size())];
+    fits = true;
+  }
+  float bestScore = 0;
+  for (int i : explores ? std::vector<int>{} : offers) {
+    const SkillDataContent& skill = JsonData::GetSkillData(PlayerData.SkillShopItem[static_cast<size_t>(i)]);
     const float score = OfferScore(skill);
     if (best < 0 || score > bestScore) {
       best = i;
@@ -197,10 +238,11 @@ bool Autoplay::ClearBestGroup() {
     byCell[ball->GetBallIndex()] = ball;
   }
   const std::array<float, BattleGrid::kColumns> worth = ColumnWorth(world);
+  const bool noElementBlocks = NoElementBallsBlock(byCell);
   std::vector<int> group;
   float best = -1;
   for (const std::vector<int>& g : Groups(byCell))
-    if (const float w = GroupWorth(g, byCell, worth); w > best) {
+    if (const float w = GroupWorth(g, byCell, worth, noElementBlocks); w > best) {
       best = w;
       group = g;
     }

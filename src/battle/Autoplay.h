@@ -3,13 +3,15 @@
 // Board: in every player round it clears the group worth most: each element ball counts by its column (1 where an
 // enemy or a treasure box stands, a quarter more for each row lower the lowest enemy there stands, a quarter in an
 // empty column), a whole column of one type adds six times its column's worth (a special bullet), and no-element
-// balls count a tenth each.
+// balls count a tenth each; once they hold a fifth of the board they block it, and then count a point each, less
+// half a point per point of health the clear costs, while that cost stays under a quarter of the player's health.
 // Shop, whenever it is open: every offer gets a score, its quality (0, 1 or 2) plus its fit, the share of the
 // element points collected in the run that its elements stand for (0 to 1, doubled), plus 1 for an attack skill.
 // It buys the best offer when that offer fits (an element it collects a quarter of its points in, or a
 // no-element skill) or when no redraw is left to try; otherwise it redraws, free or for gold, at most twice per
 // choice and only while the gold stays above the price. It never skips while an offer exists; three empty slots
-// are skipped. At chaos 15 it takes the first curse offered.
+// are skipped. With an explore count N, every N-th purchase instead takes one of the first draw's offers at random.
+// At chaos 15 it takes the first curse offered.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,7 @@ struct AutoplayOptions {
   uint64_t seed = 1;
   int chaos = 0;
   bool tutorialDone = true;
+  int explore = 0;  // every explore-th purchase takes an offer drawn uniformly, to measure every skill; 0: never
   float stallSeconds = 300;  // seconds of play (paused ones too) without a stage change that count as a stall
 };
 

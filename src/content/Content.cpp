@@ -24,6 +24,7 @@ namespace {
 const char* kFirstScene = "TitleScene";
 constexpr int kMaxAutoplayRuns = 100000;
 constexpr int kMaxAutoplaySeed = 2000000000;
+constexpr int kMaxAutoplayExplore = 100;
 
 // The record keeps the profile and the saved run in the engine's store.
 void AttachStateServices(Engine& engine) {
@@ -59,6 +60,12 @@ std::string Configure(Engine& engine, const std::map<std::string, std::string>& 
     if (!ParseInt(runs->second, 1, kMaxAutoplayRuns, count))
       return "--runs 应为 1 到 " + std::to_string(kMaxAutoplayRuns) + " 的整数: " + runs->second;
   }
+  if (const auto explore = options.find("--explore"); explore != options.end()) {
+    int every = 0;
+    if (!options.count("--autoplay")) return "--explore 只能与 --autoplay 一起使用";
+    if (!ParseInt(explore->second, 0, kMaxAutoplayExplore, every))
+      return "--explore 应为 0 到 " + std::to_string(kMaxAutoplayExplore) + " 的整数: " + explore->second;
+  }
   if (const auto tutorial = options.find("--tutorial"); tutorial != options.end()) {
     if (tutorial->second != "done" && tutorial->second != "pending")
       return "--tutorial 只能是 done 或 pending: " + tutorial->second;
@@ -82,6 +89,9 @@ std::optional<int> AutoplaySession(Engine& engine, const std::map<std::string, s
     return 2;
   }
   autoplay.seed = static_cast<uint64_t>(seed);
+  // Configure has checked the explore count.
+  if (const auto explore = options.find("--explore"); explore != options.end())
+    ParseInt(explore->second, 0, kMaxAutoplayExplore, autoplay.explore);
   autoplay.chaos = PlayerData.System_Difficulty;
   if (const auto tutorial = options.find("--tutorial"); tutorial != options.end())
     autoplay.tutorialDone = tutorial->second == "done";
@@ -135,6 +145,7 @@ Game GameDescription() {
                   {"--tutorial", "done|pending", "新手教学已完成或尚未完成"},
                   {"--autoplay", "", "无窗口自动对局，每局输出一行结果（自动对局默认教学已完成）"},
                   {"--runs", "N", "自动对局的局数，默认 1；第 i 局的随机种子为 --seed 加 i−1"},
+                  {"--explore", "N", "自动对局每第 N 次购买在商店的首轮选项中随机挑选（用于测量每个技能），默认 0：从不"},
                   {"--export-profile", "FILE", "把存档（含未完成的对局）导出为一个 JSON 文件"},
                   {"--import-profile", "FILE", "检查并导入 JSON 存档文件，替换现有存档"},
                   {"--dev", "", "在设置窗口中显示测试与调试窗口（开发用）"}};

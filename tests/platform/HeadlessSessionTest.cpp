@@ -106,7 +106,8 @@ TEST(HeadlessSessionTest, BadOptionsStopTheGameWithStatusTwo) {
                                  "--store " + notes.string(), "--store ''", "--script ''", "--screenshot ''",
                                  "--replay ''", "--replay " + (dir / "a-folder").string(), "--runs 0", "--runs 3",
                                  "--autoplay --seed 3000000000", "--record " + (dir / "missing" / "r.txt").string(),
-                                 "--frame-stats " + (dir / "a-folder").string(), "--export-profile ''"}) {
+                                 "--frame-stats " + (dir / "a-folder").string(), "--export-profile ''",
+                                 "--explore 5", "--autoplay --explore 101", "--autoplay --explore -1"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(RunGame(args, "quit\n").status, 2);
   }

@@ -2,6 +2,7 @@
 // scripted cursed run at the highest chaos level.
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,30 @@ TEST(MetaSessionTest, SeededAutoplayRunsCompleteAchievementsIntoTheStore) {
   const std::string done = dump["store"]["FinishAchievementID"];
   EXPECT_NE(done.find("A001"), std::string::npos) << "level 5 is reached in these runs: " << done;
   EXPECT_EQ(dump["playerData"]["PlayerSystem_FinishGameData"].size(), 10u);
+}
+
+// The skills each run line lists as bought, in order.
+std::vector<std::string> BoughtLists(const std::string& out) {
+  std::vector<std::string> lists;
+  for (size_t at = out.find(" bought "); at != std::string::npos; at = out.find(" bought ", at + 1)) {
+    const size_t from = at + 8;
+    lists.push_back(out.substr(from, out.find(' ', from) - from));
+  }
+  return lists;
+}
+
+// Exploring purchases are drawn from the run's seed, so they repeat run for run, and they leave the scoring's
+// choices: every purchase exploring buys other skills than the default bot does.
+TEST(MetaSessionTest, ExploringPurchasesRepeatForASeedAndDepartFromTheScoring) {
+  const std::string runs = "--autoplay --runs 3 --seed 11 --chaos 0 --store :memory: ";
+  const Result scored = RunProgram(runs);
+  const Result exploring = RunProgram(runs + "--explore 1");
+  ASSERT_EQ(scored.status, 0);
+  ASSERT_EQ(exploring.status, 0);
+  EXPECT_EQ(BoughtLists(exploring.out), BoughtLists(RunProgram(runs + "--explore 1").out));
+  ASSERT_EQ(BoughtLists(exploring.out).size(), 3u) << exploring.out;
+  EXPECT_NE(BoughtLists(exploring.out), BoughtLists(scored.out));
+  EXPECT_EQ(BoughtLists(scored.out), BoughtLists(RunProgram(runs + "--explore 0").out));
 }
 
 TEST(MetaSessionTest, AScriptedRunAtChaosFifteenStartsWithItsCurse) {
