@@ -199,9 +199,12 @@ void BuildBuffIcon(Engine& engine, SceneObject& o) {
     PlayButtonSound(engine);
     icon.OpenInfWindow();
   });
-  SceneObject& number = Node(world, o, "BuffNum", {0, 30, kIconSize - 2, 36});
-  Label& label = number.Add<Label>("", 28, Color::Hex("#FFFFFF"), TextAlign::Right);
-  label.verticalAlign = Label::VerticalAlign::Bottom;
+  // The count sits on a dark tab inside the icon's lower right corner: hanging below it, it ran onto the tray's
+  // border.
+  SceneObject& number = Node(world, o, "BuffNum", {kIconSize - 44, kIconSize - 30, 44, 30});
+  number.Add<Image>("", Color{0.04f, 0.03f, 0.1f, 0.78f});
+  Label& label = number.Add<Label>("", 24, Color::Hex("#FFFFFF"), TextAlign::Center);
+  label.verticalAlign = Label::VerticalAlign::Middle;
   icon.buffNumText = number.Ref();
 }
 

@@ -81,9 +81,12 @@ void BuildEnemy(Engine& engine, SceneObject& o, const EnemyKind& kind) {
     img.Add<Animator>().AddState("Enemy3StoneDelete", clips::StoneDelete());
     img.Add<AnimationEnd>();
   }
-  // Digits big enough to read on a phone: their glyphs are about 30 design pixels tall.
+  // Digits big enough to read on a phone: their glyphs are about 30 design pixels tall. A stone stands across a
+  // row's lower edge (on the field's frame below its golem's last row but one): its health is on its upper half,
+  // inside the field, not under it.
+  const float hpY = kind.id == enemies::kStone ? 0.18f : -0.34f - edge.y;
   for (int i = 0; i < 3; ++i)
-    enemy.numObj[i] = Part(world, o, "HP", "sdigit_0", {-0.2f + 0.2f * static_cast<float>(i), -0.34f - edge.y},
+    enemy.numObj[i] = Part(world, o, "HP", "sdigit_0", {-0.2f + 0.2f * static_cast<float>(i), hpY},
                            {0.24f, 0.36f}, kLayerEnemyIcons)
                           .Ref();
   enemy.ATKIcon =

@@ -28,6 +28,9 @@ TEST_P(ScreenshotTest, MainBattleScreens) {
   battle.gc().CreateNormalBullet("ElementBullet", {0.5f, -0.5f, 0}, 1, 0);
   battle.gc().CreateSpecialBullet("ElementBulletS", {0, -2, 0}, 3, 6, 0);
   battle.gi().Pool().GetObject("EnemyAttack0", {1.5f, 1.2f, 0});
+  // A golem in the last row but one holds its stone on the field's frame; a counted skill shows its icon.
+  battle.PlaceEnemy("Enemy3", 25);
+  battle.gc().Field().CreateEnemy3Stone(25);
   battle.t.Frames(8);
   Shot(battle, "battle-fight-" + size, "");
 
