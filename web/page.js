@@ -323,4 +323,7 @@
   const script = document.createElement("script");
   script.src = siteFile("orbsiege.js");
   document.body.appendChild(script);
+  // The first measure in the Chinese font stack finds and loads the font, tens of milliseconds on a phone: taken
+  // now, while the program's code is fetched and compiled, the game's start does not wait for it.
+  Module.orbAscent(40);
 })();

@@ -6,11 +6,15 @@ namespace orb {
 
 namespace {
 
-// Measures on a canvas of its own so the drawing context's state never matters.
+// Measures on a canvas of its own so the drawing context's state never matters; its font is set only when the
+// size changes, since the browser parses the font text at every setting and a scene's labels measure glyph by glyph.
 EM_JS(double, orb_text_advance, (int codepoint, int size), {
   if (!Module.orbMeasure) Module.orbMeasure = document.createElement("canvas").getContext("2d");
   const ctx = Module.orbMeasure;
-  ctx.font = size + "px " + Module.orbFontStack;
+  if (Module.orbMeasureSize !== size) {
+    ctx.font = size + "px " + Module.orbFontStack;
+    Module.orbMeasureSize = size;
+  }
   return ctx.measureText(String.fromCodePoint(codepoint)).width;
 });
 
