@@ -16,6 +16,10 @@
 #include "state/PlayerData.h"
 #include "state/ProfileTransfer.h"
 #include "state/RunStream.h"
+#include "battle/RunReplay.h"
+#include "platform/WholeFile.h"
+#include "progress/RunHistoryWindow.h"
+#include "state/ReplayStore.h"
 
 namespace orb {
 
@@ -29,7 +33,9 @@ constexpr int kMaxAutoplayExplore = 100;
 // The record keeps the profile and the saved run in the engine's store.
 void AttachStateServices(Engine& engine) {
   engine.SetRandomStreamCount(kRunStreamCount);
-  PlayerData.AttachServices({&engine.GetStore(), &engine.GetClock(), &engine.RandomStreams(), IsEnemyTemplate});
+  PlayerData.AttachServices(
+      {&engine.GetStore(), &engine.GetClock(), &engine.RandomStreams(), &engine.GetTime(), IsEnemyTemplate});
+  engine.SetInputObserver([](const InputEvent& event, uint64_t frame) { PlayerData.Journal().Record(event, frame); });
 }
 
 // Options that set up the profile as the title screen or a finished tutorial would. The stored profile is read
@@ -129,8 +135,38 @@ std::optional<int> ProfileSession(Engine& engine, const std::map<std::string, st
   return 0;
 }
 
+// --export-replay N FILE: the N-th run of the history (1 the newest) as a replay file, to play with --replay.
+std::optional<int> ReplayExportSession(Engine& engine, const std::map<std::string, std::string>& options) {
+  const auto option = options.find("--export-replay");
+  if (option == options.end()) return std::nullopt;
+  const std::size_t cut = option->second.find('\n');
+  const std::string path = cut == std::string::npos ? std::string() : option->second.substr(cut + 1);
+  const std::vector<RunRecord> records = RunHistoryWindow::Records();
+  int n = 0;
+  if (!ParseInt(option->second.substr(0, cut), 1, static_cast<int>(ReplayStore::kKept), n)) {
+    std::cerr << "--export-replay 的局号应为 1 到 " << ReplayStore::kKept << " 的整数（1 为最近的一局）\n";
+    return 2;
+  }
+  if (static_cast<std::size_t>(n) > records.size()) {
+    std::cerr << "战绩中只有 " << records.size() << " 局，没有第 " << n << " 局\n";
+    return 1;
+  }
+  const std::optional<std::string> replay = ReplayStore::Find(engine.GetStore(), records[static_cast<std::size_t>(n - 1)].entry);
+  if (!replay) {
+    std::cerr << "第 " << n << " 局没有保存回放（保存回放之前的版本记录的对局，或回放过长）\n";
+    return 1;
+  }
+  if (const std::string error = WriteWholeFile(path, *replay); !error.empty()) {
+    std::cerr << "导出回放失败: " << error << "\n";
+    return 1;
+  }
+  std::cout << "第 " << n << " 局的回放已导出到 " << path << "，用 --replay " << path << " 播放\n";
+  return 0;
+}
+
 std::optional<int> GameSession(Engine& engine, const std::map<std::string, std::string>& options) {
   if (std::optional<int> code = ProfileSession(engine, options)) return code;
+  if (std::optional<int> code = ReplayExportSession(engine, options)) return code;
   return AutoplaySession(engine, options);
 }
 
@@ -148,12 +184,14 @@ Game GameDescription() {
                   {"--explore", "N", "自动对局每第 N 次购买在商店的首轮选项中随机挑选（用于测量每个技能），默认 0：从不"},
                   {"--export-profile", "FILE", "把存档（含未完成的对局）导出为一个 JSON 文件"},
                   {"--import-profile", "FILE", "检查并导入 JSON 存档文件，替换现有存档"},
+                  {"--export-replay", "N FILE", "把战绩中第 N 局（1 为最近的一局）的回放导出为文件，用 --replay FILE 播放", 2},
                   {"--dev", "", "在设置窗口中显示测试与调试窗口（开发用）"}};
   game.keys = {{"Esc", "", "关闭最上层的窗口；战斗中没有窗口时打开设置"}};
   game.configure = Configure;
   game.headlessSession = GameSession;
-  game.headlessOptions = {"--autoplay", "--export-profile", "--import-profile"};
-  game.profileOptions = {"--export-profile", "--import-profile"};
+  game.headlessOptions = {"--autoplay", "--export-profile", "--import-profile", "--export-replay"};
+  game.profileOptions = {"--export-profile", "--import-profile", "--export-replay"};
+  game.replayCommands = RunReplay::CommandNames();
   return game;
 }
 

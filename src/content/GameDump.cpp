@@ -14,6 +14,8 @@
 #include "kit/WindowRegistry.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
+#include "state/RunSave.h"
+#include "state/ReplayStore.h"
 
 namespace orb {
 
@@ -50,10 +52,13 @@ std::string EnemiesJson(World& world) {
 
 size_t Count(World& world, const char* tag) { return world.FindAllWithTag(tag).size(); }
 
-// Every stored key with its value as the store holds it: integers and floats as numbers, texts as strings.
+// Every stored key with its value as the store holds it: integers and floats as numbers, texts as strings. The
+// journals (the run's inputs so far, the finished runs' replays) are left out: they are long, and what they replay
+// is the state the dump shows.
 std::string StoreJson(const Store& store) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& [key, value] : store.Snapshot()) {
+    if (key == RunSave::kJournalKey || key == ReplayStore::kKey) continue;
     if (const int* number = std::get_if<int>(&value)) out[key] = *number;
     if (const float* real = std::get_if<float>(&value)) out[key] = ShortestDouble(*real);
     if (const std::string* text = std::get_if<std::string>(&value)) out[key] = *text;

@@ -1,6 +1,7 @@
 // The scripted session's game commands, as the test and debug windows offer them to a developer.
 #include <algorithm>
 
+#include "battle/RunReplay.h"
 #include "content/Content.h"
 #include "data/JsonData.h"
 #include "platform/Engine.h"
@@ -31,6 +32,7 @@ void RegisterGameScriptCommands(Engine& engine) {
       }
     return "the battle has no settings window";
   });
+  RunReplay::Register(engine);
 }
 
 }  // namespace orb

@@ -33,6 +33,9 @@ struct Game {
   std::vector<std::string> headlessOptions;
   // Headless options that work on the player's own store, which they open as the window does.
   std::vector<std::string> profileOptions;
+  // The game's commands a replayed file (--replay) may give beside a recorded session's; nothing else in such a
+  // file runs, since it may come from anywhere.
+  std::vector<std::string> replayCommands;
 };
 
 // Registers the content, applies the game's options and loads the first scene; false (with the message and the

@@ -137,10 +137,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (const auto option = std::find_if(gameOptions.begin(), gameOptions.end(),
                                                 [&](const GameOption& o) { return o.name == a; });
                option != gameOptions.end()) {
-      if (option->value.empty())
+      if (option->value.empty()) {
         cl.gameOptions.insert_or_assign(a, std::string(1, '1'));
-      else if (!value(cl.gameOptions[a]))
-        return std::nullopt;
+        continue;
+      }
+      std::string& joined = cl.gameOptions[a];
+      joined.clear();
+      for (int n = 0; n < std::max(option->arguments, 1); ++n) {
+        std::string one;
+        if (!value(one)) return std::nullopt;
+        joined += (n ? "\n" : "") + one;
+      }
     } else {
       error = "未知选项: " + a;
       return std::nullopt;

@@ -17,6 +17,9 @@ struct GameOption {
   std::string name;
   std::string value;
   std::string help;
+  // How many arguments follow the option (for a value at all); more than one are kept joined by newlines, the last
+  // as given (a file name may hold anything).
+  int arguments = 1;
 };
 
 struct CommandLine {

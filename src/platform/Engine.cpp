@@ -333,6 +333,7 @@ void Engine::HandleEvents() {
   std::vector<InputEvent> events;
   events.swap(pendingEvents_);
   for (const InputEvent& e : events) {
+    if (inputObserver_) inputObserver_(e, time_.frame);
     switch (e.kind) {
       case InputEvent::Kind::Press: input_.Press(e.position, ui_->HandleTouch(e)); break;
       case InputEvent::Kind::Move:

@@ -153,6 +153,9 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
   // Events go into the next simulated frame.
   void QueueEvent(const InputEvent& event) { pendingEvents_.push_back(event); }
+  // Told of every event as it reaches the game, with the frame it reaches it in (a journal of what was played).
+  using InputObserver = std::function<void(const InputEvent& event, uint64_t frame)>;
+  void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
   // Paused because the window lost the focus: no updates, no game time, the mixer held (FocusLost/FocusGained).
   bool IsFocusPaused() const { return focusPaused_; }
 
@@ -221,6 +224,7 @@ class Engine {
   bool soundsOpening_ = false;  // between StartSounds and the device being open
   std::vector<std::string> clipsPlayedEarly_;  // played before StartSounds
   std::vector<InputEvent> pendingEvents_;
+  InputObserver inputObserver_;
   DrawList shownFrame_;  // what the screen shows
   DrawList nextFrame_;
   FrameLayer layer_;  // the part of the frame that stayed the same, drawn once

@@ -24,29 +24,33 @@ void SessionRecorder::RunFramesUpTo(uint64_t frame) {
 
 void SessionRecorder::Record(const InputEvent& event, uint64_t frame) {
   RunFramesUpTo(frame - 1);
+  out_ << ScriptLine(event);
+}
+
+std::string SessionRecorder::ScriptLine(const InputEvent& event) {
   const auto point = [&](const char* command) {
-    out_ << command << " " << Pixel(event.position.x) << " " << Pixel(event.position.y) << "\n";
+    return std::string(command) + " " + std::to_string(Pixel(event.position.x)) + " " +
+           std::to_string(Pixel(event.position.y)) + "\n";
   };
   switch (event.kind) {
-    case InputEvent::Kind::Press: point("press"); break;
-    case InputEvent::Kind::Move: point("move"); break;
-    case InputEvent::Kind::Release: point("release"); break;
+    case InputEvent::Kind::Press: return point("press");
+    case InputEvent::Kind::Move: return point("move");
+    case InputEvent::Kind::Release: return point("release");
     case InputEvent::Kind::Wheel:
-      out_ << "wheel " << Pixel(event.position.x) << " " << Pixel(event.position.y) << " " << decimal::Shortest(event.wheel)
-           << "\n";
-      break;
+      return "wheel " + std::to_string(Pixel(event.position.x)) + " " + std::to_string(Pixel(event.position.y)) + " " +
+             decimal::Shortest(event.wheel) + "\n";
     case InputEvent::Kind::Key:
       // A key no script can name (a shift, a keypad key) does nothing in the game; leaving it out keeps the
       // recording a valid script.
-      if (Input::IsKeyName(event.text)) out_ << "key " << event.text << "\n";
-      break;
-    case InputEvent::Kind::Text: out_ << "text " << event.text << "\n"; break;
-    case InputEvent::Kind::Resize: point("screen"); break;
+      return Input::IsKeyName(event.text) ? "key " + event.text + "\n" : "";
+    case InputEvent::Kind::Text: return "text " + event.text + "\n";
+    case InputEvent::Kind::Resize: return point("screen");
     case InputEvent::Kind::Expose:
-    case InputEvent::Kind::Quit: break;
-    case InputEvent::Kind::FocusLost: out_ << "focus off\n"; break;
-    case InputEvent::Kind::FocusGained: out_ << "focus on\n"; break;
+    case InputEvent::Kind::Quit: return "";
+    case InputEvent::Kind::FocusLost: return "focus off\n";
+    case InputEvent::Kind::FocusGained: return "focus on\n";
   }
+  return "";
 }
 
 void SessionRecorder::Finish(uint64_t lastFrame) {

@@ -18,6 +18,9 @@ class SessionRecorder {
   void Record(const InputEvent& event, uint64_t frame);
   // Ends the script after the last simulated frame.
   void Finish(uint64_t lastFrame);
+  // The script line (with its newline) that gives the event again; "" for one no script gives (a key no script can
+  // name, an expose, a quit).
+  static std::string ScriptLine(const InputEvent& event);
 
  private:
   void RunFramesUpTo(uint64_t frame);

@@ -66,6 +66,7 @@ bool RunHistoryWindow::ParseRecord(const std::string& entry, RunRecord& r) {
     if (!origin || !ParseInt(f[10], 0, ChaosRecords::kLongestSeconds, r.seconds)) return false;
     r.origin = *origin;
   }
+  r.entry = entry;
   r.date = f[1];
   r.victory = f[4] == "胜利";
   r.books.clear();

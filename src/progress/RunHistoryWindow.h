@@ -16,6 +16,7 @@ namespace orb {
 
 // One finished run as the profile's run log keeps it.
 struct RunRecord {
+  std::string entry;  // the run-log entry it was read from, which its replay is kept beside
   std::string date;
   int difficulty = 0;
   int level = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/DecimalText.h"
 #include "platform/IntMath.h"
+#include "platform/Time.h"
 #include "state/RunSave.h"
 #include "state/RunStart.h"
 #include "state/RunStream.h"
@@ -50,12 +51,16 @@ void PlayerDataRecord::InitialiseForProcess(float screenWidth, float screenHeigh
   resumeEnemyStates_.clear();
   resumeRound_.reset();
   runSeed_.reset();
+  journal_ = RunJournal{};
+  lastFinishedRun_.reset();
   RunStart::Clear();
   runOrigin_ = {};
   runSeconds_ = 0;
 }
 
 void PlayerDataRecord::AttachServices(StateServices services) { services_ = std::move(services); }
+
+uint64_t PlayerDataRecord::CurrentFrame() const { return services_.time ? services_.time->frame : 0; }
 
 Random& PlayerDataRecord::ShopRandom() {
   const auto shop = static_cast<std::size_t>(RunStream::Shop);

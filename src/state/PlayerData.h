@@ -9,12 +9,14 @@
 #include "platform/Random.h"
 #include "state/PlayerDataFields.h"
 #include "state/RunOrigin.h"
+#include "state/RunJournal.h"
 #include "state/SavedEnemyState.h"
 #include "state/SavedRound.h"
 
 namespace orb {
 
 class Clock;
+struct Time;
 class ProgressRules;
 class Store;
 struct SavedField;
@@ -26,6 +28,8 @@ struct StateServices {
   const Clock* clock = nullptr;
   // The run's random streams (state/RunStream.h), which the run save keeps.
   std::vector<Random>* random = nullptr;
+  // The engine's time: the frame a run's journal counts from.
+  const Time* time = nullptr;
   // Whether an enemy template of this name exists: a saved run that names another one is damaged.
   std::function<bool(const std::string&)> isEnemyTemplate;
 };
@@ -60,6 +64,8 @@ class PlayerDataRecord {
   bool LoadDataOnce();
   void DeleteData();
   void AddGameLog(bool isVictory);
+  // Every profile key as SaveData writes it, without a flush (a saved run's transaction, a replay's first line).
+  void WriteProfileKeys(Store& store) const;
   // The bytes the profile and the saved run take in the store, with a diagnostic line.
   int StoreSize() const;
   // Achievements an older profile had earned before they were checked for: done in LoadData.
@@ -98,6 +104,14 @@ class PlayerDataRecord {
   // The run's game time in seconds (time stands while a window pauses it), kept with the run save.
   double RunSeconds() const { return runSeconds_; }
   void AddRunTime(float seconds) { runSeconds_ += seconds; }
+  // The run's journal of inputs (state/RunJournal.h), kept with the run save and, once the run is over, as its
+  // replay beside its run-log entry.
+  RunJournal& Journal() { return journal_; }
+  // How the last run of this process that AddGameLog logged ended; none before one has.
+  const std::optional<RunJournal::Result>& LastFinishedRun() const { return lastFinishedRun_; }
+  void ForgetLastFinishedRun() { lastFinishedRun_.reset(); }
+  // The frame the engine is in (0 without its time).
+  uint64_t CurrentFrame() const;
 
   // true: the next level begins (its waves and wave size); false: one wave less to come.
   void LevelUp(bool isLevelUp);
@@ -155,12 +169,14 @@ class PlayerDataRecord {
  private:
   // The headless dump (PlayerDataJson.h) shows the private buffers too.
   friend std::string PlayerDataJson(const PlayerDataRecord& record);
+  friend std::string RestorePlayerDataJson(PlayerDataRecord& record, const std::string& json);
   friend class RunSave;
 
   void LoadGameData();
+  // The finished run's replay beside its run-log entry, the newest of the log.
+  void KeepReplay(bool isVictory);
 
   void UpgradeFromVersion(float storedVersion);
-  void WriteProfileKeys(Store& store) const;
 
   StateServices services_;
   // The version of the running program; System_ThisVersion holds the profile's once it is loaded.
@@ -172,6 +188,8 @@ class PlayerDataRecord {
   // Read with a saved run that kept it: the shop and the steps, handed back when the run reaches its saved round.
   std::optional<SavedRound> resumeRound_;
   std::optional<uint64_t> runSeed_;
+  RunJournal journal_;
+  std::optional<RunJournal::Result> lastFinishedRun_;
   // Paid in the tutorial's run so far (PayInRun).
   float tutorialRunSpend_ = 0;
   RunOrigin runOrigin_;

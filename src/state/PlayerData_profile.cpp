@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "state/PlayerData.h"
+#include "state/ReplayStore.h"
 #include "state/StoredKeys.h"
 #include "state/StoredText.h"
 
@@ -262,10 +263,21 @@ void PlayerDataRecord::AddGameLog(bool isVictory) {
       "{}##{}##{}##{}##{}##{}##{}##{}##{}##{}##{}", System_GameMode, when, System_Difficulty, Game_Level,
       isVictory ? "胜利" : "失败", Game_KillEnemyNum, JoinStored(ThisGameEquipBookSkill, "@"), JoinStored(OwnedSkillID, "@"),
       runSeed_ ? std::to_string(*runSeed_) : std::string(), runOrigin_.Mark(), std::max(TruncatedInt(runSeconds_), 0)));
+  KeepReplay(isVictory);
   if (PlayerSystem_FinishGameData.size() > kGameLogLength)
     PlayerSystem_FinishGameData.erase(PlayerSystem_FinishGameData.begin(),
                                       PlayerSystem_FinishGameData.end() - kGameLogLength);
   SaveData();
+}
+
+void PlayerDataRecord::KeepReplay(bool isVictory) {
+  const RunJournal::Result result{isVictory, Game_Level, Game_KillEnemyNum, static_cast<long long>(Player_Gold)};
+  lastFinishedRun_ = result;
+  const bool journalled = journal_.IsRecording();
+  const std::string replay = journal_.Finish(CurrentFrame(), result);
+  if (!replay.empty() && services_.store) ReplayStore::Add(*services_.store, PlayerSystem_FinishGameData.back(), replay);
+  else if (journalled)
+    Log::Info(fmt::format("本局的回放超过 {} 字节，未保存（对局记录不受影响）", RunJournal::kMaxBytes));
 }
 
 std::string PlayerDataRecord::NowText() const { return services_.clock ? services_.clock->Now() : std::string(); }

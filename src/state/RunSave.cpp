@@ -348,6 +348,14 @@ void ReadRunOrigin(PlayerDataRecord& staged, const Store& store) {
   staged.AddRunTime(static_cast<float>(seconds));
 }
 
+// Absent in a save of an older build; one too long for a journal was written by no game and is set aside.
+std::string ReadJournal(const Store& store) {
+  std::string text = store.GetString(RunSave::kJournalKey, "");
+  if (text.size() <= RunJournal::kMaxBytes) return text;
+  Log::Warning("对局存档的回放记录过长，继续的对局不保存回放");
+  return "";
+}
+
 std::string RoundStateText(const PlayerDataRecord& pd, const SavedField& field) {
   return fmt::format("{}@{}@{}@{}@{}@{}", field.stepsLeft, pd.Player_levelUpNum, field.shopOpen ? 1 : 0,
                      pd.Game_ShowConditionSkillNum, pd.Game_RefreshSkillNeedUp, JoinStored(pd.SkillShopItem, "#"));
@@ -425,6 +433,10 @@ void RunSave::Write(PlayerDataRecord& pd, const SavedField& field) {
   store->SetString(kRoundStateKey, RoundStateText(pd, field));
   if (pd.RunSeed()) store->SetString(kRunSeedKey, std::to_string(*pd.RunSeed()));
   else store->DeleteKey(kRunSeedKey);
+  if (const std::string journal = pd.journal_.ScriptUpTo(pd.CurrentFrame()); !journal.empty())
+    store->SetString(kJournalKey, journal);
+  else
+    store->DeleteKey(kJournalKey);
   if (const std::vector<Random>* streams = pd.Services().random) store->SetString(kRandomStateKey, RandomStatesText(*streams));
   store->Flush();
   pd.StoreSize();
@@ -447,6 +459,7 @@ void RunSave::Parse(PlayerDataRecord& staged, const Store& store) {
   staged.resumeEnemyStates_ = ReadEnemyStates(store, staged.GameSave_EnemyData.size());
   staged.resumeRound_ = ReadRound(store);
   staged.runSeed_ = ReadRunSeed(store);
+  staged.journal_.Resume(staged.CurrentFrame(), ReadJournal(store));
 }
 
 bool RunSave::Read(PlayerDataRecord& pd) {

@@ -48,6 +48,9 @@ class RunSave {
   static constexpr const char* kRoundStateKey = "GameSaveRoundState";
   // The seed the run grew from, in decimal; a save without it (an older build) resumes a run whose seed is unknown.
   static constexpr const char* kRunSeedKey = "GameSaveRunSeed";
+  // The run's journal up to the moment of saving (state/RunJournal.h), so that a resumed run's replay is whole; a
+  // save without it (an older build, or a journal grown too long) resumes a run that keeps no replay.
+  static constexpr const char* kJournalKey = "GameSaveJournal";
 
   // Where the run came from and its game time: "mark@seconds@gold" (state/RunOrigin.h), the gold a practice run
   // holds for itself while the store keeps the profile's, empty for any other run. A save without it (an older

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Store.h"
 #include "state/PlayerData.h"
+#include "state/PlayerDataJson.h"
+#include "state/RunJournal.h"
 #include "state/RunSave.h"
 
 namespace orb {
@@ -34,6 +37,11 @@ void RunStart::Begin(Engine& engine) {
   PlayerData.System_Difficulty = std::clamp(start->chaos, 0, PlayerData.System_FinalDifficulty);
   PlayerData.SetRunSeed(start->seed);
   engine.SeedStreams(start->seed);
+  // The record's profile, which a session may have set without saving it (autoplay's chaos and tutorial).
+  const std::unique_ptr<Store> profile = MakeMemoryStore();
+  PlayerData.WriteProfileKeys(*profile);
+  PlayerData.Journal().Begin(engine.GetTime().frame, {RunJournal::ProfileJson(*profile), PlayerDataJson(PlayerData),
+                                                      start->seed, PlayerData.System_Difficulty});
 }
 
 }  // namespace orb

@@ -10,6 +10,8 @@
 #include "platform/NumberParse.h"
 #include "state/ChaosRecords.h"
 #include "state/PlayerData.h"
+#include "state/ReplayStore.h"
+#include "state/RunJournal.h"
 #include "state/StoredText.h"
 
 namespace orb {
@@ -137,6 +139,9 @@ const std::vector<StoredKey>& StoredKeys() {
       SavedRunText("GameSaveEnemyState", false),
       SavedRunText("GameSaveRunSeed", false),
       SavedRunText("GameSaveRunOrigin", false),
+      {.name = "GameSaveJournal", .owner = Owner::kSavedRun, .maxBytes = RunJournal::kMaxBytes, .fallback = ""},
+      {.name = ReplayStore::kKey, .owner = Owner::kSavedRun,
+       .maxBytes = ReplayStore::kKept * (RunJournal::kMaxBytes + 4096), .fallback = ""},
   };
   return keys;
 }

@@ -39,7 +39,7 @@ class ProfileTransferTest : public ::testing::Test {
     achievements.Item.back().AID = "A001";
     JsonData::Install(std::move(skills), std::move(achievements));
     PlayerData.InitialiseForProcess(1080, 1920, "0.230");
-    PlayerData.AttachServices({source.get(), nullptr, &random, [](const std::string& name) { return name == "Enemy0"; }});
+    PlayerData.AttachServices({source.get(), nullptr, &random, nullptr, [](const std::string& name) { return name == "Enemy0"; }});
     PlayerData.Player_Gold = 1234;
     PlayerData.System_MaxDifficulty = 9;
     PlayerData.PlayerSystem_FinishGameData = {"0##2026/01/01 10:00:00##3##5##失败##12##S000@Null@Null@Null@Null##S000"};

@@ -46,7 +46,7 @@ class RunSaveTest : public ::testing::Test {
 
   void Restart() {
     PlayerData.InitialiseForProcess(1080, 1920, "0.230");
-    PlayerData.AttachServices({store.get(), nullptr, &random, [](const std::string& name) {
+    PlayerData.AttachServices({store.get(), nullptr, &random, nullptr, [](const std::string& name) {
                                  return name.starts_with("Enemy") || name.starts_with("Boss");
                                }});
   }

@@ -71,6 +71,11 @@ bool ScriptRunner::Shot(const std::string& path) {
   return renderer.SaveScreenshot(path);
 }
 
+std::set<std::string> ScriptRunner::RecordedSessionCommands() {
+  return {"seed", "screen", "frames", "seconds", "tap", "press", "move", "release", "wheel", "key", "text", "focus",
+          "dump", "quit"};
+}
+
 bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
   std::istringstream in(line);
   std::string command;
@@ -79,6 +84,7 @@ bool ScriptRunner::Execute(const std::string& line, int lineNumber) {
     err_ << "script line " << lineNumber << ": " << why << ": " << line << "\n";
     return false;
   };
+  if (allowed_ && !allowed_->count(command)) return refuse("not a command this script may give");
   // Commands whose arguments are words take exactly the words they need; "frames 1e3" or "tap 1 2 3" is refused.
   const bool wordCommand = command != "text" && command != "shot" && !engine_.FindScriptCommand(command);
   const std::vector<std::string> words = wordCommand ? Words(in) : std::vector<std::string>{};

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace orb {
@@ -22,6 +24,11 @@ class ScriptRunner {
   // hands them to its real-time loop.
   using FrameDriver = std::function<void(long long frames)>;
   void DriveFramesWith(FrameDriver driver) { driver_ = std::move(driver); }
+  // Refuses every command but these (a script from elsewhere, which must not write files or change the profile).
+  void AllowOnly(std::set<std::string> commands) { allowed_ = std::move(commands); }
+  // The commands a script from elsewhere may give: a recorded session's (SessionRecorder: inputs, frames, its seed
+  // and screen, quit) and the other inputs, time and the dump. None writes a file or changes the game but by play.
+  static std::set<std::string> RecordedSessionCommands();
 
  private:
   void Frames(long long count);
@@ -34,6 +41,7 @@ class ScriptRunner {
   std::ostream& err_;
   bool quit_ = false;
   FrameDriver driver_;
+  std::optional<std::set<std::string>> allowed_;
 };
 
 }  // namespace orb

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <new>
+#include <set>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -37,6 +38,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr float kScreenshotWarmUpSeconds = 1.0f;
+// Far beyond a recorded session of hours; a replay file is read from wherever the player found it.
+constexpr std::uintmax_t kMostReplayBytes = 64ull * 1024 * 1024;
 
 std::string AssetDir() {
   static const std::string dir = FindAssetDir();
@@ -46,7 +49,8 @@ std::string AssetDir() {
 // Headless sessions keep nothing unless told where: a profile on disk would make them depend on the machine. The
 // game's profile options (export, import) are about that profile, so they open it.
 std::unique_ptr<Store> OpenStore(const CommandLine& cl, const Game& game) {
-  bool keepsProfile = !cl.headless;
+  // A replay plays on a profile of its own: it must never change the player's.
+  bool keepsProfile = !cl.headless && cl.replay.empty();
   for (const std::string& option : game.profileOptions) keepsProfile = keepsProfile || cl.gameOptions.count(option);
   return OpenSessionStore(cl.store, keepsProfile);
 }
@@ -81,8 +85,12 @@ std::string UnwritableReason(const std::string& path) {
 std::string FileProblems(const CommandLine& cl) {
   if (!cl.script.empty() && cl.script != "-")
     if (const std::string why = UnreadableReason(cl.script); !why.empty()) return "无法读取脚本文件 " + cl.script + "：" + why;
-  if (!cl.replay.empty())
+  if (!cl.replay.empty()) {
     if (const std::string why = UnreadableReason(cl.replay); !why.empty()) return "无法读取脚本文件 " + cl.replay + "：" + why;
+    std::error_code error;
+    if (std::filesystem::file_size(cl.replay, error) > kMostReplayBytes)
+      return "回放文件 " + cl.replay + " 超过 " + std::to_string(kMostReplayBytes / (1024 * 1024)) + " MB，不是本游戏的回放";
+  }
   const std::pair<const std::string*, const char*> written[] = {
       {&cl.screenshot, "截图"}, {&cl.record, "录像"}, {&cl.frameStats, "帧统计"}};
   for (const auto& [path, what] : written) {
@@ -91,6 +99,13 @@ std::string FileProblems(const CommandLine& cl) {
       return std::string("无法写入") + what + "文件 " + *path + "：" + why;
   }
   return "";
+}
+
+// What a replayed file may give: a recorded session's commands and the game's replay commands.
+std::set<std::string> ReplayCommands(const Game& game) {
+  std::set<std::string> allowed = ScriptRunner::RecordedSessionCommands();
+  allowed.insert(game.replayCommands.begin(), game.replayCommands.end());
+  return allowed;
 }
 
 int RunHeadless(const CommandLine& cl, const Game& game) {
@@ -114,7 +129,15 @@ int RunHeadless(const CommandLine& cl, const Game& game) {
   }
   ScriptRunner runner(engine, backend, cl.frameStep, std::cout, std::cerr);
   int refused = 0;
-  if (cl.script == "-") {
+  if (!cl.replay.empty()) {
+    std::ifstream file(cl.replay);
+    if (!file) {
+      std::cerr << "无法打开回放文件: " << cl.replay << "\n";
+      return 2;
+    }
+    runner.AllowOnly(ReplayCommands(game));
+    refused = runner.Run(file);
+  } else if (cl.script == "-") {
     refused = runner.Run(std::cin);
   } else if (!cl.script.empty()) {
     std::ifstream file(cl.script);
@@ -150,7 +173,8 @@ class WindowScreen : public ScriptedScreen {
 
 // Plays a script in the window in real time: each of its frames is one step of the window's loop. Returns the
 // exit code: 1 when a line was refused or the file cannot be read.
-int ReplayInWindow(const std::string& path, Engine& engine, Backend& backend, const std::function<void()>& pass) {
+int ReplayInWindow(const std::string& path, Engine& engine, Backend& backend, const std::set<std::string>& allowed,
+                   const std::function<void()>& pass) {
   std::ifstream file(path);
   if (!file) {
     std::cerr << "无法打开脚本文件: " << path << "\n";
@@ -158,6 +182,7 @@ int ReplayInWindow(const std::string& path, Engine& engine, Backend& backend, co
   }
   WindowScreen screen(backend);
   ScriptRunner runner(engine, screen, FrameLoop::kStep, std::cout, std::cerr);
+  runner.AllowOnly(allowed);
   runner.DriveFramesWith([&](long long frames) {
     const uint64_t until = engine.GetTime().frame + static_cast<uint64_t>(frames);
     while (engine.GetTime().frame < until && !engine.QuitRequested()) pass();
@@ -203,7 +228,7 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
   int status = 0;
   if (!cl.replay.empty()) {
     loop.SleepAtRest(false);
-    status = ReplayInWindow(cl.replay, engine, *backend, [&] { loop.Step(secondsNow()); });
+    status = ReplayInWindow(cl.replay, engine, *backend, ReplayCommands(game), [&] { loop.Step(secondsNow()); });
   } else {
     while (!engine.QuitRequested()) loop.Step(secondsNow());
   }
