@@ -7,7 +7,11 @@
 #include "kit/WindowRegistry.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "screens/ResultWindow.h"
 #include "platform/NumberParse.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
@@ -92,7 +96,20 @@ std::string RunReplay::Resume(Engine& engine) {
   return "";
 }
 
-std::string RunReplay::Check(Engine&, const std::string& arguments) {
+namespace {
+
+// The verdict beside the seed on the result window, where the replayed run ended.
+void ShowVerdict(Engine& engine, const std::string& verdict) {
+  for (SceneObject* o : engine.GetWorld().Objects())
+    if (const ResultWindow* window = o->Get<ResultWindow>(); window && o->ActiveInHierarchy())
+      if (SceneObject* label = window->seedText.Get())
+        label->Get<Label>()->text += std::string("　<color=") + (verdict == RunReplay::kSame ? "#9fe0b0>" : "#f07a6a>") +
+                                     verdict + "</color>";
+}
+
+}  // namespace
+
+std::string RunReplay::Check(Engine& engine, const std::string& arguments) {
   RunJournal::Result recorded;
   if (!RunJournal::ParseCheck(arguments, recorded))
     return "回放文件有误：结果应为 victory|defeat 等级 击杀 金币";
@@ -100,6 +117,7 @@ std::string RunReplay::Check(Engine&, const std::string& arguments) {
   const bool same = replayed && replayed->victory == recorded.victory && replayed->level == recorded.level &&
                     replayed->kills == recorded.kills && replayed->gold == recorded.gold;
   const std::string verdict = same ? kSame : kDifferent;
+  ShowVerdict(engine, verdict);
   if (same) {
     Log::Info(verdict + "（" + ResultText(recorded) + "）");
     return "";
