@@ -203,7 +203,7 @@ def lift_rows(runs):
 
 def never_bought(runs, names):
     bought = {sid for r in runs for sid in r["bought"]}
-    return sorted(sid for sid in names if not sid.startswith("S") and sid not in bought)
+    return sorted(sid for sid in names if sid.isdigit() and sid not in bought)
 
 
 def chart(curves):
