@@ -40,15 +40,6 @@ constexpr uint64_t DataCapacity() {
 }
 static_assert((uint64_t{1} << kPackedBits) <= DataCapacity());
 
-bool IsCurse(const SkillDataContent& s) { return s.SystemType == vocab::kSystemCurse; }
-
-std::vector<std::string> Curses() {
-  std::vector<std::string> curses;
-  for (const SkillDataContent& s : JsonData::SkillData.Item)
-    if (IsCurse(s)) curses.push_back(s.SID);
-  return curses;
-}
-
 std::vector<std::string> PagesOf(int chapter) {
   std::vector<std::string> pages;
   for (const SkillDataContent& s : JsonData::SkillData.Item)
@@ -91,6 +82,37 @@ std::string CharacterProblem(char32_t c) {
   return "挑战码里不能有“" + shown + "”：挑战码只由数字和英文字母组成。";
 }
 
+// The packed number is stirred before it is written, so codes of runs alike (the day's runs, seeds one apart) look
+// nothing alike and no digit stands for one field: a bijection of [0, 2^54) of two rounds, each a multiplication
+// by an odd number modulo 2^54 and a shift by 28 bits folded in (its own inverse, as 2 × 28 > 54).
+constexpr uint64_t kPackedMask = (uint64_t{1} << kPackedBits) - 1;
+constexpr uint64_t kStir[2] = {0x2545F4914F6CDD1DULL & kPackedMask, 0x1A85EC53ULL * 2 + 1};
+constexpr int kFold = 28;
+
+// The inverse of an odd number modulo 2^64, by Newton's iteration (each step doubles the bits that are right).
+constexpr uint64_t InverseOf(uint64_t odd) {
+  uint64_t inverse = odd;
+  for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+  return inverse;
+}
+static_assert((kStir[0] * InverseOf(kStir[0]) & kPackedMask) == 1 && (kStir[1] * InverseOf(kStir[1]) & kPackedMask) == 1);
+
+uint64_t Stirred(uint64_t packed) {
+  for (uint64_t factor : kStir) {
+    packed = packed * factor & kPackedMask;
+    packed ^= packed >> kFold;
+  }
+  return packed;
+}
+
+uint64_t Unstirred(uint64_t stirred) {
+  for (int round = 1; round >= 0; --round) {
+    stirred ^= stirred >> kFold;
+    stirred = stirred * InverseOf(kStir[round]) & kPackedMask;
+  }
+  return stirred;
+}
+
 uint64_t Field(uint64_t packed, int low, int bits) { return (packed >> low) & ((uint64_t{1} << bits) - 1); }
 
 constexpr int kChaosAt = ChallengeCode::kSeedBits;
@@ -102,12 +124,13 @@ ChallengeCodeReading Refused(std::string problem) { return {std::nullopt, std::m
 // The fields of a packed number that passed its check, each held to what the game knows.
 ChallengeCodeReading Unpack(uint64_t packed) {
   if (packed >> kPackedBits) return Refused("这不是本游戏的挑战码。");
+  packed = Unstirred(packed);
   ChallengeRun run;
   run.seed = Field(packed, 0, ChallengeCode::kSeedBits);
   run.chaos = static_cast<int32_t>(Field(packed, kChaosAt, kChaosBits));
   if (run.chaos > kHighestChaos)
     return Refused("挑战码的混沌等级是" + std::to_string(run.chaos) + "，最高只有" + std::to_string(kHighestChaos) + "。");
-  const std::vector<std::string> curses = Curses();
+  const std::vector<std::string> curses = ChallengeCode::Curses();
   const std::size_t curse = Field(packed, kCurseAt, kCurseBits);
   if (curse > curses.size()) return Refused("挑战码中的诅咒在本游戏中不存在。");
   if (curse > 0 && run.chaos < kHighestChaos)
@@ -126,9 +149,16 @@ ChallengeCodeReading Unpack(uint64_t packed) {
 
 }  // namespace
 
+std::vector<std::string> ChallengeCode::Curses() {
+  std::vector<std::string> curses;
+  for (const SkillDataContent& s : JsonData::SkillData.Item)
+    if (s.SystemType == vocab::kSystemCurse) curses.push_back(s.SID);
+  return curses;
+}
+
 std::string ChallengeCode::Encode(const ChallengeRun& run) {
   if (!SeedFits(run.seed) || run.chaos < 0 || run.chaos > kHighestChaos) return "";
-  const int curse = PlaceIn(Curses(), run.curse);
+  const int curse = PlaceIn(ChallengeCode::Curses(), run.curse);
   if (curse < 0 || (curse > 0) != (run.chaos == kHighestChaos)) return "";
   uint64_t packed = run.seed | static_cast<uint64_t>(run.chaos) << kChaosAt | static_cast<uint64_t>(curse) << kCurseAt;
   for (int chapter = 0; chapter < kChapters; ++chapter) {
@@ -136,6 +166,7 @@ std::string ChallengeCode::Encode(const ChallengeRun& run) {
     if (page < 0 || page >= (1 << kPageBits)) return "";
     packed |= static_cast<uint64_t>(page) << (kPagesAt + chapter * kPageBits);
   }
+  packed = Stirred(packed);
   std::string code(kDataDigits, ' ');
   for (int i = kDataDigits - 1; i >= 0; --i, packed /= kBase) code[i] = kAlphabet[packed % kBase];
   return code + kAlphabet[CheckDigit(code)];

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orb {
 
@@ -26,11 +27,11 @@ struct ChallengeCodeReading {
   std::string problem;
 };
 
-// The code is eleven base-31 digits and one check digit over a number packed from the fields, lowest first:
-// the seed (24 bits), the chaos level (0-31, of which 0-15 are played), the curse (0 none, k the k-th curse of the
-// skill table), and for each chapter 0-4 the page (0 none, k the k-th page of that chapter in table order, up to
-// 15). docs/challenge-codes.md gives the whole rule; codes stay valid while the table only gains records at the
-// end of a chapter's pages or of the curses.
+// The code is eleven base-31 digits and one check digit over a 54-bit number packed from the fields, lowest
+// first: the seed (24 bits), the chaos level (0-31, of which 0-15 are played), the curse (0 none, k the k-th curse
+// of the skill table), and for each chapter 0-4 the page (0 none, k the k-th page of that chapter in table order,
+// up to 15), stirred by a bijection before it is written. docs/challenge-codes.md gives the whole rule; codes stay
+// valid while the table only gains records at the end of a chapter's pages or of the curses.
 class ChallengeCode {
  public:
   static constexpr int kLength = 12;
@@ -46,6 +47,8 @@ class ChallengeCode {
   static std::string Encode(const ChallengeRun& run);
   // Reads a code as a player types it: lower case, spaces, dashes and full-width characters are taken.
   static ChallengeCodeReading Decode(std::string_view typed);
+  // The curses of the skill table in its order: a code's curse field counts in it.
+  static std::vector<std::string> Curses();
   // "ABCD-EFGH-JKMN": how a code is shown.
   static std::string Grouped(const std::string& code);
 };
