@@ -26,7 +26,7 @@ target_include_directories(orbsiege PRIVATE src ${CMAKE_BINARY_DIR}/generated)
 target_include_directories(orbsiege SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/host-headers)
 target_compile_definitions(orbsiege PRIVATE FMT_HEADER_ONLY)
 target_compile_options(orbsiege PRIVATE -fexceptions)
-set(WEB_EXPORTS _main,_malloc,_free,_orb_web_input,_orb_web_key,_orb_web_wheel,_orb_web_script,_orb_web_hidden,_orb_web_visible,_orb_web_game_seconds,_orb_web_frame_percentile)
+set(WEB_EXPORTS _main,_malloc,_free,_orb_web_input,_orb_web_key,_orb_web_text,_orb_web_field_at,_orb_web_wheel,_orb_web_script,_orb_web_hidden,_orb_web_visible,_orb_web_game_seconds,_orb_web_frame_percentile)
 target_link_options(orbsiege PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=${WEB_EXPORTS} -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -sENVIRONMENT=web --preload-file ${ORBSIEGE_ASSET_DIR}@/assets)

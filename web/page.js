@@ -80,6 +80,12 @@
       setTimeout(hideNotice, NOTICE_MS);
     },
     onShot: function (name, data) { report.shots[name] = data; },
+    orbCopyText: copyText,
+    orbPasteText: pasteText,
+    orbTextEntry: function (focused) {
+      if (focused && document.activeElement !== entry) entry.focus({ preventScroll: true });
+      if (!focused && document.activeElement === entry) entry.blur();
+    },
     print: function (text) { report.log.push(text); },
     printErr: function (text) { report.log.push(text); console.log(text); },
     setStatus: function (text) {
@@ -192,6 +198,8 @@
     if (e.pointerId !== activePointer) return;
     activePointer = null;
     const p = toCanvas(e);
+    // A phone brings up its keyboard only for a field focused within the tap itself.
+    if (e.type === "pointerup" && Module._orb_web_field_at(p[0], p[1])) entry.focus({ preventScroll: true });
     Module._orb_web_input(2, p[0], p[1]);
   }
   canvas.addEventListener("pointerup", release);
@@ -216,6 +224,59 @@
     if (!name || !running || scripted) return;
     Module.ccall("orb_web_key", null, ["string"], [name]);
   });
+
+  // The game's text fields take their text from this hidden field: a phone's keyboard types into it, a paste lands
+  // in it, an input method composes in it. It always holds one space, so a keyboard's delete key has something to
+  // delete and says so (as a "beforeinput"); what is typed after the space goes to the game and the space is left.
+  const entry = document.getElementById("text-entry");
+  const SENTINEL = " ";
+  function resetEntry() { entry.value = SENTINEL; entry.setSelectionRange(1, 1); }
+  entry.addEventListener("focus", resetEntry);
+  entry.addEventListener("beforeinput", function (e) {
+    if (e.inputType !== "deleteContentBackward") return;
+    e.preventDefault();
+    if (running) Module.ccall("orb_web_key", null, ["string"], ["backspace"]);
+  });
+  entry.addEventListener("input", function (e) {
+    if (e.isComposing) return;
+    const typed = entry.value.startsWith(SENTINEL) ? entry.value.slice(SENTINEL.length) : entry.value;
+    resetEntry();
+    if (typed && running) Module.ccall("orb_web_text", null, ["string"], [typed]);
+  });
+  entry.addEventListener("compositionend", function () { entry.dispatchEvent(new Event("input")); });
+  // Keys pressed in it are the field's alone: Enter submits, Escape closes the window; letters are text, not keys.
+  entry.addEventListener("keydown", function (e) {
+    e.stopPropagation();
+    if (!running || (e.key !== "Enter" && e.key !== "Escape")) return;
+    e.preventDefault();
+    Module.ccall("orb_web_key", null, ["string"], [keyNames[e.key]]);
+  });
+
+  // The clipboard: a copy from the game, and a paste asked for by a button, whose text comes back as typed text.
+  // Browsers that keep the clipboard from the page leave the long press on the field to paste.
+  function copyText(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(function () { copyByCommand(text); });
+      return;
+    }
+    copyByCommand(text);
+  }
+  function copyByCommand(text) {
+    const holder = document.createElement("textarea");
+    holder.value = text;
+    holder.style.position = "fixed";
+    holder.style.opacity = "0";
+    document.body.appendChild(holder);
+    holder.select();
+    try { document.execCommand("copy"); } catch (ignored) { /* the player copies by hand */ }
+    document.body.removeChild(holder);
+  }
+  function pasteText() {
+    if (!navigator.clipboard || !navigator.clipboard.readText) return;
+    navigator.clipboard.readText().then(function (text) {
+      if (text && running) Module.ccall("orb_web_text", null, ["string"], [text.slice(0, 256)]);
+    }).catch(function (e) { console.log("the clipboard cannot be read here: " + e); });
+  }
 
   // A played page follows the viewport: resize and orientation changes give the canvas a new size.
   function resized() {

@@ -94,8 +94,9 @@ void GameInitialize::OnStart() {
   PlayerData.ResetPlayerData();
   // A save of an older build kept no chaos description: the battle's chaos window shows the saved difficulty's.
   if (RunSave::IsResuming() && RunSave::ChaosTextWasLeftOut(PlayerData)) PlayerData.SetChaosInfText();
+  // The run's copy of the equipped pages: the profile's, or those a challenge code lends.
   if (!RunSave::IsResuming())
-    for (const std::string& book : PlayerData.PlayerSystem_EquipBookSkill)
+    for (const std::string& book : PlayerData.ThisGameEquipBookSkill)
       if (book != "Null") PlayerData.OwnedSkillID.push_back(book);
   GC().Field().CreateEnemyArea();
   CreateBallArea();

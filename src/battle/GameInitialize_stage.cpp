@@ -51,7 +51,11 @@ void GameInitialize::GameStageInitialize(const std::string& stage) {
 void GameInitialize::GameStartStage() {
   const bool freshCursedRun = PlayerData.Game_IsCurseOn && PlayerData.GameSave_HaveGameSaveData == 0 &&
                               PlayerData.Game_SelectCurseID.empty();
-  if (SceneObject* window = curseWindow.Get(); window && freshCursedRun) window->Get<CurseWindow>()->OpenWindow();
+  // A code's run comes with its curse: it takes it as a choice would, and no choice opens.
+  const std::string& codeCurse = PlayerData.Origin().curse;
+  CurseWindow* curses = curseWindow ? curseWindow->Get<CurseWindow>() : nullptr;
+  if (curses && freshCursedRun && !codeCurse.empty()) curses->TakeCurse(codeCurse);
+  else if (curses && freshCursedRun) curses->OpenWindow();
   GameStageInitialize(stages::Game_LevelShow);
 }
 

@@ -130,6 +130,15 @@ ClipPtr PriceRedFlash() {
   return clip;
 }
 
+ClipPtr TextFlash() {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = "TextFlash";
+  clip->duration = 0.5f;
+  clip->Add(TrackProperty::Scale, {{0, 1}, {0.08f, 1.18f}, {0.2f, 1}, {0.28f, 1.12f}, {0.5f, 1}});
+  clip->Add(TrackProperty::OffsetX, {{0, 0}, {0.06f, -10}, {0.12f, 10}, {0.18f, -8}, {0.24f, 6}, {0.3f, 0}});
+  return clip;
+}
+
 ClipPtr PriceNormal() {
   auto clip = Clip("NullAnimation", 0.01f, "");
   clip->Add(TrackProperty::Green, {{0, 0.83f}});

@@ -22,6 +22,7 @@ ClipPtr FloatingText();       // a floating badge over the experience bar rising
 ClipPtr LevelUpBurst();       // the level-up rays; tells the battle it ended
 ClipPtr PriceRedFlash();      // a price the gold does not cover flashes red twice and stays red
 ClipPtr PriceNormal();        // a price back in its own colour
+ClipPtr TextFlash();          // a text that swells and shakes: a price not covered, a code refused
 ClipPtr StopTouch();
 ClipPtr ButtonBeckon();       // a button that waits for the player swells gently, over and over          // a moment in which a window that just opened takes no touches
 

@@ -36,6 +36,10 @@ void WireBattleButtons(Engine& engine, const GameInitialize& gi);
 // The title screen's notice about a profile that could not be opened as usual (StoreNoticeWindow.h).
 void BuildStoreNoticeWindow(Engine& engine, SceneObject& canvas);
 
+// The title's card of the day's run and its button to a challenge code, under menuNode, with the code window in
+// windows; both start their runs through the menu. Returned so the first-play layout can hide them.
+SceneObject& BuildChallengeMenu(Engine& engine, SceneObject& menuNode, SceneObject& windows, class MainUI& menu);
+
 void RegisterTitleScene(Engine& engine);
 
 }  // namespace orb

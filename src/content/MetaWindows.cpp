@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/GameInitialize.h"
+#include "content/Clips.h"
 #include "content/Content.h"
 #include "content/UiKit.h"
 #include "content/UiParts.h"
@@ -197,15 +198,6 @@ void RegisterPageEntry(Engine& engine) {
   for (const char* sprite : {"page_card", "choose_on", "choose_off"}) engine.RequireSprite(sprite);
 }
 
-ClipPtr TextFlashClip() {
-  auto clip = std::make_shared<AnimationClip>();
-  clip->name = "TextFlash";
-  clip->duration = 0.5f;
-  clip->Add(TrackProperty::Scale, {{0, 1}, {0.08f, 1.18f}, {0.2f, 1}, {0.28f, 1.12f}, {0.5f, 1}});
-  clip->Add(TrackProperty::OffsetX, {{0, 0}, {0.06f, -10}, {0.12f, 10}, {0.18f, -8}, {0.24f, 6}, {0.3f, 0}});
-  return clip;
-}
-
 ClipPtr UnlockPageClip() {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "UnlockSkillPage";
@@ -263,7 +255,7 @@ void BuildChangeSkillBookWindow(Engine& engine, SceneObject& canvas, SkillBookWi
   Label& priceText = Text(world, price, "NeedGoldText", {96, 0, 344, 110}, 46, kGold);
   Animator& flash = priceText.Owner().Add<Animator>();
   flash.unscaled = true;
-  flash.AddState("TextFlash", TextFlashClip());
+  flash.AddState("TextFlash", clips::TextFlash());
   window.needGoldNumObj = price.Ref();
   window.needGoldText = priceText.Owner().Ref();
   window.goldNeedTextAnimator = priceText.Owner().Ref();
@@ -317,7 +309,10 @@ void RegisterHistoryRow(Engine& engine) {
     Text(world, row, "HeadLine", {44, 14, 820, 58}, 36, kLight);
     Text(world, row, "StatsLine", {44, 72, 820, 50}, 31, kDim);
     Text(world, row, "SkillsLine", {44, 124, 820, 52}, 28, kLight).wrap = false;
-    Text(world, row, "SeedLine", {44, 186, 480, 56}, 30, kLight).wrap = false;
+    // Its challenge code is copied with a tap.
+    Label& seed = Text(world, row, "SeedLine", {44, 186, 540, 56}, 30, kLight);
+    seed.wrap = false;
+    seed.Owner().Add<Button>();
     ui::TextButton(engine, row, "PlaySeedButton", {600, 184, 264, 62}, "btn_wide", "再玩此种子", {}, 30);
   });
   engine.RequireSprite("history_row");
@@ -329,7 +324,14 @@ void BuildRunHistoryWindow(Engine& engine, SceneObject& canvas) {
   SceneObject& root = MetaFrame(engine, canvas, RunHistoryWindow::kName, "战绩", frame);
   RunHistoryWindow& window = root.Add<RunHistoryWindow>();
   window.totalsText = Text(world, *frame, "Totals", {100, 280, 880, 80}, 38, kGold, TextAlign::Center).Owner().Ref();
-  Text(world, *frame, "Tip", {100, 356, 880, 50}, 30, kDim, TextAlign::Center).text = "最近 30 局的记录，最新的在最上面";
+  Text(world, *frame, "Tip", {100, 356, 640, 50}, 28, kDim, TextAlign::Left).text = "最近 30 局，点按挑战码即可复制";
+  SceneObject& records = ui::TextButton(engine, *frame, "RecordsButton", {750, 346, 240, 70}, "btn_menu_blue",
+                                        "各混沌记录", [&window] { window.SwitchRecords(); }, 32);
+  window.recordsButton = records.Ref();
+  Label& recordsText = Text(world, *frame, "Records", {100, 440, 880, 1300}, 32, kLight, TextAlign::Left);
+  recordsText.verticalAlign = Label::VerticalAlign::Top;
+  recordsText.lineSpacing = 1.5f;
+  window.recordsText = recordsText.Owner().Ref();
   window.scrollRect = ListArea(world, *frame, {90, 430, 900, 1320}, window.ContentBox).Owner().Ref();
   Label& empty = Text(world, *frame, "Empty", {90, 800, 900, 100}, 42, kDim, TextAlign::Center);
   empty.text = "还没有完成过的对局";

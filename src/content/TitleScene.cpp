@@ -154,13 +154,15 @@ void BuildTitleScene(Engine& engine) {
   SceneObject& menuObject = UiNode(world, &frame, "MainUI", {0, 0, 1080, 1920});
   MainUI& menu = menuObject.Add<MainUI>();
   BuildSelector(engine, menuObject, menu);
+  SceneObject& windows = UiCanvasObject(world, "TitleWindowCanvas", look::kCanvasWindows, false);
+  // Under the chaos description, which opens over them.
+  SceneObject& challenges = BuildChallengeMenu(engine, menuObject, windows, menu);
   BuildChaosInfWindow(engine, menuObject, menu);
   SceneObject& start = ui::TextButton(engine, menuObject, "GameStartButton", kStartCentred, "btn_start", "开始游戏",
                                       [&menu] { menu.GameStart(); }, 68);
   SceneObject& book = ui::TextButton(engine, menuObject, "SkillBookButton", {640, 1590, 380, 130}, "btn_menu_blue",
                                      "魔导书", [&menu] { menu.OpenSkillBookWindow(); });
 
-  SceneObject& windows = UiCanvasObject(world, "TitleWindowCanvas", look::kCanvasWindows, false);
   topUI->settingWindow = BuildSettingWindow(engine, windows, false);
   topUI->allSkillWindow = BuildAllSkillWindow(engine, windows);
   BuildMetaButtons(engine, top, book, start, *topUI, menu);
@@ -173,6 +175,7 @@ void BuildTitleScene(Engine& engine) {
   title.MainUI = menuObject.Ref();
   title.MC = music.Ref();
   title.SkillBookButton = book.Ref();
+  title.ChallengeMenu = challenges.Ref();
   title.GameStartButton = start.Ref();
   title.BlackIn = fade.Ref();
   BuildConfirmationWindow(engine);

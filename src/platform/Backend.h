@@ -138,6 +138,13 @@ class Backend {
   virtual void WaitForEvents(double seconds) = 0;
   // Switches between a window and the whole screen; nothing on a face without a window.
   virtual void ToggleFullscreen() {}
+  // The system's clipboard. A paste's text comes back as typed text (a Text event among the polled ones), at once
+  // or, where the clipboard answers later (the browser's), when it does; an empty clipboard gives none.
+  virtual void CopyText(const std::string& text) { (void)text; }
+  virtual void RequestPaste() {}
+  // A text field took the keyboard or gave it up: a face whose keyboard must be asked for (a phone's, in the
+  // browser) shows or hides it.
+  virtual void TextEntryFocus(bool focused) { (void)focused; }
 };
 
 }  // namespace orb

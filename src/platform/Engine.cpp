@@ -364,6 +364,10 @@ void Engine::HandleEvents() {
       case InputEvent::Kind::FocusGained: SetFocusPaused(false); break;
     }
   }
+  if (const bool focused = ui_->HasFocusedField(); focused != textEntryFocused_) {
+    textEntryFocused_ = focused;
+    backend_.TextEntryFocus(focused);
+  }
 }
 
 void Engine::SetFocusPaused(bool paused) {

@@ -203,6 +203,8 @@ class Engine {
   uint64_t streamSeed_ = 0;
   Random decorRandom_;
   bool givenSeedTaken_ = false;
+  // Whether a text field has the keyboard, as the back end was last told.
+  bool textEntryFocused_ = false;
   Random freshSeeds_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Physics> physics_;

@@ -162,24 +162,37 @@ bool UiSystem::Release(Vec2 at) {
   return true;
 }
 
-void UiSystem::HandleKey(const std::string& key) {
+InputField* UiSystem::FocusedField() const {
   SceneObject* focused = focused_.Get();
-  InputField* field = focused ? focused->Get<InputField>() : nullptr;
-  if (!field || !field->focused_) return;
+  InputField* field = focused && focused->ActiveInHierarchy() ? focused->Get<InputField>() : nullptr;
+  return field && field->focused_ ? field : nullptr;
+}
+
+void UiSystem::FocusField(SceneObject& target) {
+  InputField* field = target.Get<InputField>();
+  if (!field) return;
+  if (InputField* before = FocusedField(); before && before != field) before->focused_ = false;
+  field->focused_ = true;
+  focused_ = target.Ref();
+}
+
+bool UiSystem::FieldAt(Vec2 at) const {
+  const SceneObject* target = TouchTargetAt(at);
+  return target && target->Get<InputField>();
+}
+
+void UiSystem::HandleKey(const std::string& key) {
+  InputField* field = FocusedField();
+  if (!field) return;
   if (key == "backspace") field->Backspace();
   if (key == "return") field->Submit();
 }
 
 void UiSystem::HandleText(const std::string& text) {
-  SceneObject* focused = focused_.Get();
-  InputField* field = focused ? focused->Get<InputField>() : nullptr;
-  if (field && field->focused_) field->Type(text);
+  if (InputField* field = FocusedField()) field->Type(text);
 }
 
-bool UiSystem::HasFocusedField() const {
-  const SceneObject* focused = focused_.Get();
-  const InputField* field = focused ? focused->Get<InputField>() : nullptr;
-  return field && field->focused_;
-}
+// A field in a window that has closed no longer has the keyboard.
+bool UiSystem::HasFocusedField() const { return FocusedField() != nullptr; }
 
 }  // namespace orb

@@ -35,6 +35,11 @@ class UiSystem {
   void HandleKey(const std::string& key);
   void HandleText(const std::string& text);
   bool HasFocusedField() const;
+  // Gives a text field the keyboard, as a tap on it does (a window that opens to be typed in).
+  void FocusField(SceneObject& target);
+  // Whether a tap at this screen point would land on a text field: the browser's page asks at the tap itself, the
+  // only moment it may open a phone's keyboard.
+  bool FieldAt(Vec2 at) const;
   void Draw(Renderer& renderer);
 
  private:
@@ -54,6 +59,7 @@ class UiSystem {
   void DrawField(Renderer& renderer, const Placed& placed, const class InputField& field);
   std::vector<SceneObject*> Canvases() const;
   SceneObject* TouchTargetAt(Vec2 at) const;
+  class InputField* FocusedField() const;
   bool Press(Vec2 at);
   void Drag(Vec2 at);
   bool Release(Vec2 at);

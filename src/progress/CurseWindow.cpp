@@ -100,6 +100,10 @@ void CurseWindow::ApplyCurse(const std::string& sid) {
     mc->ButtonSE();
     mc->PlayEvent(sounds::kCurseChosen);
   }
+  TakeCurse(sid);
+}
+
+void CurseWindow::TakeCurse(const std::string& sid) {
   PlayerData.Game_SelectCurseID = sid;
   PlayerData.OwnedSkillID.push_back(sid);
   // The skill stage fires for the curse's own results; the achievements of gaining a skill count shop purchases

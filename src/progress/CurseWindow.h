@@ -27,6 +27,8 @@ class CurseWindow : public GameWindow {
   void OpenWindow();
   void SelectTheCurse(int nid);
   void SelectRandomCurse();
+  // A curse decided before the run (a challenge code's): it takes effect as a chosen one does, without the window.
+  void TakeCurse(const std::string& sid);
   bool IsOpen() const;
   // The run cannot begin without a curse: Esc passes the window over.
   bool ClosesOnBack() const override { return false; }

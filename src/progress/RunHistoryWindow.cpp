@@ -15,6 +15,10 @@
 #include "platform/World.h"
 #include "kit/LabelText.h"
 #include "kit/RowList.h"
+#include "platform/Backend.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "progress/ChallengeStart.h"
 #include "state/ChaosRecords.h"
 #include "state/PlayerData.h"
 #include "state/SeedCode.h"
@@ -101,8 +105,42 @@ std::string RunHistoryWindow::TotalsText(const std::vector<RunRecord>& records) 
 }
 
 std::string RunHistoryWindow::HeadLine(const RunRecord& r) {
-  return r.date + "　混沌 " + std::to_string(r.difficulty) + "　" +
-         (r.victory ? "<color=#ffd45a>胜利</color>" : "<color=#f07a6a>失败</color>");
+  // To the minute: the row keeps its room for the run's marks.
+  const std::string when = r.date.size() > 16 ? r.date.substr(0, 16) : r.date;
+  return when + "　混沌 " + std::to_string(r.difficulty) + "　" +
+         (r.victory ? "<color=#ffd45a>胜利</color>" : "<color=#f07a6a>失败</color>") + OriginMarks(r.origin);
+}
+
+std::string RunHistoryWindow::OriginMarks(const RunOrigin& origin) {
+  std::string marks;
+  if (origin.kind == RunOrigin::Kind::kDaily) marks += "　<color=#8fd0ff>每日</color>";
+  if (origin.kind == RunOrigin::Kind::kChallenge) marks += "　<color=#9fe0b0>挑战</color>";
+  if (origin.practice) marks += "　<color=#b9c0e8>练习</color>";
+  return marks;
+}
+
+std::string RunHistoryWindow::RecordsText() {
+  std::string text;
+  for (int chaos = 0; chaos < static_cast<int>(kChaosLevels); ++chaos) {
+    if (PlayerData.PlayerSystem_ChaosBestLevel[static_cast<std::size_t>(chaos)] == 0) continue;
+    text += (text.empty() ? "" : "\n") + std::string("<color=#ffd45a>混沌 ") + std::to_string(chaos) + "</color>　" +
+            ChaosRecords::Line(PlayerData, chaos);
+  }
+  return text.empty() ? "<color=#8a8fb8>还没有计入记录的对局（练习局不计入）</color>" : text;
+}
+
+void RunHistoryWindow::SwitchRecords() {
+  showingRecords_ = !showingRecords_;
+  ShowRecordsOrRuns();
+}
+
+void RunHistoryWindow::ShowRecordsOrRuns() {
+  SetLabelText(recordsText, RecordsText());
+  if (SceneObject* records = recordsText.Get()) records->SetActive(showingRecords_);
+  if (SceneObject* list = scrollRect.Get()) list->SetActive(!showingRecords_);
+  if (SceneObject* empty = emptyText.Get()) empty->SetActive(!showingRecords_ && Records().empty());
+  if (SceneObject* button = recordsButton.Get())
+    if (SceneObject* caption = button->FindChild("Caption")) caption->Get<Label>()->text = showingRecords_ ? "最近对局" : "各混沌记录";
 }
 
 namespace {
@@ -117,8 +155,9 @@ std::vector<std::string> ShopSkills(const RunRecord& r) {
 
 std::string RunHistoryWindow::StatsLine(const RunRecord& r) {
   const std::string level = r.level > kLastLevel ? "BOSS" : "等级 " + std::to_string(r.level);
+  const std::string time = r.seconds > 0 ? "　用时 " + ChaosRecords::TimeText(r.seconds) : "";
   return "到达 " + level + "　击杀 " + std::to_string(r.kills) + "　技能 " + std::to_string(ShopSkills(r).size()) +
-         " 个";
+         " 个" + time;
 }
 
 std::string RunHistoryWindow::SkillsLine(const RunRecord& r) {
@@ -137,6 +176,7 @@ std::string RunHistoryWindow::SkillsLine(const RunRecord& r) {
 void RunHistoryWindow::OpenWindow() {
   Owner().SetActive(true);
   MarkOpen();
+  showingRecords_ = false;
   RefreshInf();
   if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr) view->SetNormalizedPosition(1);
 }
@@ -150,6 +190,7 @@ void RunHistoryWindow::RefreshInf() {
   const std::vector<SceneObject*> rows =
       RebuildRows(GetWorld(), kRowTag, kRowTemplate, ContentBox, scrollRect, records.size(), kRowStep);
   for (std::size_t i = 0; i < rows.size(); ++i) FillRow(*rows[i], records[i]);
+  ShowRecordsOrRuns();
 }
 
 void RunHistoryWindow::FillRow(SceneObject& row, const RunRecord& record) {
@@ -157,6 +198,13 @@ void RunHistoryWindow::FillRow(SceneObject& row, const RunRecord& record) {
   const char* names[] = {"HeadLine", "StatsLine", "SkillsLine", "SeedLine"};
   for (int k = 0; k < 4; ++k)
     if (SceneObject* label = row.FindChild(names[k])) label->Get<Label>()->text = lines[k];
+  if (SceneObject* line = row.FindChild("SeedLine"); line && line->Get<Button>()) {
+    line->Get<Button>()->onClick = [this, code = ChallengeStart::CodeOfRecord(record), line = line->Ref()] {
+      if (code.empty()) return;
+      GetEngine().GetBackend().CopyText(ChallengeCode::Grouped(code));
+      SetLabelText(line, "挑战码 <color=#9fe0b0>" + ChallengeCode::Grouped(code) + " 已复制</color>");
+    };
+  }
   if (SceneObject* again = row.FindChild("PlaySeedButton")) {
     again->SetActive(record.seed.has_value());
     if (record.seed)
@@ -168,6 +216,9 @@ void RunHistoryWindow::FillRow(SceneObject& row, const RunRecord& record) {
 
 std::string RunHistoryWindow::SeedLine(const RunRecord& r) {
   if (!r.seed) return "<color=#8a8fb8>这一局记录时还没有保存种子</color>";
+  // The challenge code carries the seed with the chaos level, curse and pages: a friend can play the same run.
+  if (const std::string code = ChallengeStart::CodeOfRecord(r); !code.empty())
+    return "挑战码 <color=#ffd45a>" + ChallengeCode::Grouped(code) + "</color>";
   return "种子 <color=#ffd45a>" + SeedCode::Text(*r.seed) + "</color>";
 }
 

@@ -55,6 +55,14 @@ class RunHistoryWindow : public GameWindow {
   static std::string SkillsLine(const RunRecord& r);
   // "种子 XXXX-XXXX", or a note that the run was logged before seeds were kept.
   static std::string SeedLine(const RunRecord& r);
+  // The row's marks of a daily, a challenge or a practice run.
+  static std::string OriginMarks(const RunOrigin& origin);
+  // One line per chaos level that has records.
+  static std::string RecordsText();
+
+  ObjectRef recordsText;    // the records of each chaos level, shown instead of the runs
+  ObjectRef recordsButton;  // switches between the two
+  void SwitchRecords();
 
   void OpenWindow();
   void CloseWindow() override;
@@ -62,6 +70,8 @@ class RunHistoryWindow : public GameWindow {
 
  private:
   void FillRow(SceneObject& row, const RunRecord& record);
+  void ShowRecordsOrRuns();
+  bool showingRecords_ = false;
 };
 
 }  // namespace orb

@@ -11,6 +11,7 @@
 #include "kit/ScreenLooks.h"
 #include "screens/ScrollToBottom.h"
 #include "kit/ConfirmationWindow.h"
+#include "state/ChaosRecords.h"
 #include "state/PlayerData.h"
 #include "state/RunStart.h"
 
@@ -60,16 +61,22 @@ void MainUI::ChaosInfWindowSwitch(bool value) {
   if (value) ShowChaosInfFromTop();
 }
 
+// The level's effects, then what the player achieved at it, where the window rolls to.
+std::string MainUI::DescriptionWithRecords() {
+  return PlayerData.Game_DifficultyInf + "\n<size=12> </size>\n<color=#5a2e00>本级记录：</color>" +
+         ChaosRecords::Line(PlayerData, PlayerData.System_Difficulty);
+}
+
 void MainUI::RefreshChaosInf() {
   PlayerData.SetChaosInfText();
-  SetScrolledText(scrollRect, chaosInfText, PlayerData.Game_DifficultyInf);
+  SetScrolledText(scrollRect, chaosInfText, DescriptionWithRecords());
   RollToBottom();
 }
 
 // Opened by its button, the list starts at its first effect; a change of level rolls it to the level's own line.
 void MainUI::ShowChaosInfFromTop() {
   PlayerData.SetChaosInfText();
-  SetScrolledText(scrollRect, chaosInfText, PlayerData.Game_DifficultyInf);
+  SetScrolledText(scrollRect, chaosInfText, DescriptionWithRecords());
   if (ScrollView* view = scrollRect ? scrollRect->Get<ScrollView>() : nullptr) view->SetNormalizedPosition(1);
 }
 
@@ -94,14 +101,18 @@ void MainUI::GameStart() {
 }
 
 void MainUI::StartRun(const RunStart& start) {
+  StartRun([start] { return start; });
+}
+
+void MainUI::StartRun(std::function<RunStart()> make) {
   ConfirmationWindow* sure = ConfirmationWindow::Find(GetWorld());
   if (PlayerData.GameSave_HaveGameSaveData == 0 || !sure) {
-    RunStart::Queue(start);
+    RunStart::Queue(make());
     BlackInGame();
     return;
   }
-  sure->OpenWindow("ResetThisGame", [this, start] {
-    RunStart::Queue(start);
+  sure->OpenWindow("ResetThisGame", [this, make] {
+    RunStart::Queue(make());
     BlackInGame();
   });
 }

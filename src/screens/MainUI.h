@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
@@ -38,12 +39,15 @@ class MainUI : public Component {
   // A fresh run from the given start (a seed played again): after the confirmation that a saved run will be
   // overwritten, when there is one.
   void StartRun(const RunStart& start);
+  // The same for a start made only once it begins (the day's run counts its first attempt then).
+  void StartRun(std::function<RunStart()> make);
   void OpenSkillBookWindow();
   void BlackInGame();
   void BlackInRestartScene();
 
  private:
   void AfterLevelChange();
+  static std::string DescriptionWithRecords();
 };
 
 }  // namespace orb

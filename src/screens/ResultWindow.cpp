@@ -9,6 +9,8 @@
 #include "kit/MusicControl.h"
 #include "kit/ScreenLooks.h"
 #include "state/PlayerData.h"
+#include "platform/Backend.h"
+#include "progress/ChallengeStart.h"
 #include "state/SeedCode.h"
 
 namespace orb {
@@ -28,7 +30,9 @@ void ResultWindow::Open(int getGoldValue) {
 void ResultWindow::RefreshInf(int getGoldValue) {
   SetText(killNumText, "x" + std::to_string(PlayerData.Game_KillEnemyNum));
   SetText(getGoldText, "x" + std::to_string(getGoldValue));
-  SetText(seedText, PlayerData.RunSeed() ? "种子 " + SeedCode::Text(*PlayerData.RunSeed()) : std::string());
+  SetText(seedText, SeedLine());
+  SetText(originText, OriginLine());
+  if (SceneObject* copy = copyButton.Get()) copy->SetActive(!ChallengeStart::CodeOfRun(PlayerData).empty());
   SetText(bestSkillText, BestSkillsText());
   const std::size_t lines = PlayerData.BestSkills(bestSkillBullets.size()).size();
   for (std::size_t i = 0; i < bestSkillBullets.size(); ++i)
@@ -74,7 +78,32 @@ void ResultWindow::Fade(const char* state) {
   PlayFade(blackIn, state);
 }
 
+std::string ResultWindow::OriginLine() {
+  const RunOrigin& origin = PlayerData.Origin();
+  std::string line = origin.kind == RunOrigin::Kind::kDaily       ? "每日挑战"
+                     : origin.kind == RunOrigin::Kind::kChallenge ? "挑战码对局"
+                                                                  : "";
+  if (origin.practice) line += (line.empty() ? "" : " · ") + std::string("练习局（不获得奖励）");
+  return line;
+}
+
+std::string ResultWindow::SeedLine() {
+  const std::optional<uint64_t> seed = PlayerData.RunSeed();
+  if (!seed) return "";
+  const std::string code = ChallengeStart::CodeOfRun(PlayerData);
+  return "种子 " + SeedCode::Text(*seed) + (code.empty() ? "" : "　挑战码 " + ChallengeCode::Grouped(code));
+}
+
+void ResultWindow::CopyCode() {
+  const std::string code = ChallengeStart::CodeOfRun(PlayerData);
+  if (code.empty()) return;
+  if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
+  GetEngine().GetBackend().CopyText(ChallengeCode::Grouped(code));
+  SetText(seedText, SeedLine() + "　<color=#9fe0b0>已复制</color>");
+}
+
 void ResultWindow::PlayAgain() {
+  if (const std::optional<RunStart> again = ChallengeStart::Again(PlayerData)) RunStart::Queue(*again);
   PlayerData.ResetPlayerData();
   Fade("BlackOutRestartScene");
 }

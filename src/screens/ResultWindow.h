@@ -19,6 +19,8 @@ class ResultWindow : public GameWindow {
   ObjectRef getGoldText;
   ObjectRef blackIn;  // the battle's full-screen fade
   ObjectRef seedText;  // the run's seed code, so the same run can be played again from the history
+  ObjectRef originText;  // a challenge's, the day's or a practice run's mark
+  ObjectRef copyButton;  // copies the run's challenge code; shown when it has one
   ObjectRef bestSkillText;  // the run summary: the three skills that dealt or healed the most
   std::array<ObjectRef, 3> bestSkillBullets;  // the mark before each summary line, shown only where a line is
 
@@ -26,8 +28,14 @@ class ResultWindow : public GameWindow {
   static std::string BestSkillsText();
 
   void RefreshInf(int getGoldValue);
-  // A fresh run at the same chaos level, after the fade.
+  // "每日挑战 · 练习局" and the like: where the run came from, "" for a fresh run.
+  static std::string OriginLine();
+  // "种子 … 　挑战码 ABCD-EFGH-JKMN", as much of it as the run has.
+  static std::string SeedLine();
+  // A fresh run at the same chaos level, after the fade; a code's or the day's run plays the same code again.
   void PlayAgain();
+  // The copy button: the run's challenge code goes to the clipboard.
+  void CopyCode();
   virtual void BackToTitleScene();
 
  protected:

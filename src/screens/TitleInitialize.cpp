@@ -48,6 +48,8 @@ void TitleInitialize::ShowFirstLayoutOrIntroduction() {
   }
   if (!PlayerData.System_IsFirstHowToPlayOpen) return;
   if (SceneObject* book = SkillBookButton.Get()) book->SetActive(false);
+  // The day's run and the challenge codes wait until the first run has taught the game.
+  if (SceneObject* challenges = ChallengeMenu.Get()) challenges->SetActive(false);
   SceneObject* start = GameStartButton.Get();
   UiRect* box = start ? start->Get<UiRect>() : nullptr;
   const UiRect* parent = start && start->Parent() ? start->Parent()->Get<UiRect>() : nullptr;

@@ -15,6 +15,7 @@ class TitleInitialize : public Component {
   ObjectRef MC;
   ObjectRef SkillBookTeachWindow;
   ObjectRef SkillBookButton;
+  ObjectRef ChallengeMenu;  // the day's run and the challenge code button, hidden in the first-play layout
   ObjectRef GameStartButton;
   ObjectRef BlackIn;
 

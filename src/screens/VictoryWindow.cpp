@@ -19,7 +19,9 @@ void VictoryWindow::OpenWindow(int getGoldValue) {
   Open(getGoldValue);
   const PlayerDataRecord& pd = PlayerData;  // read before the unlock below
   if (SceneObject* label = resultText.Get())
-    label->Get<Label>()->text = ResultText(pd.System_Difficulty, pd.System_MaxDifficulty, pd.System_FinalDifficulty);
+    // A practice run unlocks nothing: it says no more than that the level was won.
+    label->Get<Label>()->text = ResultText(pd.System_Difficulty,
+                                           pd.Origin().practice ? -1 : pd.System_MaxDifficulty, pd.System_FinalDifficulty);
   PlayerData.DifficultyUp();
 }
 

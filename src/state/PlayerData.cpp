@@ -114,7 +114,7 @@ void PlayerDataRecord::ResetPlayerData() {
   // The run's first draw: never shown (the shop draws again when it opens), but it already spends the allowance
   // of offers whose condition is unmet.
   RefreshSkillShop();
-  ThisGameEquipBookSkill = PlayerSystem_EquipBookSkill;
+  ThisGameEquipBookSkill = runOrigin_.pages ? *runOrigin_.pages : PlayerSystem_EquipBookSkill;
   ResetRunStatistics();
   // The chaos modifiers below then follow the loaded difficulty.
   resumeRandomStates_.clear();

@@ -95,7 +95,7 @@ class PlayerDataRecord {
   // Where the run in progress came from and whether it is practice (state/RunOrigin.h). A new run takes its
   // origin before the record is reset; a practice run holds the profile's gold from then on (ProfileGold).
   const RunOrigin& Origin() const { return runOrigin_; }
-  void BeginRunOrigin(RunOrigin::Kind kind, bool practice);
+  void BeginRunOrigin(RunOrigin origin);
   // The run is over, or left for the title: what a practice run earned or paid goes, the profile's gold comes
   // back, and the next run starts as a fresh one unless it says otherwise.
   void EndRunOrigin();

@@ -3,9 +3,10 @@
 
 namespace orb {
 
-void PlayerDataRecord::BeginRunOrigin(RunOrigin::Kind kind, bool practice) {
+void PlayerDataRecord::BeginRunOrigin(RunOrigin origin) {
   EndRunOrigin();
-  runOrigin_ = {.kind = kind, .practice = practice, .heldGold = Player_Gold};
+  origin.heldGold = Player_Gold;
+  runOrigin_ = std::move(origin);
 }
 
 void PlayerDataRecord::EndRunOrigin() {

@@ -343,7 +343,7 @@ void ReadRunOrigin(PlayerDataRecord& staged, const Store& store) {
   if (!origin) throw Damaged{fmt::format("对局来历 \"{}\" 无法读取", text)};
   const double seconds = ReadReal(parts[1], kMaxRunSeconds, "对局时间");
   if (origin->practice != !parts[2].empty()) throw Damaged{fmt::format("对局来历 \"{}\" 无法读取", text)};
-  staged.BeginRunOrigin(origin->kind, origin->practice);
+  staged.BeginRunOrigin(*origin);
   if (origin->practice) staged.Player_Gold = static_cast<float>(std::trunc(ReadReal(parts[2], kMaxGold, "练习局金币")));
   staged.AddRunTime(static_cast<float>(seconds));
 }

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "state/PlayerDataFields.h"
+#include "state/RunOrigin.h"
 
 namespace orb {
 
@@ -14,6 +18,13 @@ struct RunStart {
 
   uint64_t seed = 0;
   int chaos = 0;
+  // A challenge code's run or the day's: where it came from, whether it is practice already (a day's run after
+  // the first), its curse at chaos 15 and the pages it plays with, lent for the run where the player lacks them.
+  // Any start above the highest unlocked chaos level is practice too.
+  RunOrigin::Kind kind = RunOrigin::Kind::kFresh;
+  bool practice = false;
+  std::string curse{};
+  std::optional<TextArray<5>> pages{};
 
   // The next fresh run the battle sets up begins like this. Whoever queues it has settled what becomes of a saved
   // run: the battle that takes it sets the saved run aside.

@@ -22,7 +22,12 @@ class HeadlessBackend : public Backend, public ScriptedScreen {
 
   Vec2 ScreenSize() const override { return screen_; }
   void SetScreenSize(Vec2 size) override { screen_ = size; }
-  void PollEvents(std::vector<InputEvent>&) override {}
+  // A paste's text, once, as typed text.
+  void PollEvents(std::vector<InputEvent>& out) override;
+  // The clipboard of the session: what the game copied, and what a paste gives back.
+  void CopyText(const std::string& text) override { clipboard_ = text; }
+  void RequestPaste() override { pasteAsked_ = true; }
+  const std::string& Clipboard() const { return clipboard_; }
   // Headless frames draw nothing; screenshots ask for OffscreenRenderer explicitly.
   Renderer* FrameRenderer() override { return nullptr; }
   FontMetrics& Metrics() override { return *metrics_; }
@@ -43,6 +48,8 @@ class HeadlessBackend : public Backend, public ScriptedScreen {
   NullMixer mixer_;
   std::unique_ptr<Renderer> offscreen_;
   Vec2 offscreenSize_;
+  std::string clipboard_;
+  bool pasteAsked_ = false;
 };
 
 }  // namespace orb

@@ -31,7 +31,10 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       break;
     case SDL_KEYDOWN:
       // Held keys repeat; one press is one command (a held Escape must not close two windows).
-      if (event.key.repeat == 0) {
+      if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+        // Ctrl+V pastes into the text field that has the keyboard, as typed text.
+        if (std::string text = ClipboardText(); !text.empty()) out.push_back(InputEvent{InputEvent::Kind::Text, {}, std::move(text)});
+      } else if (event.key.repeat == 0) {
         if (std::string name = KeyName(event.key.keysym.sym); !name.empty()) {
           out.push_back(InputEvent{InputEvent::Kind::Key, {}, std::move(name)});
         }
@@ -46,6 +49,13 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
     default:
       break;
   }
+}
+
+std::string SdlEventTranslator::ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
 }
 
 std::string SdlEventTranslator::KeyName(SDL_Keycode key) {

@@ -24,6 +24,8 @@ class SdlEventTranslator {
   // The engine's name for a key: SDL's name in lower case ("escape", "return", "f1", "a", "1"); empty for a key
   // without one. Android's back key is "escape", so it backs out of windows as Escape does on a desktop.
   static std::string KeyName(SDL_Keycode key);
+  // The clipboard's text, "" when it holds none.
+  static std::string ClipboardText();
 
  private:
   Vec2 FromWindow(int x, int y) const;

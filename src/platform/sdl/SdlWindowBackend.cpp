@@ -7,6 +7,7 @@
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlWindowManager.h"
@@ -136,8 +137,15 @@ void SdlWindowBackend::TakeOnRenderer() {
   SDL_StartTextInput();
 }
 
+void SdlWindowBackend::CopyText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(std::string("无法复制到剪贴板：") + SDL_GetError());
+}
+
+void SdlWindowBackend::RequestPaste() { pasted_ = SdlEventTranslator::ClipboardText(); }
+
 void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
   Drawing();
+  if (!pasted_.empty()) out.push_back(InputEvent{InputEvent::Kind::Text, {}, std::exchange(pasted_, {})});
   if (resized_) {
     resized_ = false;
     out.push_back(InputEvent{InputEvent::Kind::Resize, screenSize_, {}});

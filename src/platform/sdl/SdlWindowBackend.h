@@ -31,8 +31,12 @@ class SdlWindowBackend : public Backend {
   void Present() override;
   void WaitForEvents(double seconds) override;
   void ToggleFullscreen() override;
+  void CopyText(const std::string& text) override;
+  void RequestPaste() override;
 
  private:
+  // A paste asked for, handed out as typed text with the next events.
+  std::string pasted_;
   // The renderer, taken on at the first call. Everything that reaches the window system calls it first, since the
   // display is the renderer's thread's until then.
   SdlRenderer& Drawing();

@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
+#include "platform/UiSystem.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebStore.h"
@@ -215,6 +216,23 @@ EMSCRIPTEN_KEEPALIVE void orb_web_wheel(double x, double y, double notches) {
 
 EMSCRIPTEN_KEEPALIVE void orb_web_key(const char* name) {
   if (session && session->backend) session->backend->Push({InputEvent::Kind::Key, {}, name});
+}
+
+// Text typed into the page's text field (a phone's keyboard, a paste, the IME's composed characters): for the game's
+// field that has the keyboard. Held to what a field could ever want, so a pasted book cannot flood the queue.
+EMSCRIPTEN_KEEPALIVE void orb_web_text(const char* text) {
+  constexpr std::size_t kMostBytes = 1024;
+  if (!session || !session->backend || !text || !*text) return;
+  std::string typed(text);
+  if (typed.size() > kMostBytes) return;
+  session->backend->Push({InputEvent::Kind::Text, {}, std::move(typed)});
+}
+
+// 1 when a tap at canvas pixel (x, y) lands on a text field: the page then focuses its own field within the tap,
+// the only moment a phone lets it bring up the keyboard.
+EMSCRIPTEN_KEEPALIVE int orb_web_field_at(double x, double y) {
+  if (!session || !session->engine) return 0;
+  return session->engine->Ui().FieldAt({static_cast<float>(x), static_cast<float>(y)}) ? 1 : 0;
 }
 
 // Runs one line of the headless protocol on a scripted page; events the page sent since the last line reach the

@@ -11,7 +11,18 @@ EM_JS(void, orb_canvas_size, (int width, int height), {
   Module.canvas.height = height;
 });
 
+// The page's Clipboard API answers later: a paste comes back through orb_web_text as typed text.
+EM_JS(void, orb_clipboard_copy, (const char* text), { Module.orbCopyText(UTF8ToString(text)); });
+EM_JS(void, orb_clipboard_paste, (), { Module.orbPasteText(); });
+EM_JS(void, orb_text_entry_focus, (int focused), { Module.orbTextEntry(focused !== 0); });
+
 }  // namespace
+
+void WebBackend::CopyText(const std::string& text) { orb_clipboard_copy(text.c_str()); }
+
+void WebBackend::RequestPaste() { orb_clipboard_paste(); }
+
+void WebBackend::TextEntryFocus(bool focused) { orb_text_entry_focus(focused ? 1 : 0); }
 
 WebBackend::WebBackend(const AssetReader& assets, Vec2 screen) : screen_(screen), renderer_(assets) {
   SetScreenSize(screen);

@@ -2,6 +2,7 @@
 // back-end boundary. The page's script hands events in through the functions of WebApp.cpp.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/AssetReader.h"
@@ -26,6 +27,11 @@ class WebBackend : public Backend, public ScriptedScreen {
   void Present() override {}
   // The browser calls the next animation frame itself; nothing waits on a page.
   void WaitForEvents(double) override {}
+
+  // The page's clipboard, and its text field that brings up a phone's keyboard (web/page.js).
+  void CopyText(const std::string& text) override;
+  void RequestPaste() override;
+  void TextEntryFocus(bool focused) override;
 
   // Sizes the canvas's drawing buffer to match (a script's "screen", or the page after a resize).
   void SetScreenSize(Vec2 size) override;
