@@ -8,6 +8,7 @@
 #include "data/SkillVocabulary.h"
 #include "platform/Text.h"
 #include "progress/SkillBookWindow.h"
+#include "state/RunStart.h"
 
 namespace orb {
 
@@ -30,6 +31,7 @@ constexpr uint64_t kCheckTarget = 19;
 constexpr uint64_t kInverseOfLastWeight = 13;
 
 static_assert(kPackedBits == 54, "the fields fill 54 bits");
+static_assert(RunStart::kFreshSeedBits <= ChallengeCode::kSeedBits, "every new run's seed fits its code");
 static_assert((12 * kInverseOfLastWeight) % kBase == 1);
 
 // 31^11 bounds what eleven digits hold; the packed number must stay below it.

@@ -13,8 +13,9 @@ namespace orb {
 class Engine;
 
 struct RunStart {
-  // A new run's seed keeps this many bits, so its code stays short; a seed given on the command line is kept whole.
-  static constexpr int kFreshSeedBits = 40;
+  // A new run's seed keeps this many bits, so that its challenge code (progress/ChallengeCode.h) carries it whole; a
+  // seed given on the command line is kept whole, and a run of a longer one shows no challenge code.
+  static constexpr int kFreshSeedBits = 24;
 
   uint64_t seed = 0;
   int chaos = 0;
