@@ -29,6 +29,7 @@
 #include "platform/Store.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptedScreen.h"
+#include "platform/sdl/FreedMemoryReturner.h"
 #include "platform/sdl/NativeFaces.h"
 
 namespace orb {
@@ -225,12 +226,17 @@ int RunWindow(const CommandLine& cl, const Game& game, SteadyClock::time_point s
   Log::Info("first frame presented after " + std::to_string(ms) + " ms");
   // Probing the sound system and synthesising the clips would only have delayed that frame.
   engine.StartSounds();
+  FreedMemoryReturner freed;
+  const auto pass = [&] {
+    loop.Step(secondsNow());
+    freed.AfterPass(secondsNow());
+  };
   int status = 0;
   if (!cl.replay.empty()) {
     loop.SleepAtRest(false);
-    status = ReplayInWindow(cl.replay, engine, *backend, ReplayCommands(game), [&] { loop.Step(secondsNow()); });
+    status = ReplayInWindow(cl.replay, engine, *backend, ReplayCommands(game), pass);
   } else {
-    while (!engine.QuitRequested()) loop.Step(secondsNow());
+    while (!engine.QuitRequested()) pass();
   }
   if (!cl.frameStats.empty() && !stats.Write(cl.frameStats)) Log::Error("无法写入帧统计文件: " + cl.frameStats);
   if (recorder) recorder->Finish(engine.GetTime().frame);
