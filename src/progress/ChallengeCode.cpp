@@ -133,7 +133,7 @@ ChallengeCodeReading Unpack(uint64_t packed) {
   if (run.chaos > kHighestChaos)
     return Refused("挑战码的混沌等级是" + std::to_string(run.chaos) + "，最高只有" + std::to_string(kHighestChaos) + "。");
   const std::vector<std::string> curses = ChallengeCode::Curses();
-  const std::size_t curse = Field(packed, kCurseAt, kCurseBits);
+  const auto curse = static_cast<std::size_t>(Field(packed, kCurseAt, kCurseBits));
   if (curse > curses.size()) return Refused("挑战码中的诅咒在本游戏中不存在。");
   if (curse > 0 && run.chaos < kHighestChaos)
     return Refused("挑战码在混沌" + std::to_string(run.chaos) + "带了诅咒，只有混沌15才有诅咒。");
@@ -141,7 +141,7 @@ ChallengeCodeReading Unpack(uint64_t packed) {
   if (curse > 0) run.curse = curses[curse - 1];
   for (int chapter = 0; chapter < kChapters; ++chapter) {
     const std::vector<std::string> pages = PagesOf(chapter);
-    const std::size_t page = Field(packed, kPagesAt + chapter * kPageBits, kPageBits);
+    const auto page = static_cast<std::size_t>(Field(packed, kPagesAt + chapter * kPageBits, kPageBits));
     if (page > pages.size())
       return Refused("挑战码中【" + SkillBookWindow::ChapterName(chapter) + "】的书页在本游戏中不存在。");
     if (page > 0) run.pages[chapter] = pages[page - 1];
@@ -170,8 +170,9 @@ std::string ChallengeCode::Encode(const ChallengeRun& run) {
   }
   packed = Stirred(packed);
   std::string code(kDataDigits, ' ');
-  for (int i = kDataDigits - 1; i >= 0; --i, packed /= kBase) code[i] = kAlphabet[packed % kBase];
-  return code + kAlphabet[CheckDigit(code)];
+  for (int i = kDataDigits - 1; i >= 0; --i, packed /= kBase)
+    code[static_cast<std::size_t>(i)] = kAlphabet[static_cast<std::size_t>(packed % kBase)];
+  return code + kAlphabet[static_cast<std::size_t>(CheckDigit(code))];
 }
 
 ChallengeCodeReading ChallengeCode::Decode(std::string_view typed) {

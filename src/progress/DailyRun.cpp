@@ -33,7 +33,7 @@ ChallengeRun DailyRun::ForDay(const CalendarDay& day) {
   run.seed = bits % ChallengeCode::kSeedCount;
   run.chaos = static_cast<int32_t>((bits >> ChallengeCode::kSeedBits) % kChaosLevels);
   const std::vector<std::string> curses = ChallengeCode::Curses();
-  if (run.chaos == kCursedChaos && !curses.empty()) run.curse = curses[(bits >> 32) % curses.size()];
+  if (run.chaos == kCursedChaos && !curses.empty()) run.curse = curses[static_cast<std::size_t>((bits >> 32) % curses.size())];
   run.pages[0] = "S000";
   return run;
 }
