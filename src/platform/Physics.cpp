@@ -174,7 +174,7 @@ void Physics::Step(float deltaTime) {
     const float left = left_[i], right = right_[i];
     size_t meets = 0;
     for (size_t j = 0; j < count; ++j) {
-      const bool iFirst = (left < left_[j]) | ((left == left_[j]) & (i < j));
+      const bool iFirst = left < left_[j] || (left == left_[j] && i < j);
       const float laterStart = iFirst ? left_[j] : left;
       const float earlierEnd = iFirst ? right : right_[j];
       meeting_[meets] = j;

@@ -62,7 +62,7 @@ class AchievementTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PlayerData.InitialiseForProcess(1080, 1920, "0.230");
-    PlayerData.AttachServices({store.get(), &clock, &random, nullptr});
+    PlayerData.AttachServices({store.get(), &clock, &random, nullptr, nullptr});
   }
   void TearDown() override { PlayerData.InitialiseForProcess(1080, 1920, "0.230"); }
 
@@ -188,7 +188,7 @@ TEST_F(AchievementTest, TheProfileLoadCompletesWhatAnOlderProfileHadEarned) {
   PlayerData.Player_Gold = 600;
   PlayerData.SaveData();
   PlayerData.InitialiseForProcess(1080, 1920, "0.230");
-  PlayerData.AttachServices({store.get(), &clock, &random, nullptr});
+  PlayerData.AttachServices({store.get(), &clock, &random, nullptr, nullptr});
   PlayerData.LoadData();
   EXPECT_TRUE(Done("A1"));
   EXPECT_FLOAT_EQ(PlayerData.Player_Gold, 650);

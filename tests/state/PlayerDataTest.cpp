@@ -129,7 +129,7 @@ Json With(Json base, const Json& changes) {
 
 // A saved run of the record's difficulty, at level zero with 100 of 100 health and an empty field.
 void SaveRunWithFullHealth(Store& store) {
-  PlayerData.AttachServices({&store, nullptr, nullptr, nullptr});
+  PlayerData.AttachServices({&store, nullptr, nullptr, nullptr, nullptr});
   PlayerData.Player_HP = 100;
   PlayerData.Player_MaxHP = 100;
   PlayerData.GameAddUp_HPMin = 100;

@@ -52,7 +52,7 @@ class ProfileSaveTest : public ::testing::Test {
   // A new process on the same store, running the given version.
   void Restart(const std::string& version = "0.230") {
     PlayerData.InitialiseForProcess(1080, 1920, version);
-    PlayerData.AttachServices({store.get(), &clock, &random, nullptr});
+    PlayerData.AttachServices({store.get(), &clock, &random, nullptr, nullptr});
   }
 
   std::unique_ptr<Store> store = MakeMemoryStore();
