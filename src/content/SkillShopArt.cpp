@@ -77,7 +77,7 @@ void BuildCard(Engine& engine, SceneObject& frame, SkillShopWindow& shop, int sl
   shop.typeIconBase[static_cast<size_t>(2 * slot)] = Node(world, card, "ElementIcons", {63, 62, 64, 64}).Ref();
   shop.typeIconBase[static_cast<size_t>(2 * slot + 1)] = Node(world, card, "CategoryIcons", {63, 160, 64, 64}).Ref();
   Label& text = Text(world, card, "SkillText", {200, 30, 520, 226}, 36, kTextLight, TextAlign::Left);
-  text.lineSpacing = 1.2f;
+  text.lineSpacing = 1.08f;  // a five-line offer (name and four lines) keeps clear of the card's border
   shop.skillItemText[static_cast<size_t>(slot)] = text.Owner().Ref();
   shop.skillItemText[static_cast<size_t>(slot) + 3] =
       Text(world, card, "QualityText", {730, 34, 180, 56}, 38, kTextLight).Owner().Ref();
