@@ -103,8 +103,8 @@ void BuildSkillShopTeach(Engine& engine, FirstPlayTeach& teach) {
   SceneObject& frame = UiNode(world, &canvas, "Frame", {0, 0, 1080, 1920}, {0, 0.5f}, {0, 0.5f});
   // Over the top bar, whose buttons the shop holds and whose figures the choice does not need: over the player
   // panel it covered the health and gold the choice is made with, and between the bar and the shop's title it was
-  // pressed against both.
-  SceneObject& hint = UiNode(world, &frame, "SkillShopTeach", {90, 14, 900, 140});
+  // pressed against both. Low enough that the panel's corner badge stays on screen.
+  SceneObject& hint = UiNode(world, &frame, "SkillShopTeach", {90, 40, 900, 140});
   ui::Picture(engine, hint, "Panel", {0, 0, 900, 140}, "panel_teach");
   Label& text = ui::Text(world, hint, "Text", {130, 14, 720, 112},
                          "升级了！从三个技能中选择一个学习吧。\n不满意的话，也可以花金币刷新。", 34);
