@@ -214,14 +214,14 @@ def bg_title():
     for _ in range(10):
         sparkle(D, rnd.uniform(40, W - 40), rnd.uniform(40, 1100), rnd.uniform(6, 13), ga=0.4)
     # far hills and a castle on the ridge
-    D.path("M0 1380 C180 1300 300 1340 420 1290 C560 1230 700 1300 820 1260 C930 1225 1010 1270 1080 1250 V1920 H0 Z", "#1a1438")
+    D.path("M0 1380 C180 1300 300 1340 420 1290 C560 1230 700 1300 820 1260 C930 1225 1010 1270 1080 1250 V2160 H0 Z", "#1a1438")
     castle = ("M600 1262 V1170 H618 V1150 H632 V1170 H648 V1120 L668 1082 L688 1120 V1170 H704 V1150 H718 V1170 H736 V1250 Z "
               "M760 1250 V1196 L778 1168 L796 1196 V1250 Z")
     D.path(castle, "#120e2a")
     for (x, y) in [(664, 1130), (672, 1130), (776, 1210), (622, 1200), (712, 1200)]:
         D.add(f'  <rect x="{x}" y="{y}" width="6" height="10" fill="#ffcf6a" fill-opacity="0.85"/>\n')
-    D.path("M0 1520 C160 1440 320 1480 470 1430 C640 1374 820 1450 1080 1390 V1920 H0 Z", "#120e28")
-    D.path("M0 1680 C220 1610 420 1660 620 1610 C800 1566 960 1610 1080 1590 V1920 H0 Z", "#0b0918")
+    D.path("M0 1520 C160 1440 320 1480 470 1430 C640 1374 820 1450 1080 1390 V2160 H0 Z", "#120e28")
+    D.path("M0 1680 C220 1610 420 1660 620 1610 C800 1566 960 1610 1080 1590 V2160 H0 Z", "#0b0918")
     # floating orbs of the four elements
     for (e, x, y, r) in [(2, 150, 840, 62), (1, 700, 880, 44), (0, 190, 1110, 46), (3, 960, 1160, 40),
                          (1, 90, 200, 26), (2, 420, 960, 24), (3, 560, 200, 22), (0, 1000, 760, 28)]:
@@ -229,6 +229,8 @@ def bg_title():
     # ground mist
     D.add(f'  <rect x="0" y="1520" width="{W}" height="640" fill="{D.lin([(0, "#0b0918", 0), (0.3, "#0b0918"), (1, "#07060f")])}"/>\n')
     D.add(f'  <rect x="0" y="1700" width="{W}" height="220" fill="{D.lin([(0, "#3a2a6a", 0), (1, "#3a2a6a", 0.5)])}"/>\n')
+    # the hills and their glow run on to the backdrop's foot, so a tall screen's bottom band is ground, not a step to black
+    D.add(f'  <rect x="0" y="1920" width="{W}" height="240" fill="#3a2a6a" fill-opacity="0.5"/>\n')
     for _ in range(60):
         D.circ(rnd.uniform(0, W), rnd.uniform(-240, 0), rnd.uniform(0.8, 2.2), "#e8ecff", round(rnd.uniform(0.25, 0.8), 2))
     D.close()
