@@ -30,6 +30,7 @@ ChallengeCodeWindow& BuildCodeWindow(Engine& engine, SceneObject& canvas, MainUI
   InputField& input = field.Add<InputField>();
   input.placeholder = "ABCD-EFGH-JKMN";
   input.fontSize = 60;
+  input.padding = 44;
   input.characterLimit = 20;
   input.textColor = Color::Hex("#FFF3D6");
   input.placeholderColor = Color::Hex("#8088B8");
@@ -60,7 +61,7 @@ SceneObject& BuildChallengeMenu(Engine& engine, SceneObject& menuNode, SceneObje
   SceneObject& card = ui::SpriteButton(engine, node, "DailyRunCard", {120, 770, 840, 220}, "daily_card", [] {});
   DailyRunPanel& daily = card.Add<DailyRunPanel>();
   daily.headText = ui::Text(world, card, "Head", {200, 30, 600, 76}, "", 42, ui::kGold, TextAlign::Left).Owner().Ref();
-  daily.stateText = ui::Text(world, card, "State", {200, 112, 600, 64}, "", 34, ui::kTextLight, TextAlign::Left).Owner().Ref();
+  daily.stateText = ui::Text(world, card, "State", {200, 112, 600, 64}, "", 30, ui::kTextLight, TextAlign::Left).Owner().Ref();
   daily.startRun = [&menu](std::function<RunStart()> make) { menu.StartRun(std::move(make)); };
   card.Get<Button>()->onClick = [&daily, &engine] {
     PlayButtonSound(engine);

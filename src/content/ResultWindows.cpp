@@ -69,10 +69,10 @@ Window& BuildWindow(World& world, SceneObject& canvas, const char* name, const c
   window.killNumText = kills.Ref();
   window.getGoldText = gold.Ref();
   window.seedText = Text(world, frame, "", {110, 1112, 640, 72}, 32, kSeedColour).Ref();
-  SceneObject& copy = Node(world, frame, "CopyButton", {760, 1110, 210, 76});
+  SceneObject& copy = Node(world, frame, "CopyButton", {760, 1112, 190, 72});
   copy.Add<Image>("btn_menu_blue");
   copy.Add<Button>([&window] { window.CopyCode(); });
-  Text(world, copy, "复制", {0, 0, 210, 76}, 36, kTextColour);
+  window.copyCaption = Text(world, copy, "复制", {0, 0, 190, 72}, 34, kTextColour).Ref();
   window.copyButton = copy.Ref();
   window.originText = Text(world, frame, "", {150, 560, 780, 56}, 36, kGoldColour).Ref();
   WideButton(world, frame, "再玩一次", {110, 1200, 420, 130}, "btn_wide", [&window] { window.PlayAgain(); });

@@ -15,6 +15,7 @@ class InputField : public Component {
   std::string placeholder;
   int characterLimit = 0;  // code points; 0 means none
   int fontSize = 40;
+  float padding = 16;  // design pixels between the field's left edge and its text, clear of a framed field's border
   Color textColor{1, 1, 1, 1};
   Color placeholderColor{1, 1, 1, 0.45f};
   std::function<void(const std::string&)> onSubmit;

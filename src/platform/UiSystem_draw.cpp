@@ -87,8 +87,7 @@ void UiSystem::DrawField(Renderer& renderer, const Placed& p, const InputField& 
   // Typed text is held to the same smallest size as every label.
   const int size = std::max(field.fontSize, minimumTextSize_);
   const float lineHeight = metrics.LineHeight(size);
-  const float padding = 16;
-  const Vec2 at{p.screen.x + padding * s, p.screen.y + (p.screen.h / s - lineHeight) / 2 * s};
+  const Vec2 at{p.screen.x + field.padding * s, p.screen.y + (p.screen.h / s - lineHeight) / 2 * s};
   if (!shown.empty()) renderer.DrawText(shown, at, PixelSize(size, s), color.WithAlpha(color.a * p.alpha));
   const bool caretOn = std::fmod(engine_.GetTime().unscaledTime, 1.0) < 0.5;
   if (!field.Focused() || !caretOn) return;

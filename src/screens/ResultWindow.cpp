@@ -31,6 +31,7 @@ void ResultWindow::RefreshInf(int getGoldValue) {
   SetText(killNumText, "x" + std::to_string(PlayerData.Game_KillEnemyNum));
   SetText(getGoldText, "x" + std::to_string(getGoldValue));
   SetText(seedText, SeedLine());
+  SetText(copyCaption, "复制");
   SetText(originText, OriginLine());
   if (SceneObject* copy = copyButton.Get()) copy->SetActive(!ChallengeStart::CodeOfRun(PlayerData).empty());
   SetText(bestSkillText, BestSkillsText());
@@ -99,7 +100,8 @@ void ResultWindow::CopyCode() {
   if (code.empty()) return;
   if (MusicControl* mc = MusicControl::Find(GetWorld())) mc->ButtonSE();
   GetEngine().GetBackend().CopyText(ChallengeCode::Grouped(code));
-  SetText(seedText, SeedLine() + "　<color=#9fe0b0>已复制</color>");
+  // On the button, not after the code: the seed line has no room left for it.
+  SetText(copyCaption, "<color=#9fe0b0>已复制</color>");
 }
 
 void ResultWindow::PlayAgain() {

@@ -21,6 +21,7 @@ class ResultWindow : public GameWindow {
   ObjectRef seedText;  // the run's seed code, so the same run can be played again from the history
   ObjectRef originText;  // a challenge's, the day's or a practice run's mark
   ObjectRef copyButton;  // copies the run's challenge code; shown when it has one
+  ObjectRef copyCaption;  // the button's own word, which says when the code was copied
   ObjectRef bestSkillText;  // the run summary: the three skills that dealt or healed the most
   std::array<ObjectRef, 3> bestSkillBullets;  // the mark before each summary line, shown only where a line is
 
