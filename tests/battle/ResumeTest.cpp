@@ -19,6 +19,7 @@
 #include "state/PlayerData.h"
 #include "data/StageNames.h"
 #include "support/BattleScene.h"
+#include "support/BoardSettled.h"
 #include "support/TestEngine.h"
 
 namespace orb::test {
@@ -49,14 +50,6 @@ std::unique_ptr<TestEngine> StartProcess(const std::map<std::string, StoreValue>
   t->engine.LoadSceneNow("GameScene");
   t->Frames(1);
   return t;
-}
-
-bool Settled(TestEngine& t) {
-  const auto balls = t.world().FindAllWithTag("Ball");
-  if (balls.size() != 40 || !t.world().FindAllWithTag("ElementBullet").empty()) return false;
-  for (SceneObject* o : balls)
-    if (o->Get<ElementBall>()->GetIsMoving()) return false;
-  return t.world().FindAllWithTag("EnemyAttack").empty();
 }
 
 // Clears the first group of two or more, reading the board in cell order, as a player taps it twice.

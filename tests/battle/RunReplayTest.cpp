@@ -20,6 +20,7 @@
 #include "platform/headless/ScriptRunner.h"
 #include "state/PlayerData.h"
 #include "state/ReplayStore.h"
+#include "support/BoardSettled.h"
 #include "support/TestEngine.h"
 
 namespace orb::test {
@@ -113,14 +114,6 @@ std::unique_ptr<TestEngine> StartProcess(const std::map<std::string, StoreValue>
   t->engine.LoadSceneNow("GameScene");
   t->Frames(1);
   return t;
-}
-
-bool Settled(TestEngine& t) {
-  const auto balls = t.world().FindAllWithTag("Ball");
-  if (balls.size() != 40 || !t.world().FindAllWithTag("ElementBullet").empty()) return false;
-  for (SceneObject* o : balls)
-    if (o->Get<ElementBall>()->GetIsMoving()) return false;
-  return t.world().FindAllWithTag("EnemyAttack").empty();
 }
 
 // A plain player, by taps only: the first group of two in cell order, the first offer of the shop.

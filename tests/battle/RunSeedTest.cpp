@@ -14,6 +14,7 @@
 #include "state/PlayerData.h"
 #include "state/RunStart.h"
 #include "data/StageNames.h"
+#include "support/BoardSettled.h"
 #include "support/TestEngine.h"
 
 namespace orb::test {
@@ -38,14 +39,6 @@ std::vector<int> BoardTypes(TestEngine& t) {
   std::vector<int> types(40, -1);
   for (SceneObject* o : t.world().FindAllWithTag("Ball")) types[o->Get<ElementBall>()->GetBallIndex()] = o->Get<ElementBall>()->GetBallType();
   return types;
-}
-
-bool Settled(TestEngine& t) {
-  const auto balls = t.world().FindAllWithTag("Ball");
-  if (balls.size() != 40 || !t.world().FindAllWithTag("ElementBullet").empty()) return false;
-  for (SceneObject* o : balls)
-    if (o->Get<ElementBall>()->GetIsMoving()) return false;
-  return t.world().FindAllWithTag("EnemyAttack").empty();
 }
 
 void ClearAGroup(TestEngine& t, const Policy& policy) {
